@@ -1,0 +1,157 @@
+#include "engine/core/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/Director.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+    return createRef<EventListenerTouchOneByOne>();
+}
+
+EventDispatcher::~EventDispatcher() {
+    for (auto* listener : claimed_) listener->release();
+    for (auto* listener : listeners_) listener->release();
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListenerTouchOneByOne* listener,
+                                                             Node* node) {
+    if (!listener || !node || listener->node_) return;
+    listener->node_ = node;
+    listener->retain();
+    listeners_.push_back(listener);
+}
+
+void EventDispatcher::addEngineListener(EventListenerTouchOneByOne* listener, Node* node) {
+    addEventListenerWithSceneGraphPriority(listener, node);
+    listener->engineOwned_ = true;
+}
+
+void EventDispatcher::removeEventListener(EventListenerTouchOneByOne* listener) {
+    if (!listener) return;
+    listener->removed_ = true;
+    purge();
+}
+
+void EventDispatcher::removeEventListenersForTarget(const Node* node) {
+    for (auto* listener : listeners_) {
+        if (listener->node_ == node) listener->removed_ = true;
+    }
+    purge();
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    for (auto* listener : listeners_) {
+        if (!listener->engineOwned_) listener->removed_ = true;
+    }
+    purge();
+}
+
+size_t EventDispatcher::listenerCount() const {
+    return static_cast<size_t>(
+        std::count_if(listeners_.begin(), listeners_.end(), [](auto* l) { return !l->removed_; }));
+}
+
+bool EventDispatcher::isLive(const EventListenerTouchOneByOne* listener) {
+    return !listener->removed_ && listener->enabled_ && listener->node_->isRunning() &&
+           !listener->node_->isPaused();
+}
+
+std::vector<EventListenerTouchOneByOne*> EventDispatcher::listenersInPriorityOrder() const {
+    std::vector<EventListenerTouchOneByOne*> ordered;
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return ordered;
+    std::unordered_map<const Node*, std::vector<EventListenerTouchOneByOne*>> byNode;
+    for (auto* listener : listeners_) {
+        if (isLive(listener)) byNode[listener->node_].push_back(listener);
+    }
+    if (byNode.empty()) return ordered;
+    // Walk in drawing order; the reverse of that is the order of asking.
+    auto visit = [&](auto&& self, const Node* node) -> void {
+        const auto& children = node->getChildren();
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) self(self, children[i]);
+        if (auto it = byNode.find(node); it != byNode.end()) {
+            ordered.insert(ordered.end(), it->second.begin(), it->second.end());
+        }
+        for (; i < children.size(); ++i) self(self, children[i]);
+    };
+    visit(visit, scene);
+    std::reverse(ordered.begin(), ordered.end());
+    return ordered;
+}
+
+void EventDispatcher::touchBegan(Vec2 at) {
+    if (touching_) finishTouch(true, at);
+    touching_ = true;
+    touch_.begin(at);
+    if (!enabled_) return;
+    ++dispatchDepth_;
+    Event event;
+    for (auto* listener : listenersInPriorityOrder()) {
+        // Skip listeners removed or muted by an earlier handler of this same touch.
+        if (!isLive(listener) || !listener->onTouchBegan) continue;
+        if (listener->onTouchBegan(&touch_, &event)) {
+            listener->retain();
+            claimed_.push_back(listener);
+            if (listener->swallow_) break;
+        }
+    }
+    --dispatchDepth_;
+    purge();
+}
+
+void EventDispatcher::touchMoved(Vec2 at) {
+    if (!touching_) return;
+    touch_.moveTo(at);
+    ++dispatchDepth_;
+    Event event;
+    const auto claimed = claimed_;
+    for (auto* listener : claimed) {
+        if (!listener->removed_ && listener->onTouchMoved) listener->onTouchMoved(&touch_, &event);
+    }
+    --dispatchDepth_;
+    purge();
+}
+
+void EventDispatcher::touchEnded(Vec2 at) {
+    if (!touching_) return;
+    touch_.moveTo(at);
+    finishTouch(false, at);
+}
+
+void EventDispatcher::touchCancelled() {
+    if (touching_) finishTouch(true, touch_.getLocation());
+}
+
+void EventDispatcher::finishTouch(bool cancelled, Vec2) {
+    touching_ = false;
+    std::vector<EventListenerTouchOneByOne*> claimed;
+    claimed.swap(claimed_);
+    ++dispatchDepth_;
+    Event event;
+    for (auto* listener : claimed) {
+        const auto& handler = cancelled ? listener->onTouchCancelled : listener->onTouchEnded;
+        if (!listener->removed_ && handler) handler(&touch_, &event);
+    }
+    --dispatchDepth_;
+    for (auto* listener : claimed) listener->release();
+    purge();
+}
+
+void EventDispatcher::purge() {
+    if (dispatchDepth_ > 0) return;
+    std::erase_if(listeners_, [](EventListenerTouchOneByOne* listener) {
+        if (!listener->removed_) return false;
+        listener->node_ = nullptr;
+        listener->release();
+        return true;
+    });
+}
+
+}  // namespace engine

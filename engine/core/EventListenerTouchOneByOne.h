@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Node;
+class Touch;
+class Event;
+
+// Event stands in for the engine's event object; touch handlers get it for symmetry.
+class Event {};
+
+// A listener of the one touch, bound to a node's place in the scene graph.
+class EventListenerTouchOneByOne : public Ref {
+public:
+    static EventListenerTouchOneByOne* create();
+    bool init() { return true; }
+
+    // Returns whether the listener claims the touch (it then gets its moves and end).
+    std::function<bool(Touch*, Event*)> onTouchBegan;
+    std::function<void(Touch*, Event*)> onTouchMoved;
+    std::function<void(Touch*, Event*)> onTouchEnded;
+    std::function<void(Touch*, Event*)> onTouchCancelled;
+
+    // A swallowing listener that claims a touch keeps it from the listeners below.
+    void setSwallowTouches(bool swallow) { swallow_ = swallow; }
+    bool isSwallowTouches() const { return swallow_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    Node* getNode() const { return node_; }
+
+private:
+    friend class EventDispatcher;
+    Node* node_ = nullptr;
+    bool swallow_ = false;
+    bool enabled_ = true;
+    bool removed_ = false;
+    bool engineOwned_ = false;
+};
+
+}  // namespace engine

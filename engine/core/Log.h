@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The engine log: printf-style lines to stderr, to an optional file and to any sinks.
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+class Log {
+public:
+    using Sink = std::function<void(const std::string& line)>;
+
+    static Log& getInstance();
+    void write(const std::string& line);
+    // Also append every line to this file; false when it cannot be opened.
+    bool setFile(const std::string& path);
+    void setEchoToStderr(bool echo) { echo_ = echo; }
+    int addSink(Sink sink);
+    void removeSink(int id);
+
+private:
+    struct Entry {
+        int id;
+        Sink sink;
+    };
+    std::vector<Entry> sinks_;
+    int nextId_ = 1;
+    bool echo_ = true;
+    std::FILE* file_ = nullptr;
+};
+
+// Collects log lines while alive (tests look for lines in it).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool contains(const std::string& text) const;
+    int count(const std::string& text) const;
+    void clear() { lines_.clear(); }
+
+private:
+    std::vector<std::string> lines_;
+    int id_;
+};
+
+}  // namespace engine

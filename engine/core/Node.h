@@ -1,0 +1,190 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Renderer.h"
+
+namespace engine {
+
+class Action;
+class Scene;
+
+// What a node needs to draw itself.
+struct DrawContext {
+    Renderer& renderer;
+    AffineTransform transform;  // node to world (design points)
+    uint8_t opacity;            // displayed opacity, after cascading
+    Color3B color;              // displayed colour, after cascading
+};
+
+// The scene-graph node: tree, z-order, tags, names, transform, look, lifecycle, and the
+// doorway to actions, timers and per-frame updates.
+class Node : public Ref {
+public:
+    static constexpr int INVALID_TAG = -1;
+    static constexpr int REPEAT_FOREVER = -1;
+
+    static Node* create();
+    Node();
+    virtual bool init() { return true; }
+    ~Node() override;
+
+    // Name of the class, for tree dumps.
+    virtual const char* getClassName() const { return "Node"; }
+
+    // Tree.
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+    template <class T>
+    T* getChildByTag(int tag) const { return dynamic_cast<T*>(getChildByTag(tag)); }
+    template <class T>
+    T* getChildByName(const std::string& name) const { return dynamic_cast<T*>(getChildByName(name)); }
+    // Children in drawing order (by z, ties by arrival).
+    const std::vector<Node*>& getChildren() const;
+    size_t getChildrenCount() const { return children_.size(); }
+    Node* getParent() const { return parent_; }
+    void removeFromParent() { removeFromParentAndCleanup(true); }
+    void removeFromParentAndCleanup(bool cleanup);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeChildByName(const std::string& name, bool cleanup = true);
+    virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+    // The child moves behind the others of its new z.
+    void reorderChild(Node* child, int localZOrder);
+    void setLocalZOrder(int z);
+    int getLocalZOrder() const { return localZOrder_; }
+    void setTag(int tag) { tag_ = tag; }
+    int getTag() const { return tag_; }
+    void setName(const std::string& name) { name_ = name; }
+    const std::string& getName() const { return name_; }
+
+    // Geometry.
+    virtual void setPosition(const Vec2& position);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    const Vec2& getPosition() const { return position_; }
+    void setPositionX(float x) { setPosition(x, position_.y); }
+    void setPositionY(float y) { setPosition(position_.x, y); }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    virtual void setAnchorPoint(const Vec2& anchor);
+    const Vec2& getAnchorPoint() const { return anchor_; }
+    Vec2 getAnchorPointInPoints() const;
+    virtual void setContentSize(const Size& size);
+    const Size& getContentSize() const { return contentSize_; }
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float scaleX, float scaleY);
+    void setScaleX(float scaleX) { setScale(scaleX, scaleY_); }
+    void setScaleY(float scaleY) { setScale(scaleX_, scaleY); }
+    float getScale() const { return scaleX_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    // Degrees, clockwise positive.
+    void setRotation(float degrees) { rotation_ = degrees; }
+    float getRotation() const { return rotation_; }
+    // Rotation about the vertical axis, drawn as a horizontal squeeze.
+    void setRotationY(float degrees) { rotationY_ = degrees; }
+    float getRotationY() const { return rotationY_; }
+
+    AffineTransform getNodeToParentTransform() const;
+    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+    Rect getBoundingBox() const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+
+    // Look.
+    virtual void setColor(const Color3B& color) { color_ = color; }
+    const Color3B& getColor() const { return color_; }
+    virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    uint8_t getOpacity() const { return opacity_; }
+    void setVisible(bool visible) { visible_ = visible; }
+    bool isVisible() const { return visible_; }
+    // When on, children are drawn with this node's opacity / colour multiplied in.
+    void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
+    bool isCascadeColorEnabled() const { return cascadeColor_; }
+
+    // Lifecycle. A node runs while it is in the running scene's tree.
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart();
+    virtual void onExit();
+    // Stops actions, timers and listeners of this node and its subtree.
+    virtual void cleanup();
+    bool isRunning() const { return running_; }
+    // Pause or resume this node's actions, timers and listeners (not its children's).
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+
+    // Actions.
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+
+    // Per-frame update and keyed timers.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    virtual void update(float dt);
+    // `times` calls in all (REPEAT_FOREVER for no end), the first after `delay`.
+    void schedule(std::function<void(float)> callback, float interval, int times, float delay,
+                  const std::string& key);
+    void schedule(std::function<void(float)> callback, float interval, const std::string& key);
+    void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    void unscheduleAllCallbacks();
+    bool isScheduled(const std::string& key) const;
+
+    // Drawing: children of negative z, the node itself, then the rest.
+    virtual void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
+                       const Color3B& parentColor);
+    virtual void draw(const DrawContext& context);
+
+protected:
+    void sortChildren() const;
+    void insertChild(Node* child, int localZOrder);
+
+private:
+    void setParent(Node* parent) { parent_ = parent; }
+    void detachChild(Node* child, bool cleanup);
+
+    Node* parent_ = nullptr;
+    mutable std::vector<Node*> children_;
+    mutable bool reorderDirty_ = false;
+    int localZOrder_ = 0;
+    unsigned orderOfArrival_ = 0;
+    int tag_ = INVALID_TAG;
+    std::string name_;
+
+    Vec2 position_;
+    Vec2 anchor_;
+    Size contentSize_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0, rotationY_ = 0;
+
+    Color3B color_;
+    uint8_t opacity_ = 255;
+    bool visible_ = true;
+    bool cascadeOpacity_ = false, cascadeColor_ = false;
+
+    bool running_ = false;
+    bool paused_ = false;
+    bool updateScheduled_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Director.h"
+
+namespace engine {
+
+Scene* Scene::create() { return createRef<Scene>(); }
+
+bool Scene::init() {
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+Node* Scene::getTopLayer() const {
+    const auto& children = getChildren();
+    return children.empty() ? nullptr : children.front();
+}
+
+}  // namespace engine
