@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+namespace engine {
+
+// Where files are found and written. Relative names are looked up in the search paths in
+// order (the asset folders, then the writable folder); absolute names stand as they are.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    void setSearchPaths(std::vector<std::string> paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    // Ends with '/'; created when set.
+    void setWritablePath(const std::string& path);
+    const std::string& getWritablePath() const { return writablePath_; }
+
+    // The first existing file of that name, or "" when there is none.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+    std::optional<std::string> getStringFromFile(const std::string& filename) const;
+    std::optional<std::vector<uint8_t>> getDataFromFile(const std::string& filename) const;
+
+    // Property lists. Reading gives an empty map when the file is missing or malformed.
+    ValueMap getValueMapFromFile(const std::string& filename) const;
+    ValueVector getValueVectorFromFile(const std::string& filename) const;
+    // Writes safely: a temporary file in the same folder, flushed, then renamed over.
+    bool writeValueMapToFile(const ValueMap& map, const std::string& fullPath) const;
+    bool writeValueVectorToFile(const ValueVector& vector, const std::string& fullPath) const;
+    bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
+
+private:
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+namespace engine {
+
+// Property lists (XML or binary) to and from value trees, through libplist.
+namespace plist {
+
+// The root value, or nothing (with a reason) when the bytes are no property list.
+std::optional<Value> parse(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+std::optional<Value> parse(const std::string& text, std::string* error = nullptr);
+// XML property list text.
+std::string toXml(const Value& root);
+
+}  // namespace plist
+}  // namespace engine
