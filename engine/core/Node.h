@@ -8,6 +8,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Renderer.h"
+#include "engine/core/Value.h"
 
 namespace engine {
 
@@ -36,6 +37,8 @@ public:
 
     // Name of the class, for tree dumps.
     virtual const char* getClassName() const { return "Node"; }
+    // Extra keys of this node in a tree dump ("text", "picture", "enabled").
+    virtual void addDumpProperties(ValueMap& properties) const { (void)properties; }
 
     // Tree.
     virtual void addChild(Node* child);
