@@ -110,6 +110,11 @@ public:
     const Color3B& getColor() const { return color_; }
     virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
     uint8_t getOpacity() const { return opacity_; }
+    // Mirrors the node's own picture, never its children or its transform.
+    virtual void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    virtual void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
     void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
     // When on, children are drawn with this node's opacity / colour multiplied in.
@@ -183,6 +188,7 @@ private:
     Color3B color_;
     uint8_t opacity_ = 255;
     bool visible_ = true;
+    bool flippedX_ = false, flippedY_ = false;
     bool cascadeOpacity_ = false, cascadeColor_ = false;
 
     bool running_ = false;
