@@ -27,6 +27,7 @@ public:
 
     // The container bytes of an image. The IV is derived from the content, so the same
     // picture and key always give the same file (asset builds are reproducible).
+    // Empty when the image is empty or has a side over MAX_SIDE.
     static std::vector<uint8_t> seal(const Image& image, const AtlasKey::Bytes& key);
     // The picture, or nothing with the reason in `error` (wrong key, damaged, truncated).
     static std::optional<Image> open(const std::vector<uint8_t>& bytes, const AtlasKey::Bytes& key,
