@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ namespace engine {
 
 // Where files are found and written. Relative names are looked up in the search paths in
 // order (the asset folders, then the writable folder); absolute names stand as they are.
+// A relative name may not climb out of those folders with "..".
 class FileUtils {
 public:
     static FileUtils* getInstance();
@@ -37,9 +39,19 @@ public:
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
 
+    // Points inside a safe write where a test may stop the writer (it kills the process
+    // there and checks the target holds the old or the new bytes, never a mix).
+    enum class WriteStage { PartWritten, BeforeSync, BeforeRename };
+    using WriteHook = std::function<void(WriteStage)>;
+    void setWriteHook(WriteHook hook) { writeHook_ = std::move(hook); }
+
 private:
+    bool writeSafely(const char* data, size_t size, const std::string& fullPath) const;
+    void reachStage(WriteStage stage) const;
+
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    WriteHook writeHook_;
 };
 
 }  // namespace engine

@@ -15,7 +15,8 @@ namespace plist {
 // The root value, or nothing (with a reason) when the bytes are no property list.
 std::optional<Value> parse(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
 std::optional<Value> parse(const std::string& text, std::string* error = nullptr);
-// XML property list text.
+// XML property list text. Null values have no plist form and are left out (a null root
+// writes an empty dictionary).
 std::string toXml(const Value& root);
 
 }  // namespace plist

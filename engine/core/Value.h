@@ -26,6 +26,13 @@ public:
     Value(std::string v) : data_(std::move(v)) {}
     Value(ValueVector v) : data_(std::move(v)) {}
     Value(ValueMap v) : data_(std::move(v)) {}
+    // Out of line: GCC 12 inlines the variant's copies and moves and then warns falsely
+    // (maybe-uninitialized) in every caller.
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
     Type getType() const { return static_cast<Type>(data_.index()); }
     bool isNull() const { return getType() == Type::None; }
@@ -36,7 +43,7 @@ public:
     float asFloat() const;
     bool asBool() const;
     std::string asString() const;
-    // Empty when the value is not of that type.
+    // Empty when the value is not of that type; the non-const forms make it an empty one.
     const ValueVector& asValueVector() const;
     const ValueMap& asValueMap() const;
     ValueVector& asValueVector();

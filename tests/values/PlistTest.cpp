@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/core/Plist.h"
+
+using namespace engine;
+
+namespace {
+
+ValueMap everyType() {
+    return ValueMap{
+        {"zero", Value(0)},
+        {"negative", Value(-42)},
+        {"min", Value(INT_MIN)},
+        {"max", Value(INT_MAX)},
+        {"yes", Value(true)},
+        {"no", Value(false)},
+        {"third", Value(1.0f / 3.0f)},
+        {"tiny", Value(1.5e-7f)},
+        {"big", Value(-3.4e38f)},
+        {"empty", Value("")},
+        {"japanese", Value("ツメコミ 山手線 <&> \"駅\"")},
+        {"list", Value(ValueVector{Value(1), Value("two"), Value(ValueVector{}), Value(ValueMap{})})},
+        {"nested", Value(ValueMap{{"inner", Value(ValueMap{{"deep", Value(-1)}})}})},
+    };
+}
+
+std::string xmlDocument(const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">" +
+           body + "</plist>\n";
+}
+
+}  // namespace
+
+TEST(Plist, XmlRoundTripKeepsEveryValueType) {
+    const Value original(everyType());
+    const std::string xml = plist::toXml(original);
+    std::string error;
+    const std::optional<Value> back = plist::parse(xml, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(*back, original);
+    EXPECT_EQ(back->asValueMap().at("min").getType(), Value::Type::Integer);
+    EXPECT_EQ(back->asValueMap().at("third").getType(), Value::Type::Float);
+}
+
+TEST(Plist, NullValuesAreLeftOut) {
+    const Value tree(ValueMap{{"kept", Value(1)}, {"gone", Value()}});
+    const std::optional<Value> back = plist::parse(plist::toXml(tree));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, Value(ValueMap{{"kept", Value(1)}}));
+    EXPECT_EQ(plist::parse(plist::toXml(Value())), Value(ValueMap{}));
+}
+
+TEST(Plist, ReadsHandWrittenXml) {
+    const std::string xml = xmlDocument(
+        "<dict><key>Score</key><integer>-300</integer><key>Rate</key><real>0.25</real>"
+        "<key>On</key><true/><key>Name</key><string>新宿</string>"
+        "<key>Cells</key><array><integer>1</integer><integer>2</integer></array></dict>");
+    const std::optional<Value> root = plist::parse(std::vector<uint8_t>(xml.begin(), xml.end()));
+    ASSERT_TRUE(root);
+    const ValueMap& map = root->asValueMap();
+    EXPECT_EQ(map.at("Score"), Value(-300));
+    EXPECT_EQ(map.at("Rate"), Value(0.25f));
+    EXPECT_EQ(map.at("On"), Value(true));
+    EXPECT_EQ(map.at("Name"), Value("新宿"));
+    EXPECT_EQ(map.at("Cells"), Value(ValueVector{Value(1), Value(2)}));
+}
+
+TEST(Plist, ReadsBinaryFromAnotherWriter) {
+    // {"n": -5, "s": "駅", "f": 1.5, "b": True, "a": [1, 2]} written by Python's plistlib.
+    const std::vector<uint8_t> binary = {
+        0x62, 0x70, 0x6c, 0x69, 0x73, 0x74, 0x30, 0x30, 0xd5, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06,
+        0x09, 0x0a, 0x0b, 0x0c, 0x51, 0x61, 0x51, 0x62, 0x51, 0x66, 0x51, 0x6e, 0x51, 0x73, 0xa2,
+        0x07, 0x08, 0x10, 0x01, 0x10, 0x02, 0x09, 0x23, 0x3f, 0xf8, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x00, 0x13, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xfb, 0x61, 0x99, 0xc5, 0x08, 0x13,
+        0x15, 0x17, 0x19, 0x1b, 0x1d, 0x20, 0x22, 0x24, 0x25, 0x2e, 0x37, 0x00, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0d, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3a};
+    std::string error;
+    const std::optional<Value> root = plist::parse(binary, &error);
+    ASSERT_TRUE(root) << error;
+    EXPECT_EQ(*root, Value(ValueMap{{"n", Value(-5)},
+                                    {"s", Value("駅")},
+                                    {"f", Value(1.5f)},
+                                    {"b", Value(true)},
+                                    {"a", Value(ValueVector{Value(1), Value(2)})}}));
+}
+
+namespace {
+
+struct Malformed {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+};
+
+std::string nestedArrays(int depth) {
+    std::string body;
+    for (int i = 0; i < depth; ++i) body += "<array>";
+    for (int i = 0; i < depth; ++i) body += "</array>";
+    return xmlDocument(body);
+}
+
+const std::string validXml = xmlDocument("<dict><key>a</key><integer>1</integer></dict>");
+
+const Malformed malformed[] = {
+    {"empty", "", "empty input"},
+    {"garbage", "\x01\x02 this is no property list \xff\xfe", "not a property list"},
+    {"plain text", "hello", "not a property list"},
+    {"truncated xml", validXml.substr(0, validXml.size() / 2), "not a property list"},
+    {"unclosed dict", xmlDocument("<dict><key>a</key><integer>1</integer>"), "not a property list"},
+    {"integer above 32 bits", xmlDocument("<integer>2147483648</integer>"),
+     "2147483648 is out of 32-bit range"},
+    {"integer below 32 bits", xmlDocument("<integer>-2147483649</integer>"),
+     "-2147483649 is out of 32-bit range"},
+    {"date element", xmlDocument("<date>2020-01-01T00:00:00Z</date>"), "unsupported"},
+    {"data element", xmlDocument("<data>AAEC</data>"), "unsupported"},
+    {"binary header only", "bplist00", "not a property list"},
+    {"binary with junk", std::string("bplist00\xd1\x01\x02\x51\x61\x10", 14) + std::string(40, '\xff'),
+     "not a property list"},
+    {"nested too deep", nestedArrays(500), "nested deeper"},
+};
+
+}  // namespace
+
+TEST(Plist, MalformedInputGivesAReasonNotAValue) {
+    for (const Malformed& m : malformed) {
+        SCOPED_TRACE(m.name);
+        std::string error;
+        EXPECT_FALSE(plist::parse(m.bytes, &error));
+        EXPECT_NE(error.find(m.reason), std::string::npos) << error;
+    }
+}
