@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/media/TextLayout.h"
+#include "engine/media/Texture.h"
+
+namespace engine {
+
+struct TTFConfig {
+    std::string fontFilePath;
+    float fontSize = 12;
+    int outlineSize = 0;  // a black outline of this width
+    TTFConfig(std::string path = "", float size = 12, int outline = 0)
+        : fontFilePath(std::move(path)), fontSize(size), outlineSize(outline) {}
+};
+
+// A TrueType label. The text is laid out at once on every change (so the content size is
+// right straight away) and painted into a texture once, at the next drawing; colour and
+// opacity of the node tint that texture when it is drawn. A font that cannot be found
+// leaves the label empty.
+class Label : public Node {
+public:
+    // `fontFile` is found through FileUtils. A non-zero dimensions width fixes the box and
+    // wraps in it; a non-zero height fixes the box's height.
+    static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                const Size& dimensions = Size(), TextHAlignment hAlignment = TextHAlignment::LEFT);
+    static Label* createWithTTF(const TTFConfig& config, const std::string& text,
+                                TextHAlignment hAlignment = TextHAlignment::LEFT, float maxLineWidth = 0);
+    bool init(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
+              TextHAlignment hAlignment);
+    bool init(const TTFConfig& config, const std::string& text, TextHAlignment hAlignment, float maxLineWidth);
+
+    const char* getClassName() const override { return "Label"; }
+    void addDumpProperties(ValueMap& properties) const override;
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setTextColor(const Color4B& color);
+    const Color4B& getTextColor() const { return style_.textColor; }
+    void enableOutline(const Color4B& color, int width);
+    // A soft halo of this colour behind the glyphs.
+    void enableGlow(const Color4B& color);
+    // Drops outline and glow.
+    void disableEffect();
+    void setHorizontalAlignment(TextHAlignment alignment);
+    TextHAlignment getHorizontalAlignment() const { return style_.alignment; }
+    // Baseline to baseline, in points.
+    void setLineHeight(float height);
+    float getLineHeight() const;
+    // Fixes the box's width and wraps the text in it.
+    void setWidth(float width) { setDimensions(width, style_.dimensions.height); }
+    void setDimensions(float width, float height);
+    const Size& getDimensions() const { return style_.dimensions; }
+    // Wraps the text at this width; the box keeps the width of the longest line.
+    void setMaxLineWidth(float width);
+    float getMaxLineWidth() const { return style_.wrapWidth; }
+    int getStringNumLines() const { return layout_ ? static_cast<int>(layout_->getLines().size()) : 0; }
+
+    void draw(const DrawContext& context) override;
+
+private:
+    void relayout();
+
+    std::string text_;
+    TextStyle style_;
+    std::optional<TextLayout> layout_;
+    RefPtr<Texture> texture_;
+    bool textureDirty_ = true;
+};
+
+}  // namespace engine

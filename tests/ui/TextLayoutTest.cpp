@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/media/LineBreaker.h"
+#include "engine/media/TextLayout.h"
+
+using namespace engine;
+
+namespace {
+
+size_t codepoints(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// Every character 10 wide, lines 20 high, baselines 24 apart: layouts become exact.
+class FixedRasterizer : public FontRasterizer {
+public:
+    std::optional<FontMetrics> metrics(const FontFace& face) override {
+        if (face.file != "fixed") return std::nullopt;
+        return FontMetrics{20, 16, 24};
+    }
+    int measure(const FontFace& face, const std::string& line) override {
+        return static_cast<int>(codepoints(line)) * 10 + 2 * face.outline;
+    }
+    Image render(const FontFace&, const std::string&) override { return {}; }
+};
+
+struct BreakCase {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+};
+
+}  // namespace
+
+TEST(LineBreaker, BreaksLatinByWordJapaneseByCharacterAndKeepsMarksAttached) {
+    const auto measure = [](const std::string& s) { return static_cast<float>(codepoints(s) * 10); };
+    const BreakCase cases[] = {
+        {"hello world foo", 110, {"hello world", "foo"}},
+        {"hello world foo", 0, {"hello world foo"}},
+        {"あいうえおかきく", 50, {"あいうえお", "かきく"}},
+        // "。" never starts a line: it takes the character before it along.
+        {"あいうえ。かき", 40, {"あいう", "え。かき"}},
+        // "「" never ends one.
+        {"あいう「え」", 40, {"あいう", "「え」"}},
+        {"まだ動かせないよ!!", 80, {"まだ動かせない", "よ!!"}},
+        {"abcdefghij", 40, {"abcd", "efgh", "ij"}},
+        {"a\n\nb", 0, {"a", "", "b"}},
+        {"スコアはhigh score", 90, {"スコアはhigh", "score"}},
+        {"", 50, {""}},
+    };
+    for (const BreakCase& c : cases) {
+        EXPECT_EQ(LineBreaker::breakLines(c.text, c.width, measure), c.lines) << c.text << " at " << c.width;
+    }
+}
+
+struct LayoutCase {
+    const char* name;
+    TextStyle style;
+    const char* text;
+    Size size;
+    std::vector<TextLine> lines;
+};
+
+TEST(TextLayout, PlacesLinesInTheirBox) {
+    const auto style = [](auto change) {
+        TextStyle s;
+        s.fontFile = "fixed";
+        change(s);
+        return s;
+    };
+    const LayoutCase cases[] = {
+        {"one line", style([](TextStyle&) {}), "abc", {30, 20}, {{"abc", 0, 0}}},
+        {"outline pads every side", style([](TextStyle& s) { s.outlineWidth = 3; }), "abc", {36, 26},
+         {{"abc", 0, 0}}},
+        {"lines a font's line skip apart", style([](TextStyle&) {}), "ab\nabcd", {40, 44},
+         {{"ab", 0, 0}, {"abcd", 0, 24}}},
+        {"own line height", style([](TextStyle& s) { s.lineHeight = 30; }), "ab\nabcd", {40, 50},
+         {{"ab", 0, 0}, {"abcd", 0, 30}}},
+        {"centred", style([](TextStyle& s) { s.alignment = TextHAlignment::CENTER; }), "ab\nabcd", {40, 44},
+         {{"ab", 10, 0}, {"abcd", 0, 24}}},
+        {"right in a fixed box", style([](TextStyle& s) {
+             s.alignment = TextHAlignment::RIGHT;
+             s.dimensions = {100, 60};
+         }),
+         "ab", {100, 60}, {{"ab", 80, 0}}},
+        {"fixed width wraps", style([](TextStyle& s) { s.dimensions = {50, 0}; }), "あいうえおか", {50, 44},
+         {{"あいうえお", 0, 0}, {"か", 0, 24}}},
+        {"wrap width leaves the box at the longest line", style([](TextStyle& s) { s.wrapWidth = 45; }),
+         "あいうえおか", {40, 44}, {{"あいうえ", 0, 0}, {"おか", 0, 24}}},
+        {"wrapping counts the outline", style([](TextStyle& s) {
+             s.wrapWidth = 50;
+             s.outlineWidth = 5;
+         }),
+         "あいうえお", {50, 54}, {{"あいうえ", 0, 0}, {"お", 0, 24}}},
+        {"empty", style([](TextStyle&) {}), "", {0, 0}, {}},
+    };
+    FixedRasterizer rasterizer;
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto layout = TextLayout::build(c.style, c.text, rasterizer);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->getSize(), c.size);
+        ASSERT_EQ(layout->getLines().size(), c.lines.size());
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            EXPECT_EQ(layout->getLines()[i].text, c.lines[i].text);
+            EXPECT_EQ(layout->getLines()[i].x, c.lines[i].x);
+            EXPECT_EQ(layout->getLines()[i].y, c.lines[i].y);
+        }
+    }
+}
+
+TEST(TextLayout, NoLayoutWithoutItsFont) {
+    FixedRasterizer rasterizer;
+    TextStyle style;
+    style.fontFile = "missing";
+    EXPECT_FALSE(TextLayout::build(style, "abc", rasterizer));
+}
