@@ -72,14 +72,20 @@ std::vector<EventListenerTouchOneByOne*> EventDispatcher::listenersInPriorityOrd
     }
     if (byNode.empty()) return ordered;
     // Walk in drawing order; the reverse of that is the order of asking.
+    auto addListenersOf = [&](const Node* node, bool aheadOfChildren) {
+        auto it = byNode.find(node);
+        if (it == byNode.end()) return;
+        for (auto* listener : it->second) {
+            if (listener->aheadOfChildren_ == aheadOfChildren) ordered.push_back(listener);
+        }
+    };
     auto visit = [&](auto&& self, const Node* node) -> void {
         const auto& children = node->getChildren();
         size_t i = 0;
         for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) self(self, children[i]);
-        if (auto it = byNode.find(node); it != byNode.end()) {
-            ordered.insert(ordered.end(), it->second.begin(), it->second.end());
-        }
+        addListenersOf(node, false);
         for (; i < children.size(); ++i) self(self, children[i]);
+        addListenersOf(node, true);
     };
     visit(visit, scene);
     std::reverse(ordered.begin(), ordered.end());
@@ -113,7 +119,10 @@ void EventDispatcher::touchMoved(Vec2 at) {
     Event event;
     const auto claimed = claimed_;
     for (auto* listener : claimed) {
-        if (!listener->removed_ && listener->onTouchMoved) listener->onTouchMoved(&touch_, &event);
+        // A handler may have taken the touch over from the rest.
+        if (!listener->removed_ && listener->onTouchMoved && isClaimed(listener)) {
+            listener->onTouchMoved(&touch_, &event);
+        }
     }
     --dispatchDepth_;
     purge();
@@ -127,6 +136,29 @@ void EventDispatcher::touchEnded(Vec2 at) {
 
 void EventDispatcher::touchCancelled() {
     if (touching_) finishTouch(true, touch_.getLocation());
+}
+
+bool EventDispatcher::isClaimed(const EventListenerTouchOneByOne* listener) const {
+    return std::find(claimed_.begin(), claimed_.end(), listener) != claimed_.end();
+}
+
+void EventDispatcher::takeOverTouch(EventListenerTouchOneByOne* keeper) {
+    if (!isClaimed(keeper)) return;
+    std::vector<EventListenerTouchOneByOne*> others;
+    std::erase_if(claimed_, [&](EventListenerTouchOneByOne* listener) {
+        if (listener == keeper) return false;
+        others.push_back(listener);
+        return true;
+    });
+    ++dispatchDepth_;
+    Event event;
+    for (auto* listener : others) {
+        if (!listener->removed_ && listener->onTouchCancelled) listener->onTouchCancelled(&touch_, &event);
+    }
+    --dispatchDepth_;
+    // Deferred: the dispatch loop that called the keeper may still hold these listeners.
+    for (auto* listener : others) listener->autorelease();
+    purge();
 }
 
 void EventDispatcher::finishTouch(bool cancelled, Vec2) {

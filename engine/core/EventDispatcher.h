@@ -32,10 +32,14 @@ public:
     void touchEnded(Vec2 at);
     void touchCancelled();
     bool isTouching() const { return touching_; }
+    // `keeper` goes on with the current touch alone: every other listener that claimed it
+    // gets onTouchCancelled now and nothing more of this touch (a drag that became a scroll).
+    void takeOverTouch(EventListenerTouchOneByOne* keeper);
 
 private:
     std::vector<EventListenerTouchOneByOne*> listenersInPriorityOrder() const;
     static bool isLive(const EventListenerTouchOneByOne* listener);
+    bool isClaimed(const EventListenerTouchOneByOne* listener) const;
     void finishTouch(bool cancelled, Vec2 at);
     void purge();
 

@@ -30,6 +30,10 @@ public:
     bool isSwallowTouches() const { return swallow_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
+    // Asked before the node's children, as if the node were drawn above them: a container
+    // (a scroll view) sees a touch before the buttons inside it.
+    void setAheadOfChildren(bool ahead) { aheadOfChildren_ = ahead; }
+    bool isAheadOfChildren() const { return aheadOfChildren_; }
 
     Node* getNode() const { return node_; }
 
@@ -40,6 +44,7 @@ private:
     bool enabled_ = true;
     bool removed_ = false;
     bool engineOwned_ = false;
+    bool aheadOfChildren_ = false;
 };
 
 }  // namespace engine

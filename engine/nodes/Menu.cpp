@@ -1,0 +1,74 @@
+#include "engine/nodes/Menu.h"
+
+#include <ranges>
+
+#include "engine/core/Director.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/nodes/HitTest.h"
+
+namespace engine {
+
+Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) { return createRef<Menu>(items); }
+
+bool Menu::init(const std::vector<MenuItem*>& items) {
+    if (!Layer::init()) return false;
+    setAnchorPoint({0, 0});
+    setPosition(0, 0);
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
+    for (MenuItem* item : items) {
+        if (item) addChild(item);
+    }
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(*touch); };
+    listener->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(*touch); };
+    listener->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(*touch); };
+    listener->onTouchCancelled = [this](Touch*, Event*) { onTouchCancelled(); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    return true;
+}
+
+bool Menu::canPress(const MenuItem* item, Vec2 worldPoint) const {
+    return item->getParent() == this && item->isEnabled() && isShownInTree(item) &&
+           item->containsWorldPoint(worldPoint) && isInsideEnclosingViews(item, worldPoint);
+}
+
+MenuItem* Menu::itemAt(Vec2 worldPoint) const {
+    // Topmost first: the item drawn last covers the others.
+    for (Node* child : getChildren() | std::views::reverse) {
+        auto* item = dynamic_cast<MenuItem*>(child);
+        if (item && canPress(item, worldPoint)) return item;
+    }
+    return nullptr;
+}
+
+bool Menu::onTouchBegan(const Touch& touch) {
+    if (!enabled_ || pressed_) return false;
+    MenuItem* item = itemAt(touch.getLocation());
+    if (!item) return false;
+    pressed_ = item;
+    item->selected();
+    return true;
+}
+
+void Menu::onTouchMoved(const Touch& touch) {
+    if (!pressed_) return;
+    const bool on = canPress(pressed_.get(), touch.getLocation());
+    if (on && !pressed_->isSelected()) pressed_->selected();
+    if (!on && pressed_->isSelected()) pressed_->unselected();
+}
+
+void Menu::onTouchEnded(const Touch& touch) {
+    RefPtr<MenuItem> item = std::exchange(pressed_, nullptr);
+    if (!item) return;
+    if (item->isSelected()) item->unselected();
+    if (canPress(item.get(), touch.getLocation())) item->activate();
+}
+
+void Menu::onTouchCancelled() {
+    RefPtr<MenuItem> item = std::exchange(pressed_, nullptr);
+    if (item && item->isSelected()) item->unselected();
+}
+
+}  // namespace engine
