@@ -75,8 +75,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const Entry* entry = find(target);
     if (!entry) return 0;
-    return static_cast<size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
-                                             [](Action* a) { return a != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(entry->actions.begin(), entry->actions.end(), [](Action* a) { return a != nullptr; }));
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -100,10 +100,7 @@ void ActionManager::update(float dt) {
             if (!action || entry.paused) continue;
             action->step(dt);
             Entry& after = entries_[e];
-            if (after.actions[i] == action && action->isDone()) {
-                action->stop();
-                removeAt(after, i);
-            }
+            if (after.actions[i] == action && action->isDone()) removeAt(after, i);
         }
     }
     compact();
@@ -123,6 +120,8 @@ void ActionManager::removeAt(Entry& entry, size_t index) {
     Action* action = entry.actions[index];
     if (!action) return;
     entry.actions[index] = nullptr;
+    // A stopped action has no target: a composite sees that and steps no further child.
+    action->stop();
     action->autorelease();
 }
 
