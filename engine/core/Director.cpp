@@ -20,7 +20,8 @@ Director* Director::getInstance() {
 Director* Director::peekInstance() { return instance; }
 
 void Director::reset() {
-    if (!instance) return;
+    // Objects made before any director existed are queued all the same.
+    if (!instance) return AutoreleasePool::getInstance().clear();
     instance->shutdown();
     Director* old = instance;
     instance = nullptr;
