@@ -24,23 +24,27 @@ std::string lowerExtension(const std::string& path) {
     return ext;
 }
 
+std::optional<Image> failDecode(std::string* error, const std::string& reason) {
+    if (error) {
+        *error = reason;
+    } else {
+        log("image: cannot decode: %s", reason.c_str());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes) {
+std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, std::string* error) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
-        log("image: cannot decode %zu bytes", bytes.size());
-        return std::nullopt;
+        return failDecode(error, "bad size (" + std::to_string(bytes.size()) + " bytes)");
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr loaded(rw ? IMG_Load_RW(rw, 1) : nullptr, SDL_FreeSurface);
-    if (!loaded) {
-        log("image: cannot decode: %s", IMG_GetError());
-        return std::nullopt;
-    }
+    if (!loaded) return failDecode(error, std::string("not a picture (") + IMG_GetError() + ")");
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba || SDL_LockSurface(rgba.get()) != 0) {
-        log("image: cannot convert to RGBA: %s", SDL_GetError());
-        return std::nullopt;
+        return failDecode(error, std::string("cannot convert to RGBA (") + SDL_GetError() + ")");
     }
     Image image(rgba->w, rgba->h);
     const size_t rowBytes = static_cast<size_t>(image.width) * 4;
@@ -64,11 +68,13 @@ bool writeImage(const Image& image, const std::string& path) {
         return false;
     }
     // SDL only reads the pixels; the cast is for its C signature.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
-                                                          image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
-                       SDL_FreeSurface);
-    const int result = !surface ? -1 : png ? IMG_SavePNG(surface.get(), path.c_str())
-                                           : IMG_SaveJPG(surface.get(), path.c_str(), 90);
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    const int result = !surface ? -1
+                       : png    ? IMG_SavePNG(surface.get(), path.c_str())
+                                : IMG_SaveJPG(surface.get(), path.c_str(), 90);
     if (result != 0) {
         log("image: cannot write \"%s\": %s", path.c_str(), SDL_GetError());
         return false;

@@ -25,15 +25,16 @@ void put32(uint8_t* p, uint32_t v) {
 }
 uint16_t get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t get32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 // HMAC-SHA256 over the concatenation of `parts`.
 Digest hmac(std::span<const uint8_t> key, std::initializer_list<std::span<const uint8_t>> parts) {
-    std::unique_ptr<EVP_MAC, decltype(&EVP_MAC_free)> mac(EVP_MAC_fetch(nullptr, "HMAC", nullptr), EVP_MAC_free);
+    std::unique_ptr<EVP_MAC, decltype(&EVP_MAC_free)> mac(EVP_MAC_fetch(nullptr, "HMAC", nullptr),
+                                                          EVP_MAC_free);
     std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> ctx(mac ? EVP_MAC_CTX_new(mac.get()) : nullptr,
-                                                                 EVP_MAC_CTX_free);
+                                                                  EVP_MAC_CTX_free);
     char digestName[] = "SHA256";
     const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digestName, 0),
                                  OSSL_PARAM_construct_end()};
@@ -64,7 +65,8 @@ struct DerivedKeys {
 
 // AES-128-CTR is its own inverse.
 bool applyCtr(const Digest& key, const uint8_t* iv, std::span<const uint8_t> in, uint8_t* out) {
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        EVP_CIPHER_CTX_free);
     int written = 0, tail = 0;
     return ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_ctr(), nullptr, key.data(), iv) == 1 &&
            EVP_EncryptUpdate(ctx.get(), out, &written, in.data(), static_cast<int>(in.size())) == 1 &&
@@ -89,8 +91,8 @@ std::vector<uint8_t> AtlasContainer::seal(const Image& image, const AtlasKey::By
     const auto w = static_cast<uint32_t>(image.width), h = static_cast<uint32_t>(image.height);
     uLongf compressedSize = compressBound(pixelBytes(w, h));
     std::vector<uint8_t> compressed(compressedSize);
-    if (compress2(compressed.data(), &compressedSize, image.pixels.data(), pixelBytes(w, h), Z_BEST_COMPRESSION) !=
-        Z_OK) {
+    if (compress2(compressed.data(), &compressedSize, image.pixels.data(), pixelBytes(w, h),
+                  Z_BEST_COMPRESSION) != Z_OK) {
         return {};
     }
     compressed.resize(compressedSize);
@@ -116,14 +118,17 @@ std::vector<uint8_t> AtlasContainer::seal(const Image& image, const AtlasKey::By
 
 std::optional<Image> AtlasContainer::open(const std::vector<uint8_t>& bytes, const AtlasKey::Bytes& key,
                                           std::string* error) {
-    if (bytes.size() < HEADER_SIZE) return fail(error, "truncated (" + std::to_string(bytes.size()) + " bytes)");
+    if (bytes.size() < HEADER_SIZE)
+        return fail(error, "truncated (" + std::to_string(bytes.size()) + " bytes)");
     const uint8_t* header = bytes.data();
     if (std::memcmp(header, MAGIC, 4) != 0) return fail(error, "not an atlas container");
-    if (get16(header + 4) != VERSION || get16(header + 6) != 0) return fail(error, "unsupported container version");
+    if (get16(header + 4) != VERSION || get16(header + 6) != 0)
+        return fail(error, "unsupported container version");
     const uint32_t w = get32(header + 8), h = get32(header + 12), payloadSize = get32(header + 16);
     if (w == 0 || h == 0 || w > MAX_SIDE || h > MAX_SIDE) return fail(error, "bad picture size");
     const size_t available = bytes.size() - HEADER_SIZE;
-    if (payloadSize == 0 || payloadSize > compressBound(pixelBytes(w, h))) return fail(error, "bad payload size");
+    if (payloadSize == 0 || payloadSize > compressBound(pixelBytes(w, h)))
+        return fail(error, "bad payload size");
     if (payloadSize > available) return fail(error, "truncated");
     if (payloadSize < available) return fail(error, "damaged (bytes after the payload)");
 
@@ -131,7 +136,8 @@ std::optional<Image> AtlasContainer::open(const std::vector<uint8_t>& bytes, con
     if (get32(header + 20) != keys.check) return fail(error, "wrong atlas key");
     const std::span<const uint8_t> payload(bytes.data() + HEADER_SIZE, payloadSize);
     const Digest tag = tagOf(keys.mac, {header, HEADER_SIZE}, payload);
-    if (CRYPTO_memcmp(tag.data(), header + TAG_OFFSET, TAG_SIZE) != 0) return fail(error, "damaged (check failed)");
+    if (CRYPTO_memcmp(tag.data(), header + TAG_OFFSET, TAG_SIZE) != 0)
+        return fail(error, "damaged (check failed)");
 
     std::vector<uint8_t> compressed(payloadSize);
     if (!applyCtr(keys.encryption, header + IV_OFFSET, payload, compressed.data())) {

@@ -10,7 +10,8 @@
 namespace engine {
 
 // Picture files to pixels and back. The codec itself is the backend's (SDL_image).
-std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes);
+// Failures are logged, or given in `error` when the caller reports them itself.
+std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
 // PNG or JPEG by the file's extension.
 bool writeImage(const Image& image, const std::string& path);
 

@@ -13,8 +13,9 @@ Image gradient(int w, int h) {
     Image image(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            image.set(x, y, Color4B(static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 13),
-                                    static_cast<uint8_t>(x ^ y), static_cast<uint8_t>(255 - x)));
+            image.set(x, y,
+                      Color4B(static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 13),
+                              static_cast<uint8_t>(x ^ y), static_cast<uint8_t>(255 - x)));
         }
     }
     return image;

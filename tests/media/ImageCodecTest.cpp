@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/media/ImageCodec.h"
+#include "tests/values/TempFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -15,13 +15,6 @@ namespace {
 
 class ImageCodecTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "codec-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     static std::vector<uint8_t> readFile(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -29,14 +22,16 @@ protected:
     // Four flat quarters: red, green, blue, half-transparent white.
     static Image quarters() {
         Image image(16, 8);
-        const Color4B colors[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 128}};
+        const Color4B colors[4] = {
+            {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 128}};
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 16; ++x) image.set(x, y, colors[(y / 4) * 2 + x / 8]);
         }
         return image;
     }
 
-    fs::path dir_;
+    TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 }  // namespace
