@@ -19,7 +19,10 @@ constexpr size_t IV_OFFSET = 24, TAG_OFFSET = 40, IV_SIZE = 16, TAG_SIZE = 16;
 
 using Digest = std::array<uint8_t, 32>;
 
-void put16(uint8_t* p, uint16_t v) { p[0] = static_cast<uint8_t>(v), p[1] = static_cast<uint8_t>(v >> 8); }
+void put16(uint8_t* p, uint16_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
 void put32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }

@@ -152,3 +152,11 @@ TEST_F(AtlasPackTest, ErrorsExitNonZeroWithAMessageAndWriteNothing) {
         EXPECT_FALSE(FileUtils::getInstance()->isFileExist("tp/x.plist")) << c.name;
     }
 }
+
+// The packer's default key file and the game's build setting must name the same key.
+TEST_F(AtlasPackTest, DefaultKeyIsTheOneTheGameIsBuiltWith) {
+    const ToolRun run = pack({"--out-dir", assets.path(), "--name", "tp/game", sources.path() + "frames"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    AtlasKey::set(TSUMEKOMI_ATLAS_KEY0, TSUMEKOMI_ATLAS_KEY1, TSUMEKOMI_ATLAS_KEY2, TSUMEKOMI_ATLAS_KEY3);
+    EXPECT_NE(TextureCache::getInstance()->addImage("tp/game.pvr.ccz"), nullptr);
+}

@@ -3,6 +3,7 @@
 // INPUT is a PNG file or a folder whose PNG files are taken in name order; each frame is
 // named after its file. Writes DIR/NAME.plist and DIR/NAME.pvr.ccz.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
