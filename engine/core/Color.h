@@ -39,4 +39,10 @@ private:
     static constexpr uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 };
 
+// Channel by channel, as one tint laid over another.
+constexpr Color4B operator*(const Color4B& x, const Color4B& y) {
+    const auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
+    return {times(x.r, y.r), times(x.g, y.g), times(x.b, y.b), times(x.a, y.a)};
+}
+
 }  // namespace engine

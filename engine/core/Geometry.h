@@ -58,6 +58,7 @@ struct AffineTransform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static constexpr AffineTransform identity() { return {}; }
+    static constexpr AffineTransform translation(Vec2 offset) { return {1, 0, 0, 1, offset.x, offset.y}; }
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this applied after `inner`.
     constexpr AffineTransform operator*(const AffineTransform& m) const {

@@ -10,8 +10,6 @@ namespace {
 // Enough slices that a cap looks round at its size, few for hairlines.
 int capSlices(float radius) { return std::clamp(static_cast<int>(std::ceil(radius * 2)), 4, 24); }
 
-uint8_t times(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); }
-
 }  // namespace
 
 DrawNode* DrawNode::create() { return createRef<DrawNode>(); }
@@ -54,11 +52,8 @@ void DrawNode::draw(const DrawContext& context) {
     if (vertices_.empty()) return;
     std::vector<Vertex> world;
     world.reserve(vertices_.size());
-    for (const Vertex& v : vertices_) {
-        world.push_back({context.transform.apply(v.position),
-                         {times(v.color.r, context.color.r), times(v.color.g, context.color.g),
-                          times(v.color.b, context.color.b), times(v.color.a, context.opacity)}});
-    }
+    const Color4B tint(context.color, context.opacity);
+    for (const Vertex& v : vertices_) world.push_back({context.transform.apply(v.position), v.color * tint});
     context.renderer.drawTriangles(world);
 }
 
