@@ -2,7 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/nodes/DrawNode.h"
-#include "tests/ui/UiTestSupport.h"
+#include "tests/media/RecordingRenderer.h"
 
 using namespace engine;
 
@@ -62,12 +62,14 @@ TEST(DrawNode, DrawsInWorldSpaceTintedAndNothingAfterClear) {
     node->setPosition(100, 50);
     node->setOpacity(128);
     node->drawSegment({0, 0}, {10, 0}, 1, Color4B(255, 255, 255, 255));
-    auto drawn = uitest::drawTree(node);
-    ASSERT_EQ(drawn.triangles.size(), node->getVertices().size());
-    EXPECT_TRUE(covers(drawn.triangles, {105, 50}));
-    EXPECT_FALSE(covers(drawn.triangles, {5, 0}));
-    EXPECT_EQ(drawn.triangles[0].color.a, 128);
+    RecordingRenderer renderer;
+    renderer.draw(node);
+    ASSERT_EQ(renderer.triangles.size(), node->getVertices().size());
+    EXPECT_TRUE(covers(renderer.triangles, {105, 50}));
+    EXPECT_FALSE(covers(renderer.triangles, {5, 0}));
+    EXPECT_EQ(renderer.triangles[0].color.a, 128);
     node->clear();
-    EXPECT_TRUE(uitest::drawTree(node).triangles.empty());
+    renderer.draw(node);
+    EXPECT_TRUE(renderer.triangles.empty());
     Director::reset();
 }

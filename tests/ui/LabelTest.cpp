@@ -3,13 +3,33 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/media/FontRasterizer.h"
 #include "engine/nodes/Label.h"
-#include "tests/ui/UiTestSupport.h"
+#include "tests/media/RecordingRenderer.h"
 
 using namespace engine;
-using uitest::kFont;
 
 namespace {
+
+// The system's Japanese font: face 0 of the Noto CJK collection.
+const std::string kFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+
+// Passes everything to the system rasteriser and counts the lines it renders.
+class CountingRasterizer : public FontRasterizer {
+public:
+    CountingRasterizer() : system_(FontRasterizer::getInstance()) { FontRasterizer::setInstance(this); }
+    ~CountingRasterizer() override { FontRasterizer::setInstance(nullptr); }
+    std::optional<FontMetrics> metrics(const FontFace& face) override { return system_.metrics(face); }
+    int measure(const FontFace& face, const std::string& line) override { return system_.measure(face, line); }
+    Image render(const FontFace& face, const std::string& line) override {
+        ++renders;
+        return system_.render(face, line);
+    }
+    int renders = 0;
+
+private:
+    FontRasterizer& system_;
+};
 
 class LabelTest : public ::testing::Test {
 protected:
@@ -57,8 +77,8 @@ TEST_F(LabelTest, WrappingAtAWidthMakesMoreLinesNoWiderThanIt) {
 }
 
 TEST_F(LabelTest, TextIsRenderedOncePerChangeAndTintedAtDrawTime) {
-    uitest::CountingRasterizer counter;
-    uitest::RecordingRenderer renderer;
+    CountingRasterizer counter;
+    RecordingRenderer renderer;
     Director* director = Director::getInstance();
     director->setRenderer(&renderer);
     Scene* scene = Scene::create();
@@ -88,9 +108,9 @@ TEST_F(LabelTest, PaintsFillOutlineAndGlowColours) {
     Label* text = label("■", 40);
     text->setTextColor({255, 255, 0, 255});
     text->enableOutline({0, 0, 255, 255}, 4);
-    auto drawn = uitest::drawTree(text);
-    ASSERT_EQ(drawn.quads.size(), 1u);
-    const Image& image = drawn.quads[0].texture->getImage();
+    RecordingRenderer renderer;
+    ASSERT_EQ(renderer.draw(text).size(), 1u);
+    const Image& image = renderer.quads[0].texture->getImage();
     EXPECT_EQ(image.at(image.width / 2, image.height / 2), Color4B(255, 255, 0, 255));
     // Scan left from the centre: past the fill comes the outline, then nothing.
     bool sawOutline = false;
@@ -101,7 +121,7 @@ TEST_F(LabelTest, PaintsFillOutlineAndGlowColours) {
     Label* glowing = label("■", 40);
     glowing->enableGlow({255, 160, 40, 255});
     EXPECT_GT(glowing->getContentSize().width, label("■", 40)->getContentSize().width);
-    const Image& halo = uitest::drawTree(glowing).quads[0].texture->getImage();
+    const Image& halo = renderer.draw(glowing).at(0).texture->getImage();
     const Color4B edge = halo.at(1, halo.height / 2);
     EXPECT_GT(edge.a, 0);
     EXPECT_EQ(edge.r, 255);
@@ -114,7 +134,8 @@ TEST_F(LabelTest, MissingFontLogsOnceAndDrawsNothing) {
     Label* b = Label::createWithTTF("い", "fonts/NoSuchFont.ttf", 24);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->getContentSize(), Size());
-    EXPECT_TRUE(uitest::drawTree(a).quads.empty());
+    RecordingRenderer renderer;
+    EXPECT_TRUE(renderer.draw(a).empty());
     EXPECT_EQ(log.count("NoSuchFont.ttf"), 1);
     b->setString("う");
     EXPECT_EQ(b->getString(), "う");
