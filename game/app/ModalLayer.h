@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/LayerColor.h"
+
+// The dimmed backdrop of every window: swallows every touch that reaches it.
+class ModalLayer : public engine::LayerColor {
+public:
+    static ModalLayer* create();
+    bool init() override;
+    const char* getClassName() const override { return "ModalLayer"; }
+};

@@ -1,0 +1,13 @@
+#include "game/app/PressedButton.h"
+
+#include "engine/nodes/Sprite.h"
+
+using namespace engine;
+
+MenuItemSprite* PressedButton::create(const std::string& file, MenuItem::Callback callback) {
+    Sprite* normal = Sprite::create(file);
+    Sprite* pressed = Sprite::create(file);
+    pressed->setScale(0.95f);
+    pressed->setColor(Color3B::GRAY);
+    return MenuItemSprite::create(normal, pressed, std::move(callback));
+}

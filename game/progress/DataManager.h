@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+enum ClearStatus { LOCKED = 0, OPENED = 1, CLEARED = 2 };
+enum CurrentScene { LOADING = 0, TITLE = 1, AREA_SELECT = 2, STAGE_SELECT = 3, GAME = 4 };
+
+// Everything the game remembers about the player, in memory and in two property lists of
+// the writable folder: "data.plist" (user data) and "stage.plist" (per-station progress).
+class DataManager {
+public:
+    struct StageData {
+        int state = LOCKED;
+        std::array<bool, 3> achieve{};
+        int bestScore = 0;
+    };
+
+    static DataManager* getInstance();
+    virtual ~DataManager() = default;
+
+    virtual CurrentScene getCurScene() const { return curScene_; }
+    virtual void setCurScene(CurrentScene scene) { curScene_ = scene; }
+    virtual int getAdMobNum() const { return adMobNum_; }
+    virtual void setAdMobNum(int n) { adMobNum_ = n; }
+    virtual int getResultAdMobNum() const { return resultAdMobNum_; }
+    virtual void setResultAdMobNum(int n) { resultAdMobNum_ = n; }
+
+    void load();
+    void stageLoad();
+    void save();
+    void stageSave();
+
+    int getCoin() const { return coin_; }
+    void addCoin(int n);
+    void decCoin(int n);
+    void movieRewardAddCoin() { addCoin(3); }
+    bool isBuyItem(int price) const { return coin_ >= price; }
+
+    int getClearState(int area, int stage) const;
+    void setClearState(int area, int stage, ClearStatus state);
+    int getBestScore(int area, int stage) const;
+    void setBestScore(int area, int stage, int score);
+    bool getAchievement(int area, int stage, int star) const;
+    void setAchievement(int area, int stage, int star);
+
+    int getStageClearNum(int area) const;
+    bool isAreaClear(int area) const;
+    int getAchievementNum(int area) const;
+    void setCurStage(int stage);
+    int getCurStage() const;
+
+    int getTutorial() const { return tutorial_; }
+    void setTutorial(int tutorial) { tutorial_ = tutorial; }
+    bool isTutorialEnd() const { return tutorial_ > 1; }
+    int getPopupVersion() const { return popupVersion_; }
+    void setPopupVersion(int version) { popupVersion_ = version; }
+    int getReviewFlg() const { return reviewFlg_; }
+    void setReviewFlg() { reviewFlg_ = 1; }
+    bool isReview() const { return reviewFlg_ == 0; }
+    bool isAdMobInterstitial();
+
+    // Back to the state of a fresh process (tests).
+    void reset();
+
+private:
+    struct Line {
+        const char* listKey;
+        const char* curStageKey;
+        std::vector<StageData> stations;
+        int curStage = 0;
+    };
+
+    DataManager();
+    Line* line(int area);
+    const Line* line(int area) const;
+    // The station's record, or nullptr outside the stored list.
+    StageData* station(int area, int stage);
+    const StageData* station(int area, int stage) const;
+    void extendToStationCount(int area);
+    static std::string pathOf(const char* file);
+    static engine::ValueMap readSave(const char* file);
+    static bool writeSave(const engine::ValueMap& root, const char* file);
+
+    int coin_ = 0;
+    int tutorial_ = 0;
+    int popupVersion_ = 0;
+    int reviewFlg_ = 0;
+    std::array<Line, 4> lines_;  // indexed by area
+    CurrentScene curScene_ = LOADING;
+    int adMobNum_ = 0;
+    int resultAdMobNum_ = 0;
+};

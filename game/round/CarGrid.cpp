@@ -1,0 +1,193 @@
+#include "game/round/CarGrid.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Log.h"
+#include "engine/nodes/Sprite.h"
+#include "game/app/StageManager.h"
+#include "game/progress/AudioManager.h"
+#include "game/round/BlockObj.h"
+#include "game/round/FloatingText.h"
+#include "game/round/GameScene.h"
+#include "game/round/RideRate.h"
+
+using namespace engine;
+
+namespace {
+constexpr int TAG_CAR_PICTURE = 37;
+constexpr int TAG_BODY = 40;
+constexpr int TAG_CELL = 41;
+}  // namespace
+
+CarGrid::CarGrid(GameScene& scene, int columns, int rows) : scene_(scene), columns_(columns), rows_(rows) {}
+
+Layer* CarGrid::build(bool offscreen) {
+    Director* director = Director::getInstance();
+    const Size win = director->getWinSize();
+    const Vec2 origin = director->getVisibleOrigin();
+    const Size visible = director->getVisibleSize();
+
+    container_ = Layer::create();
+    if (offscreen) container_->setPositionX(-win.width);
+    scene_.addChild(container_, GameScene::TAG_CAR, GameScene::TAG_CAR);
+
+    char file[64];
+    std::snprintf(file, sizeof file, "pzl/puzzule_bg%d.jpg", StageManager::getInstance()->getArea());
+    Sprite* picture = Sprite::create(file);
+    picture->setAnchorPoint({0.5f, 1.0f});
+    const float top = container_->convertToNodeSpace({0, origin.y + visible.height}).y;
+    picture->setPosition(win.width / 2, top - 5);
+    container_->addChild(picture, TAG_CAR_PICTURE, TAG_CAR_PICTURE);
+
+    const float bw = columns_ * CELL + 2 * MARGIN;
+    const float bh = rows_ * CELL + 2 * MARGIN;
+    body_ = Sprite::create();
+    body_->setTextureRect({0, 0, bw, bh});
+    body_->setColor(Color3B::BLUE);
+    body_->setOpacity(0);
+    body_->setPosition(win.width / 2, win.height - bh / 2 - 200);
+    container_->addChild(body_, TAG_BODY, TAG_BODY);
+    Sprite* guide = Sprite::create("pzl/pzl_guide.png");
+    guide->setPosition(bw / 2, bh / 2);
+    body_->addChild(guide);
+
+    const Vec2 b = body_->getPosition();
+    leftBottom_ = {b.x - bw / 2, b.y - bh / 2};
+    rightBottom_ = {b.x + bw / 2, b.y - bh / 2};
+    leftTop_ = {b.x - bw / 2, b.y + bh / 2};
+    rightTop_ = {b.x + bw / 2, b.y + bh / 2};
+
+    cells_.assign(static_cast<size_t>(rows_), {});
+    for (int r = 0; r < rows_; ++r) {
+        for (int k = 0; k < columns_; ++k) {
+            Sprite* cell = Sprite::create();
+            cell->setTextureRect({0, 0, CELL, CELL});
+            cell->setAnchorPoint({0, 0});
+            cell->setOpacity(0);
+            cell->setPosition(win.width / 2 - CELL / 2 * columns_ + CELL * k, b.y - bh / 2 + MARGIN + CELL * r);
+            container_->addChild(cell, TAG_CELL, TAG_CELL);
+            cells_[r].push_back({0, cell, nullptr});
+        }
+    }
+    return container_;
+}
+
+bool CarGrid::contains(const Vec2& point) const {
+    return body_ && body_->getBoundingBox().containsPoint(container_->convertToNodeSpace(point));
+}
+
+bool CarGrid::contains(BlockObj* block) const {
+    const Vec2 p = container_->convertToNodeSpace(block->getParent()->convertToWorldSpace(block->getPosition()));
+    const float w = block->getContentSize().width;
+    const float h = block->getContentSize().height;
+    return leftBottom_.x <= p.x && leftBottom_.y <= p.y && p.x + w <= rightBottom_.x && rightBottom_.y <= p.y &&
+           leftTop_.x <= p.x && p.y + h <= leftTop_.y && p.x + w <= rightTop_.x && p.y + h <= rightTop_.y;
+}
+
+bool CarGrid::collides(BlockObj* block) const {
+    const Rect box = block->getBoundingBox();
+    for (BlockObj* other : blocksInCells_) {
+        if (other == block || !other->getBoundingBox().intersectsRect(box)) continue;
+        for (Sprite* otherCell : other->cellSprites()) {
+            const Rect rq(other->convertToWorldSpace(otherCell->getPosition()), Size(CELL, CELL));
+            if (!rq.intersectsRect(box)) continue;
+            for (Sprite* cell : block->cellSprites()) {
+                // A cell's central 10 x 10 square.
+                const Rect rp(block->convertToWorldSpace(cell->getPosition()) + Vec2(30, 30), Size(10, 10));
+                if (rp.intersectsRect(rq)) return true;
+            }
+        }
+    }
+    return false;
+}
+
+void CarGrid::snap(BlockObj* block) {
+    const Rect box = block->getBoundingBox();
+    Sprite* chosen = nullptr;
+    float best = 0;
+    for (int r = 0; r < rows_; ++r) {
+        for (int k = 0; k < columns_; ++k) {
+            const GridCell& cell = cells_[r][k];
+            if (!cell.sprite->getBoundingBox().intersectsRect(box)) continue;
+            if (cell.state == 1 && collides(block)) {
+                log("USE_BLOCK y:%d, x:%d", r, k);
+                continue;
+            }
+            const float distance = cell.sprite->getPosition().distance(block->getPosition());
+            if (!chosen || distance < best) {
+                chosen = cell.sprite;
+                best = distance;
+            }
+        }
+    }
+    if (chosen) block->setPosition(chosen->getPosition());
+    block->setName("MOVED_BLOCK");
+    AudioManager::getInstance()->playSe("se/button47.mp3");
+    mark(block);
+    if (std::find(blocksInCells_.begin(), blocksInCells_.end(), block) == blocksInCells_.end()) {
+        blocksInCells_.push_back(block);
+    }
+}
+
+void CarGrid::mark(BlockObj* block) {
+    if (cells_.empty()) return;
+    const Vec2 first = cells_[0][0].sprite->getPosition();
+    int count = 0;
+    for (Sprite* cell : block->cellSprites()) {
+        const Vec2 world = block->convertToWorldSpace(cell->getPosition());
+        const int column = (static_cast<int>(world.x) - static_cast<int>(first.x)) / static_cast<int>(CELL);
+        const int row = (static_cast<int>(world.y) - static_cast<int>(first.y)) / static_cast<int>(CELL);
+        if (row < 0 || row >= rows_ || column < 0 || column >= columns_) {
+            log("cell outside the car: y:%d x:%d", row, column);
+            continue;
+        }
+        block->setBlockCell(column, row, cell);
+        log("set y:%d x:%d", row, column);
+        cells_[row][column] = {1, cells_[row][column].sprite, block};
+        scene_.addScore(100);
+        ++count;
+    }
+    const double points = count * 100 * (StageManager::getInstance()->getIsScoreUp() ? 1.5 : 1.0);
+    FloatingText text{"+" + std::to_string(static_cast<int>(points)), 24, Color4B(251, 208, 29, 255),
+                      Color4B(0, 0, 0, 255), 3, 130, true};
+    const Vec2 centre = block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
+    text.showAt(&scene_, centre, GameScene::TAG_FLOATING_SCORE);
+
+    scene_.achieveRideRate();
+    scene_.comboBlocks(block);
+    scene_.achieveCombo();
+    if (rideRate() > 99) {
+        log("！！満員！！");
+        scene_.setIsFullVehicle(true);
+        scene_.setIsMoveBlock(true);
+        scene_.enableNextTrainBtn(false);
+        AudioManager::getInstance()->playSe("se/flash2.mp3");
+        scene_.closeDoorNextTrain();
+    }
+}
+
+void CarGrid::clearCell(int column, int row) {
+    if (row < 0 || row >= static_cast<int>(cells_.size()) || column < 0 || column >= columns_) return;
+    cells_[row][column].state = 0;
+    cells_[row][column].block = nullptr;
+    scene_.decScore(100);
+    scene_.removeAchieveRideRate();
+}
+
+void CarGrid::forget(BlockObj* block) {
+    auto it = std::find(blocksInCells_.begin(), blocksInCells_.end(), block);
+    if (it != blocksInCells_.end()) blocksInCells_.erase(it);
+}
+
+int CarGrid::occupiedCount() const {
+    int occupied = 0;
+    for (const auto& row : cells_) {
+        for (const GridCell& cell : row) occupied += cell.state == 1 ? 1 : 0;
+    }
+    return occupied;
+}
+
+int CarGrid::rideRate() const { return RideRate::of(occupiedCount(), rows_ * columns_); }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "game/round/RoundData.h"
+
+namespace engine {
+class Layer;
+class Sprite;
+}  // namespace engine
+class BlockObj;
+class GameScene;
+
+// The car at the platform: its container, body and cells, and which passenger holds which
+// cell. Positions follow the round's rules exactly, including their mix of container and
+// world coordinates (the car stands at the origin while it is at the platform).
+class CarGrid {
+public:
+    static constexpr float CELL = 70;
+    static constexpr float MARGIN = 20;
+
+    CarGrid(GameScene& scene, int columns, int rows);
+
+    // Builds a car in a new container; `offscreen` puts it one width to the left.
+    engine::Layer* build(bool offscreen);
+    engine::Layer* getContainer() const { return container_; }
+    engine::Sprite* getBody() const { return body_; }
+
+    bool contains(const engine::Vec2& point) const;
+    bool contains(BlockObj* block) const;
+    bool collides(BlockObj* block) const;
+    void snap(BlockObj* block);
+    void mark(BlockObj* block);
+    void clearCell(int column, int row);
+    void forget(BlockObj* block);
+    // The grid goes with its car; the passenger list stays until the next car arrives.
+    void discardCells() { cells_.clear(); }
+    void forgetAllBlocks() { blocksInCells_.clear(); }
+
+    int rideRate() const;
+    int occupiedCount() const;
+    const std::vector<std::vector<GridCell>>& cells() const { return cells_; }
+    const std::vector<BlockObj*>& blocksInCells() const { return blocksInCells_; }
+
+private:
+    GameScene& scene_;
+    int columns_;
+    int rows_;
+    engine::Layer* container_ = nullptr;
+    engine::Sprite* body_ = nullptr;
+    engine::Vec2 leftBottom_, rightBottom_, leftTop_, rightTop_;
+    std::vector<std::vector<GridCell>> cells_;
+    std::vector<BlockObj*> blocksInCells_;
+};

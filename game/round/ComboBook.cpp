@@ -1,0 +1,134 @@
+#include "game/round/ComboBook.h"
+
+#include <algorithm>
+
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/nodes/Label.h"
+#include "game/round/BlockObj.h"
+#include "game/round/GameScene.h"
+
+using namespace engine;
+
+namespace {
+const char* const SEPARATOR = "====================================";
+
+struct Neighbour {
+    int dx, dy;
+    const char* line;
+};
+constexpr Neighbour NEIGHBOURS[4] = {{-1, 0, "LEFT combo block number:%d"},
+                                     {1, 0, "RIGHT combo block number:%d"},
+                                     {0, -1, "BOTTOM combo block number:%d"},
+                                     {0, 1, "TOP combo block number:%d"}};
+}  // namespace
+
+ComboBook::ComboBook(GameScene& scene) : scene_(scene) {}
+
+void ComboBook::comboBlocks(BlockObj* block) {
+    log("block number:%d", block->getBlockNumber());
+    const auto& cells = scene_.getCells();
+    const int width = scene_.getCarWidth();
+    const int height = scene_.getCarHeight();
+    for (Sprite* cell : block->cellSprites()) {
+        const int x = block->getBlockPosX(cell);
+        const int y = block->getBlockPosY(cell);
+        if (x < 0 || y < 0) {
+            log("==== Error 該当ブロックなし x:%d, y:%d ====", x, y);
+            return;
+        }
+        for (const Neighbour& n : NEIGHBOURS) {
+            const int nx = x + n.dx;
+            const int ny = y + n.dy;
+            if (nx < 0 || nx >= width || ny < 0 || ny >= height) continue;
+            if (ny >= static_cast<int>(cells.size())) continue;
+            const GridCell& neighbour = cells[ny][nx];
+            if (neighbour.state != 1 || neighbour.block == block) continue;
+            log("%s", SEPARATOR);
+            log(n.line, neighbour.block->getBlockNumber());
+            if (isOverlapCombo(block, neighbour.block)) {
+                combo(block, neighbour.block);
+            } else {
+                log("重複コンボ");
+            }
+            log("%s", SEPARATOR);
+        }
+    }
+}
+
+void ComboBook::combo(BlockObj* a, BlockObj* b) {
+    const ValueVector table = FileUtils::getInstance()->getValueVectorFromFile(COMBO_FILE);
+    for (const Value& item : table) {
+        const ValueMap& entry = item.asValueMap();
+        auto number = [&](const char* key) {
+            auto it = entry.find(key);
+            return it == entry.end() ? -1 : it->second.asInt();
+        };
+        const int blockA = number("BlockA");
+        const int blockB = number("BlockB");
+        const int score = number("Score");
+        ComboRecord record;
+        if (blockA == a->getBlockNumber() && blockB == b->getBlockNumber()) {
+            record = {a, a->getBlockNumber(), b, b->getBlockNumber(), score};
+        } else if (blockB == a->getBlockNumber() && blockA == b->getBlockNumber()) {
+            record = {b, b->getBlockNumber(), a, a->getBlockNumber(), score};
+        } else {
+            continue;
+        }
+        list_.push_back(record);
+        log("！！コンボ発生！！");
+        log("BlockA:%d, BlockB:%d, Score:%d", record.numberA, record.numberB, record.score);
+        a->addLite();
+        b->addLite();
+        scene_.addScore(record.score);
+        updateCounter();
+        return;
+    }
+    log("*** コンボ未発生 ***");
+}
+
+bool ComboBook::isOverlapCombo(BlockObj* a, BlockObj* b) const {
+    return std::none_of(list_.begin(), list_.end(), [&](const ComboRecord& r) {
+        return (r.blockA == a && r.blockB == b) || (r.blockA == b && r.blockB == a);
+    });
+}
+
+bool ComboBook::names(BlockObj* block) const {
+    return std::any_of(list_.begin(), list_.end(),
+                       [&](const ComboRecord& r) { return r.blockA == block || r.blockB == block; });
+}
+
+void ComboBook::removeCombo(BlockObj* block) {
+    if (list_.empty()) return;
+    std::vector<BlockObj*> partners;
+    for (auto it = list_.begin(); it != list_.end();) {
+        if (it->blockA != block && it->blockB != block) {
+            ++it;
+            continue;
+        }
+        partners.push_back(it->blockA);
+        partners.push_back(it->blockB);
+        const int score = it->score;
+        it = list_.erase(it);
+        scene_.decScore(score);
+    }
+    for (BlockObj* partner : partners) {
+        if (!names(partner)) partner->removeLite();
+    }
+    updateCounter();
+    scene_.removeAchieveCombo();
+}
+
+bool ComboBook::stands(int numberA, int numberB) const {
+    return std::any_of(list_.begin(), list_.end(), [&](const ComboRecord& r) {
+        const int a = r.blockA->getBlockNumber();
+        const int b = r.blockB->getBlockNumber();
+        return (numberA == a || numberA == b) && (numberB == a || numberB == b);
+    });
+}
+
+void ComboBook::updateCounter() {
+    if (auto* counter = scene_.getChildByTag<Label>(GameScene::TAG_COMBO_NUM)) {
+        counter->setString(std::to_string(list_.size()));
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Value.h"
+
+// Strict reading of the game's data files: the first missing key, index beyond an array or
+// value of the wrong type becomes one error naming file, entry and key.
+class DataFileReader {
+public:
+    explicit DataFileReader(std::string file);
+
+    // The root array of the file; nullptr (and an error) when it is missing or no array.
+    const engine::ValueVector* rootArray();
+    // Entry `index` of an array, which must be a dictionary.
+    const engine::ValueMap* entry(const engine::ValueVector& list, int index, const std::string& what);
+    std::optional<int> integer(const engine::ValueMap& map, const std::string& key);
+    std::optional<std::string> string(const engine::ValueMap& map, const std::string& key);
+    const engine::ValueVector* array(const engine::ValueMap& map, const std::string& key);
+
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+    const std::string& file() const { return file_; }
+
+private:
+    const engine::Value* find(const engine::ValueMap& map, const std::string& key);
+    void fail(const std::string& where, const std::string& problem);
+
+    std::string file_;
+    engine::Value root_;
+    std::string entryName_;  // the entry being read, for messages
+    std::string error_;
+};

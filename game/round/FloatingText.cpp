@@ -1,0 +1,23 @@
+#include "game/round/FloatingText.h"
+
+#include "engine/core/actions/FadeOut.h"
+#include "engine/core/actions/MoveBy.h"
+#include "engine/core/actions/RemoveSelf.h"
+#include "engine/core/actions/Sequence.h"
+#include "engine/core/actions/Spawn.h"
+#include "engine/nodes/Label.h"
+#include "game/app/GameFont.h"
+
+using namespace engine;
+
+Label* FloatingText::showAt(Node* parent, const Vec2& position, int tag) const {
+    Label* label = Label::createWithTTF(text, GAME_FONT, static_cast<float>(fontSize));
+    label->setTextColor(color);
+    if (outlineWidth > 0) label->enableOutline(outline, outlineWidth);
+    label->setPosition(position);
+    parent->addChild(label, tag, tag);
+    Action* rising = MoveBy::create(1.0f, Vec2(0, rise));
+    if (fade) rising = Spawn::create({rising, FadeOut::create(1.0f)});
+    label->runAction(Sequence::create({rising, RemoveSelf::create()}));
+    return label;
+}

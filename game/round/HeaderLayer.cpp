@@ -1,0 +1,110 @@
+#include "game/round/HeaderLayer.h"
+
+#include <cstdio>
+
+#include "engine/core/Director.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
+#include "game/app/GameFont.h"
+#include "game/app/StageManager.h"
+#include "game/round/GameScene.h"
+
+using namespace engine;
+
+HeaderLayer* HeaderLayer::create() { return createRef<HeaderLayer>(); }
+
+bool HeaderLayer::init() {
+    if (!Layer::init()) return false;
+    Director* director = Director::getInstance();
+    visibleSize_ = director->getVisibleSize();
+    winSize_ = director->getWinSize();
+    origin_ = director->getVisibleOrigin();
+    stageManager_ = StageManager::getInstance();
+    char file[64];
+    std::snprintf(file, sizeof file, "pzl_header/hdr_bg%02d.jpg", stageManager_->getArea());
+    Sprite* bg = Sprite::create(file);
+    bg->setAnchorPoint({0.5f, 1.0f});
+    bg->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height);
+    addChild(bg, GameScene::TAG_HEADER_BG, GameScene::TAG_HEADER_BG);
+    return true;
+}
+
+Node* HeaderLayer::background() const { return getChildByTag(GameScene::TAG_HEADER_BG); }
+
+void HeaderLayer::showStationName(std::string name, std::string nameEn) {
+    Node* bg = background();
+    const Size size = bg->getContentSize();
+    Label* label = Label::createWithTTF(name, GAME_FONT, 34);
+    label->setTextColor(Color4B(255, 255, 255, 255));
+    label->setAnchorPoint({0, 1});
+    label->setPosition(size.width / 2 + 23, size.height - 2);
+    bg->addChild(label);
+    Label* english = Label::createWithTTF(nameEn, GAME_FONT, 18);
+    english->setTextColor(Color4B(255, 255, 255, 255));
+    english->setAnchorPoint({0, 1});
+    english->setPosition(label->getPositionX(), label->getPositionY() - label->getContentSize().height + 9);
+    bg->addChild(english);
+}
+
+void HeaderLayer::showScore(int score) {
+    Node* bg = background();
+    Sprite* caption = Sprite::create("pzl_header/score_txt.png");
+    caption->setAnchorPoint({0, 0.5f});
+    caption->setPosition(23, 32);
+    bg->addChild(caption);
+    LabelAtlas* number = LabelAtlas::create(std::to_string(score), "fonts/number.png", 20, 30, ',');
+    number->setName("ScoreLabel");
+    number->setAnchorPoint({1, 0.5f});
+    number->setPosition(bg->getContentSize().width / 2, 32);
+    bg->addChild(number);
+}
+
+void HeaderLayer::updateScore(int score) {
+    if (auto* number = background()->getChildByName<LabelAtlas>("ScoreLabel")) number->setString(std::to_string(score));
+}
+
+void HeaderLayer::showTimer() {
+    Node* bg = background();
+    const Size size = bg->getContentSize();
+    Sprite* caption = Sprite::create("pzl_header/time_txt.png");
+    caption->setAnchorPoint({0, 0.5f});
+    caption->setPosition(size.width / 2 + 12, 32);
+    bg->addChild(caption);
+
+    ProgressTimer* bar = ProgressTimer::create(Sprite::create("pzl_header/time_bar.png"));
+    bar->setName("Timer");
+    bar->setType(ProgressTimer::Type::BAR);
+    bar->setPercentage(0);
+    bar->setBarChangeRate({1, 0});
+    bar->setMidpoint({0, 1});
+    bar->setAnchorPoint({0, 0.5f});
+    bar->setPosition(caption->getPositionX() + caption->getContentSize().width - 15, caption->getPositionY() - 6);
+    bg->addChild(bar);
+
+    auto* round = dynamic_cast<GameScene*>(getParent());
+    const int seconds = round ? static_cast<int>(round->getGameTimer()) : 0;
+    Label* number = Label::createWithTTF(std::to_string(seconds), GAME_FONT, 13);
+    number->setName("TimerNum");
+    number->enableGlow(Color4B(255, 160, 40, 255));
+    number->setTextColor(Color4B(255, 160, 40, 255));
+    number->setAnchorPoint({1, 0});
+    number->setPosition(size.width - 23, bar->getPositionY() + bar->getContentSize().height / 2 - 2);
+    bg->addChild(number);
+    updateTimer(1.0f);
+}
+
+void HeaderLayer::updateTimer(float ratio) {
+    if (auto* bar = background()->getChildByName<ProgressTimer>("Timer")) bar->setPercentage(ratio * 100);
+}
+
+void HeaderLayer::updateTimer(int seconds) {
+    Node* bg = background();
+    auto* number = bg->getChildByName<Label>("TimerNum");
+    auto* bar = bg->getChildByName<ProgressTimer>("Timer");
+    if (!number || !bar) return;
+    number->setString(std::to_string(seconds));
+    const float shift = (100 - bar->getPercentage()) / 100 * bar->getContentSize().width;
+    number->setPositionX(bg->getContentSize().width - 23 - shift);
+}

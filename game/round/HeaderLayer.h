@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Layer.h"
+
+class StageManager;
+
+// The strip across the top of the round: line picture, station names, score, time bar.
+// It keeps no numbers of its own; they live in its labels and bar.
+class HeaderLayer : public engine::Layer {
+public:
+    static HeaderLayer* create();
+    ~HeaderLayer() override = default;
+    bool init() override;
+    const char* getClassName() const override { return "HeaderLayer"; }
+
+    void showStationName(std::string name, std::string nameEn);
+    void showScore(int score);
+    void updateScore(int score);
+    void showTimer();
+    void updateTimer(float ratio);
+    void updateTimer(int seconds);
+
+private:
+    engine::Node* background() const;
+
+    engine::Size visibleSize_;
+    engine::Size winSize_;
+    engine::Vec2 origin_;
+    StageManager* stageManager_ = nullptr;
+};

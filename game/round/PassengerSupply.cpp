@@ -1,0 +1,149 @@
+#include "game/round/PassengerSupply.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/nodes/Sprite.h"
+#include "game/app/StageManager.h"
+#include "game/round/BlockObj.h"
+#include "game/round/GameScene.h"
+
+using namespace engine;
+
+namespace {
+constexpr float POOL_W = 245, POOL_H = 210;
+constexpr float SLOT_W = 147, SLOT_H = 126;
+constexpr float POOL_SCALE = 0.5f, SLOT_SCALE = 0.3f;
+
+PassengerKind rarePassenger() {
+    PassengerKind rare{PassengerSupply::RARE_NUMBER, 7, 6, {}, {}, "p00_w7_h6.png"};
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 7; ++x) {
+            rare.blockXs.push_back(x);
+            rare.blockYs.push_back(y);
+        }
+    }
+    return rare;
+}
+
+Sprite* blankArea(float w, float h) {
+    Sprite* area = Sprite::create();
+    area->setTextureRect({0, 0, w, h});
+    area->setOpacity(0);
+    return area;
+}
+}  // namespace
+
+PassengerSupply::PassengerSupply(GameScene& scene) : scene_(scene) {}
+
+void PassengerSupply::createBlockPool() {
+    Director* director = Director::getInstance();
+    const Vec2 origin = director->getVisibleOrigin();
+    const Size visible = director->getVisibleSize();
+    Sprite* pool = blankArea(POOL_W, POOL_H);
+    pool->setPosition(origin.x + visible.width / 2, origin.y + 120 + POOL_H / 2);
+    scene_.addChild(pool, GameScene::TAG_POOL, GameScene::TAG_POOL);
+    Sprite* slot = blankArea(SLOT_W, SLOT_H);
+    slot->setPosition(pool->getPositionX() - POOL_W / 2 - SLOT_W / 2 - 5, origin.y + 120 + SLOT_H / 2);
+    scene_.addChild(slot, GameScene::TAG_NEXT_SLOT, GameScene::TAG_NEXT_SLOT);
+}
+
+void PassengerSupply::createTrashBox() {
+    Node* pool = scene_.getChildByTag(GameScene::TAG_POOL);
+    Sprite* trash = Sprite::create("pzl/delete_btn00.png");
+    const Size size = trash->getContentSize();
+    trash->setPosition(pool->getPositionX() + POOL_W / 2 + size.width / 2 - 30,
+                       pool->getPositionY() + POOL_H / 2 - size.height / 2 + 50);
+    scene_.addChild(trash, GameScene::TAG_TRASH, GameScene::TAG_TRASH);
+}
+
+// Every usable kind has the same chance; with the rare item a 3 % roll may replace it.
+PassengerKind PassengerSupply::draw(bool logRareRoll) {
+    std::vector<PassengerKind>& kinds = scene_.getBlockDatas();
+    std::mt19937 generator(Random::deviceSeed());
+    std::shuffle(kinds.begin(), kinds.end(), generator);
+    PassengerKind kind = kinds.front();
+    if (StageManager::getInstance()->getIsRareBlock()) {
+        const int roll = static_cast<int>(static_cast<uint32_t>(Random::rand()) % 100) + 1;
+        if (logRareRoll) log("rare block par : %d", roll);
+        if (roll <= 3 && scene_.getRareNum() <= RARE_LIMIT - 1) {
+            kind = rarePassenger();
+            scene_.setRareNum(scene_.getRareNum() + 1);
+        }
+    }
+    return kind;
+}
+
+BlockObj* PassengerSupply::build(const PassengerKind& kind) {
+    BlockObj* block = BlockObj::create(kind.width, kind.height);
+    block->setAnchorPoint({0, 0});
+    block->setBlockNumber(kind.number);
+    block->setBlockSize(kind.width, kind.height);
+    for (size_t i = 0; i < kind.blockXs.size(); ++i) block->addBlock(kind.blockXs[i], kind.blockYs[i]);
+    block->addImage(kind.imageFilename);
+    block->addEventListener();
+    return block;
+}
+
+void PassengerSupply::createNextBlock() {
+    BlockObj* block = build(draw(true));
+    Node* slot = scene_.getChildByTag(GameScene::TAG_NEXT_SLOT);
+    block->setName("NextBlock");
+    block->setScale(SLOT_SCALE);
+    block->setPosition(slot->getPositionX() - block->getContentSize().width * SLOT_SCALE / 2,
+                       slot->getPositionY() - SLOT_H / 2);
+    scene_.addChild(block, GameScene::TAG_BLOCK, GameScene::TAG_BLOCK);
+    block->setIsMoveBlock(false);
+}
+
+void PassengerSupply::placeInPool(BlockObj* block) {
+    Node* pool = scene_.getChildByTag(GameScene::TAG_POOL);
+    block->setScale(POOL_SCALE);
+    block->setName("MoveBlock");
+    block->setPosition(pool->getPositionX() - block->getContentSize().width * POOL_SCALE / 2,
+                       pool->getPositionY() - POOL_H / 2);
+}
+
+void PassengerSupply::createInitBlock() {
+    BlockObj* block = build(draw(false));
+    placeInPool(block);
+    scene_.addChild(block, GameScene::TAG_BLOCK, GameScene::TAG_BLOCK);
+    block->setIsMoveBlock(true);
+    createNextBlock();
+}
+
+void PassengerSupply::moveToNextBlock() {
+    auto* next = scene_.getChildByName<BlockObj>("NextBlock");
+    if (next) {
+        next->setIsMoveBlock(true);
+        placeInPool(next);
+    }
+    createNextBlock();
+}
+
+bool PassengerSupply::isBlockPool(BlockObj* block) const {
+    Node* pool = scene_.getChildByTag(GameScene::TAG_POOL);
+    const Vec2 centre = block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
+    return pool && pool->getBoundingBox().containsPoint(centre);
+}
+
+bool PassengerSupply::isTrashBox(BlockObj* block) const {
+    Node* trash = scene_.getChildByTag(GameScene::TAG_TRASH);
+    if (!trash) return false;
+    const Vec2 centre = block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
+    if (!trash->getBoundingBox().containsPoint(centre)) return false;
+    log("ゴミ箱");
+    return true;
+}
+
+void PassengerSupply::changeTrashBox(const std::string& file) {
+    if (auto* trash = scene_.getChildByTag<Sprite>(GameScene::TAG_TRASH)) trash->setTexture(file);
+}
+
+void PassengerSupply::addRemoveBlocks(BlockObj* block) {
+    removeBlocks_.push_back(block);
+    log("捨てた数:%d", static_cast<int>(removeBlocks_.size()));
+}

@@ -1,0 +1,116 @@
+#include "game/round/StageDataReader.h"
+
+#include <algorithm>
+
+#include "game/round/DataFileReader.h"
+
+using engine::ValueMap;
+using engine::ValueVector;
+
+namespace {
+const char* const STAGE_FILES[4] = {"yamanote_stage.plist", "saikyo_stage.plist", "chuo_stage.plist",
+                                    "sobu_stage.plist"};
+
+// Condition dictionaries keyed `typeKey` and "score" become {"ConditionType", "Score"}.
+bool readConditions(DataFileReader& reader, const ValueMap& station, const std::string& listKey,
+                    const std::string& typeKey, const std::string& where, std::vector<ConditionRecord>& out) {
+    const ValueVector* list = reader.array(station, listKey);
+    if (!list) return false;
+    for (int i = 0; i < static_cast<int>(list->size()); ++i) {
+        const ValueMap* item = reader.entry(*list, i, where + " " + listKey);
+        if (!item) return false;
+        auto type = reader.integer(*item, typeKey);
+        auto score = reader.integer(*item, "score");
+        if (!type || !score) return false;
+        out.push_back({{"ConditionType", *type}, {"Score", *score}});
+    }
+    return true;
+}
+}  // namespace
+
+std::string StageDataReader::getStageFileName(int area) {
+    return std::string("data/") + (area >= 0 && area < 4 ? STAGE_FILES[area] : "");
+}
+
+std::optional<StageEntry> StageDataReader::readEntry(const std::string& file, int stage, bool needsTimeLimit,
+                                                     std::string& error) {
+    DataFileReader reader(file);
+    StageEntry entry;
+    const std::string where = "station " + std::to_string(stage);
+    const ValueVector* stations = reader.rootArray();
+    const ValueMap* station = stations ? reader.entry(*stations, stage, "station") : nullptr;
+    if (station) {
+        auto name = reader.string(*station, "name");
+        auto nameEn = reader.string(*station, "name_en");
+        auto width = reader.integer(*station, "width");
+        auto height = reader.integer(*station, "height");
+        auto time = needsTimeLimit ? reader.integer(*station, "time_limit") : std::optional<int>(0);
+        const ValueVector* table = reader.array(*station, "block_table");
+        if (name && nameEn && width && height && time && table) {
+            entry = {*name, *nameEn, *width, *height, *time, {}, {}, {}};
+            for (int i = 0; i < static_cast<int>(table->size()); ++i) {
+                const engine::Value& value = (*table)[i];
+                if (value.getType() != engine::Value::Type::Integer) {
+                    error = file + ": " + where + ": key \"block_table\" holds a value that is not an integer";
+                    return std::nullopt;
+                }
+                entry.blockTable.push_back(value.asInt());
+            }
+            readConditions(reader, *station, "clear_conditions", "condtions_type", where, entry.clearConditions) &&
+                readConditions(reader, *station, "achievement", "conditions_type", where, entry.achievements);
+        }
+    }
+    if (!reader.failed() && (entry.width <= 0 || entry.height <= 0)) {
+        error = file + ": " + where + ": the car has no cells";
+        return std::nullopt;
+    }
+    if (!reader.failed() && entry.blockTable.empty()) {
+        error = file + ": " + where + ": key \"block_table\" is empty";
+        return std::nullopt;
+    }
+    if (reader.failed()) {
+        error = reader.error();
+        return std::nullopt;
+    }
+    return entry;
+}
+
+std::optional<std::vector<PassengerKind>> StageDataReader::readUsable(const std::vector<int>& members,
+                                                                      int carWidth, int carHeight,
+                                                                      std::string& error) {
+    DataFileReader reader(CATALOGUE_FILE);
+    const ValueVector* catalogue = reader.rootArray();
+    std::vector<PassengerKind> usable;
+    for (int n = 0; catalogue && n < static_cast<int>(catalogue->size()) && usable.size() < members.size();
+         ++n) {
+        if (std::find(members.begin(), members.end(), n) == members.end()) continue;
+        const ValueMap* entry = reader.entry(*catalogue, n, "passenger");
+        if (!entry) break;
+        auto width = reader.integer(*entry, "width");
+        auto height = reader.integer(*entry, "height");
+        auto image = reader.string(*entry, "image_filename");
+        const ValueVector* cells = reader.array(*entry, "blocks");
+        if (!width || !height || !image || !cells) break;
+        if (*width > carWidth || *height > carHeight) continue;
+        PassengerKind kind{n, *width, *height, {}, {}, *image};
+        for (int i = 0; i < static_cast<int>(cells->size()); ++i) {
+            const ValueMap* cell = reader.entry(*cells, i, "passenger " + std::to_string(n) + " cell");
+            auto x = cell ? reader.integer(*cell, "width") : std::nullopt;
+            auto y = cell ? reader.integer(*cell, "height") : std::nullopt;
+            if (!x || !y) break;
+            kind.blockXs.push_back(*x);
+            kind.blockYs.push_back(*y);
+        }
+        if (reader.failed()) break;
+        usable.push_back(std::move(kind));
+    }
+    if (reader.failed()) {
+        error = reader.error();
+        return std::nullopt;
+    }
+    if (usable.empty()) {
+        error = std::string(CATALOGUE_FILE) + ": no passenger of the drawn block set fits the car";
+        return std::nullopt;
+    }
+    return usable;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/round/RoundData.h"
+
+// One station's entry of a stage file.
+struct StageEntry {
+    std::string name;
+    std::string nameEn;
+    int width = 0;
+    int height = 0;
+    int timeLimit = 0;
+    std::vector<int> blockTable;
+    std::vector<ConditionRecord> clearConditions;
+    std::vector<ConditionRecord> achievements;
+};
+
+// Reads the stage files and the passenger catalogue strictly; a malformed file yields an
+// error naming file, entry and key instead of a half-read round.
+class StageDataReader {
+public:
+    static constexpr const char* CATALOGUE_FILE = "data/blocks.plist";
+
+    // "data/<line>_stage.plist" for areas 0 to 3, "data/" for any other value.
+    static std::string getStageFileName(int area);
+    static std::optional<StageEntry> readEntry(const std::string& file, int stage, bool needsTimeLimit,
+                                               std::string& error);
+    // The members of a block set that fit a car, by ascending passenger number.
+    static std::optional<std::vector<PassengerKind>> readUsable(const std::vector<int>& members, int carWidth,
+                                                                int carHeight, std::string& error);
+};
