@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "game/autoplay/GridModel.h"
+
+class BlockObj;
+class GameScene;
+
+// Plays a round as a person would, through touches only: it drags the waiting passenger
+// to the best free place, mirrors it with a tap when that fits better, throws a passenger
+// that fits nowhere onto the trash box and sends the car away when nothing can fill it.
+// At most one action every 1.2 s of game time; a drag takes 0.4 s of finger movement.
+class AutoPlayer {
+public:
+    static constexpr float ACTION_INTERVAL = 1.2f;
+    static constexpr float DRAG_SECONDS = 0.4f;
+
+    // Called once with the summary line when the round is over.
+    using Finished = std::function<void(const std::string& summary)>;
+
+    explicit AutoPlayer(Finished onFinished);
+    ~AutoPlayer();
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // "round line=L stage=S score=N cars=C full=F combos=K cleared=0|1 stars=XYZ"
+    static std::string summarize(const GameScene& round);
+
+private:
+    struct Step {
+        enum Kind { Down, Move, Up } kind;
+        engine::Vec2 at;
+    };
+
+    void tick(float dt);
+    void act(GameScene& round);
+    GridModel modelOf(const GameScene& round) const;
+    void drag(engine::Vec2 from, engine::Vec2 to);
+    void tap(engine::Vec2 at);
+    bool placeWaiting(GameScene& round, BlockObj& waiting, const GridModel& model);
+    void throwAway(GameScene& round, BlockObj& waiting);
+    bool sendCar(GameScene& round);
+
+    Finished onFinished_;
+    std::deque<Step> steps_;
+    float sinceAction_ = ACTION_INTERVAL;
+    float sinceTimeUp_ = 0;
+    int smallestPiece_ = 42;
+    int throwsSincePlacement_ = 0;
+    bool finished_ = false;
+};
