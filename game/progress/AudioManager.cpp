@@ -16,24 +16,27 @@ AudioManager* AudioManager::getInstance() {
     return instance;
 }
 
-AudioManager::AudioManager() : settings_(UserDefault::getInstance()), audio_(AudioEngine::getInstance()) {
-    log("AudioManager constractor");
-}
+AudioManager::AudioManager() { log("AudioManager constractor"); }
+
+// Looked up on each use: tests may replace the store and the engine.
+UserDefault* AudioManager::settings() const { return UserDefault::getInstance(); }
+
+AudioEngine* AudioManager::audio() const { return AudioEngine::getInstance(); }
 
 void AudioManager::reset() {
     currentMusic_.clear();
     currentLoop_ = false;
 }
 
-int AudioManager::getBgm() const { return settings_->getIntegerForKey(BGM_KEY, 1); }
+int AudioManager::getBgm() const { return settings()->getIntegerForKey(BGM_KEY, 1); }
 
-int AudioManager::getSe() const { return settings_->getIntegerForKey(SE_KEY, 1); }
+int AudioManager::getSe() const { return settings()->getIntegerForKey(SE_KEY, 1); }
 
 void AudioManager::setBgm(int value) {
-    settings_->setIntegerForKey(BGM_KEY, value);
-    settings_->flush();
+    settings()->setIntegerForKey(BGM_KEY, value);
+    settings()->flush();
     if (getBgm() == 1) {
-        if (!currentMusic_.empty()) audio_->playBackgroundMusic(currentMusic_, true);
+        if (!currentMusic_.empty()) audio()->playBackgroundMusic(currentMusic_, true);
     } else {
         stopBgm();
     }
@@ -41,8 +44,8 @@ void AudioManager::setBgm(int value) {
 }
 
 void AudioManager::setSe(int value) {
-    settings_->setIntegerForKey(SE_KEY, value);
-    settings_->flush();
+    settings()->setIntegerForKey(SE_KEY, value);
+    settings()->flush();
     clickSe();
 }
 
@@ -50,23 +53,23 @@ void AudioManager::playBgm(std::string file, bool loop) {
     if (file == currentMusic_) return;
     currentMusic_ = std::move(file);
     currentLoop_ = loop;
-    if (getBgm() == 1) audio_->playBackgroundMusic(currentMusic_, currentLoop_);
+    if (getBgm() == 1) audio()->playBackgroundMusic(currentMusic_, currentLoop_);
 }
 
 void AudioManager::stopBgm() {
-    if (getBgm() == 0) audio_->stopBackgroundMusic();
+    if (getBgm() == 0) audio()->stopBackgroundMusic();
 }
 
 void AudioManager::pauseBgm() {
-    if (getBgm() == 1) audio_->pauseBackgroundMusic();
+    if (getBgm() == 1) audio()->pauseBackgroundMusic();
 }
 
 void AudioManager::resumeBgm() {
-    if (getBgm() == 1) audio_->resumeBackgroundMusic();
+    if (getBgm() == 1) audio()->resumeBackgroundMusic();
 }
 
 void AudioManager::playSe(std::string file) {
-    if (getSe() == 1) audio_->playEffect(file, false);
+    if (getSe() == 1) audio()->playEffect(file, false);
 }
 
 void AudioManager::clickSe() { playSe(CLICK_SE); }

@@ -31,9 +31,9 @@ public:
 
 private:
     AudioManager();
+    engine::UserDefault* settings() const;
+    engine::AudioEngine* audio() const;
 
-    engine::UserDefault* settings_;
-    engine::AudioEngine* audio_;
     std::string currentMusic_;
     bool currentLoop_ = false;
 };

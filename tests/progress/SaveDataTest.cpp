@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/FileUtils.h"
+#include "engine/core/Plist.h"
+#include "game/app/StageManager.h"
+#include "game/progress/DataManager.h"
+#include "tests/support/TempDir.h"
+
+using namespace engine;
+
+class SaveDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FileUtils::getInstance()->setWritablePath(dir.path());
+        data.reset();
+    }
+    void TearDown() override {
+        data.reset();
+        StageManager::getInstance()->reset();
+    }
+    ValueMap readFile(const std::string& name) {
+        return FileUtils::getInstance()->getValueMapFromFile(dir.path() + name);
+    }
+    void writeFile(const std::string& name, const std::string& text) {
+        FileUtils::getInstance()->writeStringToFile(text, dir.path() + name);
+    }
+    // A fresh process reading what is on disk.
+    void restart() {
+        data.reset();
+        data.load();
+        data.stageLoad();
+    }
+
+    TempDir dir;
+    DataManager& data = *DataManager::getInstance();
+};
+
+TEST_F(SaveDataTest, FirstStartHasDefaults) {
+    data.load();
+    data.stageLoad();
+    EXPECT_EQ(data.getCoin(), 0);
+    EXPECT_FALSE(data.isTutorialEnd());
+    EXPECT_TRUE(data.isReview());
+    const int stations[4] = {23, 17, 23, 21};
+    for (int area = 0; area < 4; ++area) {
+        EXPECT_EQ(data.getClearState(area, 0), OPENED);
+        for (int stage = 1; stage < stations[area]; ++stage) EXPECT_EQ(data.getClearState(area, stage), LOCKED);
+        EXPECT_EQ(data.getStageClearNum(area), 0);
+        EXPECT_FALSE(data.isAreaClear(area));
+    }
+}
+
+TEST_F(SaveDataTest, CoinsStayWithinThePurse) {
+    data.addCoin(9997);
+    data.addCoin(3);
+    EXPECT_EQ(data.getCoin(), 9999);
+    data.decCoin(9996);
+    data.decCoin(5);
+    EXPECT_EQ(data.getCoin(), 0);
+    data.addCoin(5);
+    EXPECT_TRUE(data.isBuyItem(5));
+    EXPECT_FALSE(data.isBuyItem(6));
+}
+
+TEST_F(SaveDataTest, ClearedStaysClearedAndTheBestScoreStays) {
+    data.stageLoad();
+    data.setClearState(0, 3, CLEARED);
+    data.setClearState(0, 3, OPENED);
+    EXPECT_EQ(data.getClearState(0, 3), CLEARED);
+    data.setBestScore(0, 3, 5000);
+    data.setBestScore(0, 3, 4000);
+    EXPECT_EQ(data.getBestScore(0, 3), 5000);
+    // Outside the lists: defaults read, nothing written.
+    data.setClearState(0, 99, CLEARED);
+    data.setAchievement(9, 0, 1);
+    EXPECT_EQ(data.getClearState(0, 99), LOCKED);
+    EXPECT_FALSE(data.getAchievement(9, 0, 1));
+}
+
+TEST_F(SaveDataTest, FilesFollowTheKeyTables) {
+    data.stageLoad();
+    data.addCoin(12);
+    data.setTutorial(2);
+    data.setClearState(1, 0, CLEARED);
+    data.setAchievement(1, 0, 2);
+    data.setBestScore(1, 0, 4321);
+    StageManager::getInstance()->setArea(1);
+    data.setCurStage(7);
+    data.save();
+    data.stageSave();
+
+    const ValueMap user = readFile("data.plist");
+    EXPECT_EQ(user, (ValueMap{{"_coin", 12}, {"_tutorial", 2}, {"_popupVersion", 0}, {"_reviewFlg", 0}}));
+    const ValueMap stage = readFile("stage.plist");
+    EXPECT_EQ(stage.size(), 8u);
+    EXPECT_EQ(stage.at("_saiCurStage").asInt(), 7);
+    EXPECT_EQ(stage.at("_ymtCurStage").asInt(), 0);
+    EXPECT_EQ(stage.at("_chuo").asValueVector().size(), 23u);
+    EXPECT_EQ(stage.at("_saikyo").asValueVector()[0],
+              Value(ValueMap{{"state", 2}, {"best_score", 4321}, {"achieve01", false}, {"achieve02", false},
+                             {"achieve03", true}}));
+
+    restart();
+    EXPECT_EQ(data.getCoin(), 12);
+    EXPECT_TRUE(data.isTutorialEnd());
+    EXPECT_EQ(data.getBestScore(1, 0), 4321);
+    EXPECT_TRUE(data.getAchievement(1, 0, 2));
+    EXPECT_EQ(data.getCurStage(), 7);
+}
+
+TEST_F(SaveDataTest, ShortSavedLineGrowsWithTheDataAndMissingLineGetsDefaults) {
+    ValueVector chuo;
+    for (int i = 0; i < 10; ++i) {
+        chuo.emplace_back(ValueMap{{"state", 2}, {"best_score", 100}, {"achieve01", true}, {"achieve02", false},
+                                   {"achieve03", false}});
+    }
+    FileUtils::getInstance()->writeValueMapToFile({{"_chuo", chuo}}, dir.path() + "stage.plist");
+    data.stageLoad();
+    EXPECT_EQ(data.getClearState(2, 9), CLEARED);
+    EXPECT_EQ(data.getClearState(2, 10), OPENED);  // the station after a cleared one opens
+    EXPECT_EQ(data.getClearState(2, 11), LOCKED);
+    EXPECT_EQ(data.getClearState(2, 22), LOCKED);
+    EXPECT_EQ(data.getClearState(3, 0), OPENED);
+    EXPECT_EQ(data.getClearState(3, 20), LOCKED);
+    EXPECT_EQ(data.getAchievementNum(2), 10);
+}
+
+TEST_F(SaveDataTest, ForegroundReloadKeepsStationProgressInMemory) {
+    data.stageLoad();
+    data.setClearState(0, 0, CLEARED);
+    data.addCoin(4);
+    data.save();
+    writeFile("stage.plist", "<plist><dict/></plist>");
+    FileUtils::getInstance()->writeValueMapToFile({{"_coin", 9}}, dir.path() + "data.plist");
+    data.load();
+    data.stageLoad();
+    EXPECT_EQ(data.getCoin(), 9);
+    EXPECT_EQ(data.getClearState(0, 0), CLEARED);
+}
+
+TEST_F(SaveDataTest, DamagedSaveFallsBackToThePreviousCopyThenToDefaults) {
+    data.addCoin(5);
+    data.save();  // first good file
+    data.addCoin(2);
+    data.save();  // keeps the 5-coin file as its previous copy
+    const struct { const char* what; const char* text; } damage[] = {
+        {"truncated", "<?xml version=\"1.0\"?><plist><dict><key>_coin</key><integ"},
+        {"garbage", "\x01\x02 not a plist at all"},
+        {"wrong root", "<plist><array><integer>1</integer></array></plist>"},
+    };
+    for (const auto& d : damage) {
+        writeFile("data.plist", d.text);
+        data.reset();
+        data.load();
+        EXPECT_EQ(data.getCoin(), 5) << d.what;
+    }
+    writeFile("data.plist.bak", "junk");
+    data.reset();
+    data.load();
+    EXPECT_EQ(data.getCoin(), 0);
+}
+
+TEST_F(SaveDataTest, InterstitialPacing) {
+    const bool expected[] = {false, true, false, false, true};
+    for (bool answer : expected) EXPECT_EQ(data.isAdMobInterstitial(), answer);
+    EXPECT_EQ(data.getAdMobNum(), 5);
+}
