@@ -1,0 +1,176 @@
+#include "tests/round/RoundFixture.h"
+
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+using namespace engine;
+
+class PassengerTest : public RoundFixture {
+protected:
+    BlockObj* waiting() const { return round_->getChildByName<BlockObj>("MoveBlock"); }
+    BlockObj* next() const { return round_->getChildByName<BlockObj>("NextBlock"); }
+    Vec2 waitingCentre() const {
+        BlockObj* block = waiting();
+        return block->getPosition() + Vec2(block->getContentSize().width * 0.25f, block->getContentSize().height * 0.25f);
+    }
+    std::vector<std::pair<int, int>> cellsOf(const BlockObj* block) const {
+        std::vector<std::pair<int, int>> cells;
+        for (const auto& c : block->getBlockCells()) cells.emplace_back(c.x, c.y);
+        return cells;
+    }
+};
+
+TEST_F(PassengerTest, TappingTheWaitingPassengerMirrorsItAndTappingAgainRestoresIt) {
+    start(CAR_5X4);
+    BlockObj* block = waiting();
+    ASSERT_NE(block, nullptr);
+    const Vec2 at = block->getPosition();
+    using Cells = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(cellsOf(block), (Cells{{0, 0}, {1, 0}, {2, 0}, {0, 1}}));
+    tap(waitingCentre());
+    EXPECT_EQ(cellsOf(block), (Cells{{2, 0}, {1, 0}, {0, 0}, {2, 1}}));
+    EXPECT_TRUE(block->isFlippedBlock());
+    EXPECT_EQ(block->getPosition(), at);
+    EXPECT_FLOAT_EQ(block->getScale(), 0.5f);
+    EXPECT_FALSE(round_->isMoveBlock());
+    tap(waitingCentre());
+    EXPECT_EQ(cellsOf(block), (Cells{{0, 0}, {1, 0}, {2, 0}, {0, 1}}));
+}
+
+TEST_F(PassengerTest, ADropOutsideEverythingSendsThePassengerBack) {
+    start(CAR_5X4);
+    BlockObj* block = waiting();
+    const Vec2 at = block->getPosition();
+    drag(waitingCentre(), {60, 500});
+    EXPECT_TRUE(log_.contains("マス領域外"));
+    EXPECT_EQ(block->getPosition(), at);
+    EXPECT_FLOAT_EQ(block->getScale(), 0.5f);
+    EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK);
+    EXPECT_FALSE(round_->isMoveBlock());
+}
+
+TEST_F(PassengerTest, ADropIntoTheCarPlacesItAndBringsTheNextPassenger) {
+    start(CAR_5X4);
+    BlockObj* block = waiting();
+    BlockObj* following = next();
+    const Size box = block->getContentSize();
+    drag(waitingCentre(), cellCorner(1, 1) + Vec2(box.width / 2 + 10, box.height / 2 - 10));
+    EXPECT_EQ(block->getPosition(), cellCorner(1, 1));
+    EXPECT_EQ(block->getName(), "MOVED_BLOCK");
+    EXPECT_EQ(waiting(), following);
+    EXPECT_FLOAT_EQ(following->getScale(), 0.5f);
+    EXPECT_NE(next(), nullptr);
+    EXPECT_EQ(round_->getScore(), 400);
+}
+
+TEST_F(PassengerTest, ThrowingTheWaitingPassengerAwayBringsTheNextOne) {
+    start(CAR_5X4);
+    BlockObj* block = waiting();
+    BlockObj* following = next();
+    Node* trash = round_->getChildByTag(GameScene::TAG_TRASH);
+    Node* pool = round_->getChildByTag(GameScene::TAG_POOL);
+    const Rect box = trash->getBoundingBox();
+    Vec2 target(box.getMaxX() - 5, box.getMaxY() - 5);
+    ASSERT_FALSE(pool->getBoundingBox().containsPoint(target));
+    drag(waitingCentre(), target);
+    EXPECT_TRUE(log_.contains("ゴミ箱"));
+    EXPECT_TRUE(log_.contains("捨てた数:1"));
+    EXPECT_EQ(waiting(), following);
+    EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK_THROWN);
+    EXPECT_EQ(static_cast<Sprite*>(trash)->getPictureName(), "pzl/delete_btn01.png");
+    run(0.6f);
+    EXPECT_EQ(block->getParent(), nullptr);
+    EXPECT_EQ(static_cast<Sprite*>(trash)->getPictureName(), "pzl/delete_btn00.png");
+}
+
+TEST_F(PassengerTest, PickingUpAPlacedPassengerShowsAndTakesItsPoints) {
+    for (bool scoreItem : {false, true}) {
+        SetUp();
+        StageManager::getInstance()->setIsScoreUp(scoreItem);
+        GameScene& round = start(CAR_5X4);
+        BlockObj* block = place(4, square(), 2, 1);
+        const int placed = round.getScore();
+        down(cellCorner(2, 1) + Vec2(35, 35));
+        EXPECT_EQ(round.getScore(), placed - (scoreItem ? 600 : 400));
+        bool shown = false;
+        for (Node* child : round.getChildren()) {
+            auto* label = dynamic_cast<Label*>(child);
+            shown |= label && label->getString() == (scoreItem ? "-600" : "-400");
+        }
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(occupied(), 0);
+        // Let go where it came from: it takes its cells and points again.
+        move(cellCorner(2, 1) + Vec2(70, 70));
+        up(cellCorner(2, 1) + Vec2(70, 70));
+        EXPECT_TRUE(log_.contains("移動してない"));
+        EXPECT_EQ(round.getScore(), placed);
+        EXPECT_EQ(block->getPosition(), cellCorner(2, 1));
+        TearDown();
+    }
+}
+
+TEST_F(PassengerTest, TouchingATransparentCornerOfAPlacedPassengerDoesNothing) {
+    GameScene& round = start(CAR_5X4);
+    BlockObj* block = place(1, {{0, 0}, {1, 0}, {2, 0}, {0, 1}}, 0, 0);
+    down(cellCorner(2, 1) + Vec2(35, 35));
+    EXPECT_TRUE(log_.contains("透過部分"));
+    EXPECT_FALSE(round.isMoveBlock());
+    EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK);
+    up(cellCorner(2, 1) + Vec2(35, 35));
+}
+
+TEST_F(PassengerTest, TheNextPassengerCannotBeMovedYet) {
+    GameScene& round = start(CAR_5X4);
+    BlockObj* following = next();
+    const Vec2 at = following->getPosition();
+    tap(following->getPosition() + Vec2(following->getContentSize().width * 0.15f, following->getContentSize().height * 0.15f));
+    auto* text = round.getChildByTag<Label>(GameScene::TAG_NOT_YET);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "まだ動かせないよ!!");
+    const float y = text->getPositionY();
+    run(0.5f);
+    EXPECT_GT(text->getPositionY(), y);
+    EXPECT_EQ(following->getPosition(), at);
+    EXPECT_FALSE(round.isMoveBlock());
+    run(0.6f);
+    EXPECT_EQ(round.getChildByTag(GameScene::TAG_NOT_YET), nullptr);
+}
+
+TEST_F(PassengerTest, ReturnFromTheBackgroundRepairsADraggedPassenger) {
+    GameScene& round = start(CAR_5X4);
+    BlockObj* block = waiting();
+    const Vec2 at = block->getPosition();
+    down(waitingCentre());
+    move({300, 300});
+    EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK_DRAGGED);
+    round.gameForeground();
+    EXPECT_EQ(block->getPosition(), at);
+    EXPECT_FLOAT_EQ(block->getScale(), 0.5f);
+    EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK);
+    EXPECT_EQ(block->getName(), "MoveBlock");
+    EXPECT_FALSE(round.isMoveBlock());
+}
+
+TEST_F(PassengerTest, AtMostFiveRarePassengersARound) {
+    StageManager::getInstance()->setIsRareBlock(true);
+    GameScene& round = start(CAR_7X6);
+    for (int i = 0; i < 400; ++i) round.createNextBlock();
+    int rare = 0;
+    for (Node* child : round.getChildren()) {
+        auto* block = dynamic_cast<BlockObj*>(child);
+        rare += block && block->getBlockNumber() == 100;
+    }
+    EXPECT_EQ(rare, 5);
+    EXPECT_EQ(round.getRareNum(), 5);
+    EXPECT_TRUE(log_.contains("rare block par : "));
+}
+
+TEST_F(PassengerTest, NoRarePassengerWithoutTheItem) {
+    GameScene& round = start(CAR_7X6);
+    for (int i = 0; i < 200; ++i) round.createNextBlock();
+    for (Node* child : round.getChildren()) {
+        auto* block = dynamic_cast<BlockObj*>(child);
+        EXPECT_FALSE(block && block->getBlockNumber() == 100);
+    }
+    EXPECT_FALSE(log_.contains("rare block par"));
+}

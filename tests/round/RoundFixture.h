@@ -1,0 +1,144 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+#include <string>
+#include <utility>
+
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/UserDefault.h"
+#include "engine/media/AudioEngine.h"
+#include "game/app/StageManager.h"
+#include "game/progress/AudioManager.h"
+#include "game/progress/DataManager.h"
+#include "game/round/BlockObj.h"
+#include "game/round/GameScene.h"
+#include "tests/support/TempDir.h"
+
+// A round of the fixture's stations (tests/round/fixture/data), at a 768 x 1024 frame so
+// that design points and touches coincide. Pictures come from the built assets.
+class RoundFixture : public ::testing::Test {
+protected:
+    // Stations of the fixture's Yamanote file.
+    enum Station { CAR_5X4 = 0, CAR_4X4 = 1, SHORT_15S = 2, CAR_7X6 = 3, CAR_5X2 = 4 };
+    static constexpr float FRAME = 1.0f / 30;
+    using Cells = std::vector<std::pair<int, int>>;
+
+    void SetUp() override {
+        engine::Director::reset();
+        engine::Director* director = engine::Director::getInstance();
+        director->setFrameSize(768, 1024);
+        director->setDesignResolutionSize(768, 1024);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        savedSearchPaths_ = files->getSearchPaths();
+        files->setSearchPaths({TSUMEKOMI_SOURCE_DIR "/tests/round/fixture/", TSUMEKOMI_BINARY_DIR "/assets/"});
+        files->setWritablePath(dir_.path());
+        engine::Random::seed(7);
+        engine::UserDefault::reset();
+        engine::AudioEngine::reset();
+        AudioManager::getInstance()->reset();
+        StageManager::getInstance()->reset();
+        DataManager::getInstance()->reset();
+        DataManager::getInstance()->stageLoad();
+    }
+
+    void TearDown() override {
+        engine::Director::reset();
+        engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
+        engine::Random::unseed();
+        StageManager::getInstance()->reset();
+        DataManager::getInstance()->reset();
+        AudioManager::getInstance()->reset();
+        engine::AudioEngine::reset();
+        engine::UserDefault::reset();
+    }
+
+    // Builds the round of that station and plays its start sequence until the board opens.
+    GameScene& start(int stage, int area = 0) {
+        StageManager::getInstance()->setArea(area);
+        StageManager::getInstance()->setStage(stage);
+        engine::Scene* scene = GameScene::createScene();
+        EXPECT_NE(scene, nullptr) << GameScene::lastError();
+        engine::Director::getInstance()->runWithScene(scene);
+        round_ = static_cast<GameScene*>(scene->getTopLayer());
+        run(3.4f);
+        EXPECT_FALSE(round_->isMoveBlock());
+        return *round_;
+    }
+
+    void run(float seconds) {
+        const int frames = static_cast<int>(seconds * 30 + 0.5f);
+        for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(FRAME);
+    }
+    void frame() { engine::Director::getInstance()->mainLoop(FRAME); }
+
+    void down(engine::Vec2 at) { engine::Director::getInstance()->getEventDispatcher()->touchBegan(at); }
+    void move(engine::Vec2 at) { engine::Director::getInstance()->getEventDispatcher()->touchMoved(at); }
+    void up(engine::Vec2 at) { engine::Director::getInstance()->getEventDispatcher()->touchEnded(at); }
+    void drag(engine::Vec2 from, engine::Vec2 to) {
+        down(from);
+        frame();
+        move(to);
+        frame();
+        up(to);
+        frame();
+    }
+    void tap(engine::Vec2 at) { drag(at, at); }
+
+    // The lower-left corner of a car cell, in the round's (and the world's) coordinates.
+    engine::Vec2 cellCorner(int column, int row) const {
+        const engine::Sprite* cell = round_->getCells()[row][column].sprite;
+        return cell->getParent()->convertToWorldSpace(cell->getPosition());
+    }
+    static engine::Vec2 centreOf(const engine::Node& node) {
+        const engine::Size size = node.getContentSize();
+        return node.convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
+    // A passenger made as the supply makes one, standing at `at` (its lower-left corner).
+    BlockObj* passenger(int number, const Cells& cells, engine::Vec2 at) {
+        int w = 0, h = 0;
+        for (const auto& [x, y] : cells) {
+            w = std::max(w, x + 1);
+            h = std::max(h, y + 1);
+        }
+        BlockObj* block = BlockObj::create(w, h);
+        block->setAnchorPoint({0, 0});
+        block->setBlockNumber(number);
+        block->setBlockSize(w, h);
+        for (const auto& [x, y] : cells) block->addBlock(x, y);
+        block->setPosition(at);
+        round_->addChild(block, GameScene::TAG_BLOCK, GameScene::TAG_BLOCK);
+        block->setIsMoveBlock(true);
+        block->addEventListener();
+        return block;
+    }
+    // A passenger dropped onto a cell as a valid drop would place it.
+    BlockObj* place(int number, const Cells& cells, int column, int row) {
+        BlockObj* block = passenger(number, cells, cellCorner(column, row));
+        round_->setCellPosition(block);
+        return block;
+    }
+    static Cells square() { return {{0, 0}, {1, 0}, {0, 1}, {1, 1}}; }
+    static Cells one() { return {{0, 0}}; }
+
+    int occupied() const {
+        int n = 0;
+        for (const auto& row : round_->getCells()) {
+            for (const auto& cell : row) n += cell.state;
+        }
+        return n;
+    }
+
+    GameScene* round_ = nullptr;
+    engine::LogCapture log_;
+
+private:
+    TempDir dir_;
+    std::vector<std::string> savedSearchPaths_;
+};

@@ -1,0 +1,147 @@
+#include "tests/round/RoundFixture.h"
+
+#include "engine/nodes/Label.h"
+#include "engine/nodes/MenuItem.h"
+#include "engine/nodes/ProgressTimer.h"
+
+using namespace engine;
+
+class RoundFlowTest : public RoundFixture {
+protected:
+    Node* headerBg() const {
+        return round_->getChildByTag(GameScene::TAG_HEADER)->getChildByTag(GameScene::TAG_HEADER_BG);
+    }
+    std::string seconds() const { return headerBg()->getChildByName<Label>("TimerNum")->getString(); }
+    float bar() const { return headerBg()->getChildByName<ProgressTimer>("Timer")->getPercentage(); }
+    MenuItem* nextTrainButton() const {
+        return round_->getChildByTag(GameScene::TAG_NEXT_TRAIN_MENU)->getChildByName<MenuItem>("NextTrainBtn");
+    }
+    // Plays on until the timer shows less than `left` seconds.
+    void runUntilLeft(float left) {
+        while (round_->getGameTimer() >= left) frame();
+    }
+};
+
+TEST_F(RoundFlowTest, TheBoardOpensThreePointThreeSecondsAfterSetUp) {
+    StageManager::getInstance()->setStage(CAR_5X4);
+    Scene* scene = GameScene::createScene();
+    Director::getInstance()->runWithScene(scene);
+    round_ = static_cast<GameScene*>(scene->getTopLayer());
+    EXPECT_TRUE(round_->isMoveBlock());
+    EXPECT_FALSE(nextTrainButton()->isEnabled());
+    run(3.2f);
+    EXPECT_TRUE(round_->isMoveBlock());
+    run(0.2f);
+    EXPECT_FALSE(round_->isMoveBlock());
+    EXPECT_TRUE(nextTrainButton()->isEnabled());
+}
+
+TEST_F(RoundFlowTest, HeaderCountsWholeSecondsAndTheBarShrinks) {
+    start(CAR_5X4);
+    EXPECT_EQ(seconds(), "60");
+    EXPECT_FLOAT_EQ(bar(), 100);
+    Node* number = headerBg()->getChildByName("TimerNum");
+    const float startX = number->getPositionX();
+    runUntilLeft(45);
+    EXPECT_EQ(seconds(), "45");
+    EXPECT_FLOAT_EQ(bar(), 75);
+    const float barWidth = headerBg()->getChildByName("Timer")->getContentSize().width;
+    EXPECT_FLOAT_EQ(startX - number->getPositionX(), barWidth * 0.25f);
+}
+
+TEST_F(RoundFlowTest, TheTimeItemAddsThirtySecondsToTheBarsReference) {
+    StageManager::getInstance()->setIsAddTime(true);
+    start(CAR_5X4);
+    EXPECT_EQ(seconds(), "90");
+    runUntilLeft(45);
+    EXPECT_FLOAT_EQ(bar(), 50);
+}
+
+TEST_F(RoundFlowTest, HurryUpAtFifteenSecondsAndTimeUpClosesTheRound) {
+    GameScene& round = start(CAR_5X4);
+    runUntilLeft(16);
+    EXPECT_EQ(round.getChildByTag(GameScene::TAG_HURRY_UP), nullptr);
+    runUntilLeft(15);
+    EXPECT_NE(round.getChildByTag(GameScene::TAG_HURRY_UP), nullptr);
+    runUntilLeft(1);
+    EXPECT_TRUE(round.isTimeup());
+    EXPECT_EQ(round.getChildByTag(GameScene::TAG_HURRY_UP), nullptr);
+    EXPECT_EQ(seconds(), "0");
+    EXPECT_TRUE(log_.contains("TimeUp CloseDoor"));
+    EXPECT_TRUE(log_.contains("Stage Failed"));
+    EXPECT_TRUE(round.isMoveBlock());
+    EXPECT_FALSE(nextTrainButton()->isEnabled());
+    ASSERT_EQ(round.getTrainScores().size(), 1u);  // the empty car at the platform
+    EXPECT_EQ(round.getTrainScores()[0].rideRate, 0);
+    run(1.8f);
+    EXPECT_FALSE(log_.contains("Round over"));
+    run(0.2f);
+    EXPECT_TRUE(log_.contains("Round over"));
+}
+
+TEST_F(RoundFlowTest, AShortRoundNeverHurries) {
+    GameScene& round = start(SHORT_15S);
+    bool hurried = false;
+    while (!round.isTimeup()) {
+        frame();
+        hurried |= round.getChildByTag(GameScene::TAG_HURRY_UP) != nullptr;
+    }
+    EXPECT_FALSE(hurried);
+}
+
+TEST_F(RoundFlowTest, TimeUpWhileTheDoorsCloseStopsTheCarChange) {
+    GameScene& round = start(SHORT_15S);
+    place(4, square(), 0, 0);
+    runUntilLeft(1.3f);
+    tap(centreOf(*nextTrainButton()));
+    runUntilLeft(1);
+    EXPECT_TRUE(round.isTimeup());
+    run(3);
+    ASSERT_EQ(round.getTrainScores().size(), 1u);
+    EXPECT_EQ(round.getTrainScores()[0].score, 400);
+    EXPECT_EQ(occupied(), 4);  // no new car came
+    Node* left = round.getChildByTag(GameScene::TAG_DOOR_LEFT);
+    Node* right = round.getChildByTag(GameScene::TAG_DOOR_RIGHT);
+    EXPECT_NEAR(left->getPositionX(), right->getPositionX(), 0.01f);
+}
+
+TEST_F(RoundFlowTest, ACarLeavingAsTheTimeRunsOutIsTalliedOnce) {
+    GameScene& round = start(CAR_5X2);
+    for (int column = 0; column < 5; ++column) {
+        for (int row = 0; row < 2; ++row) place(1, one(), column, row);
+    }
+    // The doors close for 0.7 s, then the car slides away for 0.3 s: end the time inside that slide.
+    round.setGameTimer(1.0f + 0.7f + 0.15f);
+    run(1.5f);
+    EXPECT_TRUE(round.isTimeup());
+    ASSERT_EQ(round.getTrainScores().size(), 1u);
+    EXPECT_EQ(round.getPackedVehicleNum(), 1);
+    EXPECT_EQ(round.getScore(), 1000 + 10000);
+}
+
+TEST_F(RoundFlowTest, PausingFreezesTheTimer) {
+    GameScene& round = start(CAR_5X4);
+    runUntilLeft(13);
+    const float left = round.getGameTimer();
+    round.pauseGame();
+    run(30);
+    EXPECT_FLOAT_EQ(round.getGameTimer(), left);
+    round.resumeGame();
+    frame();
+    EXPECT_LT(round.getGameTimer(), left);
+}
+
+TEST_F(RoundFlowTest, BadStationDataRefusesTheRoundNamingFileEntryAndKey) {
+    const struct { int area, stage; const char* message; } cases[] = {
+        {0, 99, "data/yamanote_stage.plist: station 99: no such entry"},
+        {1, 0, "data/saikyo_stage.plist: station 0: key \"name_en\" is missing"},
+        {1, 1, "data/saikyo_stage.plist: station 1: key \"width\" is not an integer"},
+    };
+    for (const auto& c : cases) {
+        StageManager::getInstance()->setArea(c.area);
+        StageManager::getInstance()->setStage(c.stage);
+        EXPECT_EQ(GameScene::createScene(), nullptr);
+        EXPECT_NE(GameScene::lastError().find(c.message), std::string::npos) << GameScene::lastError();
+        EXPECT_TRUE(log_.contains(c.message));
+    }
+}
