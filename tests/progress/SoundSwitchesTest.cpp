@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
 #include "engine/media/AudioEngine.h"
@@ -39,6 +41,7 @@ class SoundSwitchesWithFiles : public SoundSwitchesTest {
 protected:
     void SetUp() override {
         SoundSwitchesTest::SetUp();
+        std::filesystem::create_directories(dir.path() + "se");
         for (const char* name : {"a.mp3", "b.mp3", "se/decision7.mp3"}) {
             FileUtils::getInstance()->writeStringToFile("ID3", dir.path() + name);
         }

@@ -112,6 +112,7 @@ protected:
         block->setBlockNumber(number);
         block->setBlockSize(w, h);
         for (const auto& [x, y] : cells) block->addBlock(x, y);
+        block->addImage("p" + std::to_string(number) + ".png");
         block->setPosition(at);
         round_->addChild(block, GameScene::TAG_BLOCK, GameScene::TAG_BLOCK);
         block->setIsMoveBlock(true);

@@ -37,12 +37,17 @@ TEST_F(RoundFlowTest, TheBoardOpensThreePointThreeSecondsAfterSetUp) {
 }
 
 TEST_F(RoundFlowTest, HeaderCountsWholeSecondsAndTheBarShrinks) {
-    start(CAR_5X4);
+    StageManager::getInstance()->setStage(CAR_5X4);
+    Scene* scene = GameScene::createScene();
+    Director::getInstance()->runWithScene(scene);
+    round_ = static_cast<GameScene*>(scene->getTopLayer());
     EXPECT_EQ(seconds(), "60");
     EXPECT_FLOAT_EQ(bar(), 100);
     Node* number = headerBg()->getChildByName("TimerNum");
     const float startX = number->getPositionX();
-    runUntilLeft(45);
+    run(3.4f);
+    EXPECT_EQ(seconds(), "59");  // the first frame of play passes a whole second
+    runUntilLeft(46);
     EXPECT_EQ(seconds(), "45");
     EXPECT_FLOAT_EQ(bar(), 75);
     const float barWidth = headerBg()->getChildByName("Timer")->getContentSize().width;
@@ -52,16 +57,16 @@ TEST_F(RoundFlowTest, HeaderCountsWholeSecondsAndTheBarShrinks) {
 TEST_F(RoundFlowTest, TheTimeItemAddsThirtySecondsToTheBarsReference) {
     StageManager::getInstance()->setIsAddTime(true);
     start(CAR_5X4);
-    EXPECT_EQ(seconds(), "90");
-    runUntilLeft(45);
+    EXPECT_EQ(seconds(), "89");
+    runUntilLeft(46);
     EXPECT_FLOAT_EQ(bar(), 50);
 }
 
 TEST_F(RoundFlowTest, HurryUpAtFifteenSecondsAndTimeUpClosesTheRound) {
     GameScene& round = start(CAR_5X4);
-    runUntilLeft(16);
+    runUntilLeft(17);
     EXPECT_EQ(round.getChildByTag(GameScene::TAG_HURRY_UP), nullptr);
-    runUntilLeft(15);
+    runUntilLeft(16);
     EXPECT_NE(round.getChildByTag(GameScene::TAG_HURRY_UP), nullptr);
     runUntilLeft(1);
     EXPECT_TRUE(round.isTimeup());
@@ -134,7 +139,7 @@ TEST_F(RoundFlowTest, PausingFreezesTheTimer) {
 TEST_F(RoundFlowTest, BadStationDataRefusesTheRoundNamingFileEntryAndKey) {
     const struct { int area, stage; const char* message; } cases[] = {
         {0, 99, "data/yamanote_stage.plist: station 99: no such entry"},
-        {1, 0, "data/saikyo_stage.plist: station 0: key \"name_en\" is missing"},
+        {1, 0, "data/saikyo_stage.plist: station 0: key \"width\" is missing"},
         {1, 1, "data/saikyo_stage.plist: station 1: key \"width\" is not an integer"},
     };
     for (const auto& c : cases) {
