@@ -70,6 +70,7 @@ TEST_F(PassengerTest, ThrowingTheWaitingPassengerAwayBringsTheNextOne) {
     Node* trash = round_->getChildByTag(GameScene::TAG_TRASH);
     Node* pool = round_->getChildByTag(GameScene::TAG_POOL);
     const Rect box = trash->getBoundingBox();
+    if (box.size.width == 0) GTEST_SKIP() << "needs the built trash box picture";
     Vec2 target(box.getMaxX() - 5, box.getMaxY() - 5);
     ASSERT_FALSE(pool->getBoundingBox().containsPoint(target));
     drag(waitingCentre(), target);
