@@ -98,6 +98,13 @@ struct Malformed {
     const char* reason;
 };
 
+// {"é\0b": 1} written by Python's plistlib: a UTF-16 key holding U+0000.
+const unsigned char nulKey[] = {0x62, 0x70, 0x6c, 0x69, 0x73, 0x74, 0x30, 0x30, 0xd1, 0x01, 0x02,
+                                0x63, 0x00, 0xe9, 0x00, 0x00, 0x00, 0x62, 0x10, 0x01, 0x08, 0x0b,
+                                0x12, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00,
+                                0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x14};
+
 std::string nestedArrays(int depth) {
     std::string body;
     for (int i = 0; i < depth; ++i) body += "<array>";
@@ -122,6 +129,7 @@ const Malformed malformed[] = {
     {"binary header only", "bplist00", "not a property list"},
     {"binary with junk", std::string("bplist00\xd1\x01\x02\x51\x61\x10", 14) + std::string(40, '\xff'),
      "not a property list"},
+    {"utf-16 key with a nul", std::string(reinterpret_cast<const char*>(nulKey), sizeof nulKey), "U+0000"},
     {"nested too deep", nestedArrays(500), "nested deeper"},
 };
 

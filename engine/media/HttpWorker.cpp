@@ -1,0 +1,178 @@
+#include "engine/media/HttpWorker.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// How long the thread sleeps in curl when nothing happens; a wake-up ends it early.
+constexpr int idleWaitMs = 1000;
+
+bool curlReady() {
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready;
+}
+
+}  // namespace
+
+struct HttpWorker::Transfer {
+    uint64_t id;
+    HttpRequest request;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::vector<uint8_t> body;
+    bool tooLarge = false;
+    char error[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        curl_slist_free_all(headers);
+        if (easy) curl_easy_cleanup(easy);
+    }
+
+    // Refusing the bytes makes curl abort the transfer.
+    static size_t receive(char* data, size_t size, size_t count, void* self) {
+        auto* transfer = static_cast<Transfer*>(self);
+        const size_t bytes = size * count;
+        if (transfer->body.size() + bytes > transfer->request.maxBodyBytes) {
+            transfer->tooLarge = true;
+            return 0;
+        }
+        transfer->body.insert(transfer->body.end(), data, data + bytes);
+        return bytes;
+    }
+
+    bool setUp() {
+        easy = curl_easy_init();
+        if (!easy) return false;
+        for (const std::string& header : request.headers) {
+            // A line break would smuggle in headers of its own.
+            if (header.find_first_of("\r\n") != std::string::npos) {
+                log("HttpClient: dropping a header with a line break for %s", request.url.c_str());
+                continue;
+            }
+            headers = curl_slist_append(headers, header.c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.timeoutMs);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        return true;
+    }
+};
+
+HttpWorker::HttpWorker() : multi_(curlReady() ? curl_multi_init() : nullptr) {
+    if (!multi_) {
+        log("HttpClient: libcurl did not start; requests will fail");
+        return;
+    }
+    thread_ = std::thread(&HttpWorker::run, this);
+}
+
+HttpWorker::~HttpWorker() {
+    if (!multi_) return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    curl_multi_wakeup(multi_);
+    thread_.join();
+    for (auto& [easy, transfer] : running_) curl_multi_remove_handle(multi_, easy);
+    running_.clear();
+    curl_multi_cleanup(multi_);
+}
+
+void HttpWorker::submit(uint64_t id, HttpRequest request) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->id = id;
+    transfer->request = std::move(request);
+    std::lock_guard lock(mutex_);
+    if (!multi_) {
+        finish(*transfer, CURLE_FAILED_INIT);
+        return;
+    }
+    queued_.push_back(std::move(transfer));
+    curl_multi_wakeup(multi_);
+}
+
+std::vector<HttpWorker::Finished> HttpWorker::takeFinished() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(finished_, {});
+}
+
+void HttpWorker::run() {
+    while (true) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) return;
+        }
+        startQueued();
+        int stillRunning = 0;
+        curl_multi_perform(multi_, &stillRunning);
+        collectDone();
+        curl_multi_poll(multi_, nullptr, 0, idleWaitMs, nullptr);
+    }
+}
+
+void HttpWorker::startQueued() {
+    std::vector<std::unique_ptr<Transfer>> jobs;
+    {
+        std::lock_guard lock(mutex_);
+        jobs.swap(queued_);
+    }
+    for (auto& transfer : jobs) {
+        if (!transfer->setUp() || curl_multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
+            std::lock_guard lock(mutex_);
+            finish(*transfer, CURLE_FAILED_INIT);
+            continue;
+        }
+        running_[transfer->easy] = std::move(transfer);
+    }
+}
+
+void HttpWorker::collectDone() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* easy = message->easy_handle;
+        const CURLcode result = message->data.result;
+        curl_multi_remove_handle(multi_, easy);
+        const auto found = running_.find(easy);
+        if (found == running_.end()) continue;
+        std::unique_ptr<Transfer> transfer = std::move(found->second);
+        running_.erase(found);
+        std::lock_guard lock(mutex_);
+        finish(*transfer, result);
+    }
+}
+
+// Called with the mutex held.
+void HttpWorker::finish(Transfer& transfer, CURLcode result) {
+    HttpResponse response;
+    response.url = transfer.request.url;
+    response.tag = transfer.request.tag;
+    if (transfer.easy) curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
+    if (transfer.tooLarge) {
+        response.error = "reply larger than " + std::to_string(transfer.request.maxBodyBytes) + " bytes";
+    } else if (result != CURLE_OK) {
+        response.error = transfer.error[0] ? transfer.error : curl_easy_strerror(result);
+    } else if (response.statusCode < 200 || response.statusCode > 299) {
+        response.error = "HTTP status " + std::to_string(response.statusCode);
+    }
+    if (!transfer.tooLarge) response.body = std::move(transfer.body);
+    response.succeeded = response.error.empty();
+    finished_.push_back({transfer.id, std::move(response)});
+}
+
+}  // namespace engine
