@@ -1,0 +1,33 @@
+"""All drawn pictures and passenger frames, in one place for the builder."""
+
+from pathlib import Path
+
+import registry
+import round  # noqa: F401  (each module registers its pictures on import)
+import ui  # noqa: F401
+from svg import Doc
+
+HERE = Path(__file__).resolve().parent
+COMMON = [HERE / n for n in ("svg.py", "kit.py", "registry.py", "catalog.py")]
+
+
+def pictures():
+    return [p for p in registry.PICTURES if not p.group.startswith("passengers")]
+
+
+def frames():
+    return [p for p in registry.PICTURES if p.group.startswith("passengers")]
+
+
+def atlas_groups(frames_):
+    """Three atlases: each passenger stays with its highlight frame."""
+    groups = [[], [], []]
+    for i, f in enumerate(sorted(frames_, key=lambda f: f.path.replace("_lgt", ""))):
+        groups[(i // 2) % 3].append(f)
+    return groups
+
+
+def draw(pic):
+    doc = Doc(pic.w, pic.h)
+    pic.draw(doc)
+    return doc.svg()
