@@ -1,36 +1,41 @@
-// Turns the builder's PNG renders into the JPEG files the game names (rsvg-convert writes
-// PNG only). SDL_image is already a dependency of the engine, so no extra package is needed.
-#include <SDL.h>
-#include <SDL_image.h>
-
+// Turns the asset builder's PNG renders into the JPEG files the game names (rsvg-convert
+// writes PNG only), through the engine's own image codec.
 #include <cstdio>
-#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/media/ImageCodec.h"
+
+namespace {
+
+// JPEG has no alpha: flatten onto white so stray transparency never turns black.
+void flattenOnWhite(engine::Image& image) {
+    for (size_t i = 0; i < image.pixels.size(); i += 4) {
+        const int a = image.pixels[i + 3];
+        for (size_t c = 0; c < 3; ++c) image.pixels[i + c] = uint8_t((image.pixels[i + c] * a + 255 * (255 - a)) / 255);
+        image.pixels[i + 3] = 255;
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: png2jpg IN.png OUT.jpg [QUALITY]\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: png2jpg IN.png OUT.jpg\n");
         return 2;
     }
-    const int quality = argc == 4 ? std::atoi(argv[3]) : 90;
-    if (quality < 1 || quality > 100) {
-        std::fprintf(stderr, "png2jpg: quality must be 1 to 100\n");
-        return 2;
-    }
-    SDL_Surface* image = IMG_Load(argv[1]);
+    std::ifstream in(argv[1], std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto image = engine::decodeImage(bytes);
     if (!image) {
-        std::fprintf(stderr, "png2jpg: cannot read %s: %s\n", argv[1], IMG_GetError());
+        std::fprintf(stderr, "png2jpg: cannot read %s\n", argv[1]);
         return 1;
     }
-    // Flatten onto white so stray transparency never turns black in the JPEG.
-    SDL_Surface* flat = SDL_CreateRGBSurfaceWithFormat(0, image->w, image->h, 24, SDL_PIXELFORMAT_RGB24);
-    int rc = 1;
-    if (flat && SDL_FillRect(flat, nullptr, SDL_MapRGB(flat->format, 255, 255, 255)) == 0 &&
-        SDL_BlitSurface(image, nullptr, flat, nullptr) == 0 && IMG_SaveJPG(flat, argv[2], quality) == 0) {
-        rc = 0;
-    } else {
-        std::fprintf(stderr, "png2jpg: cannot write %s: %s\n", argv[2], SDL_GetError());
+    flattenOnWhite(*image);
+    if (!engine::writeImage(*image, argv[2])) {
+        std::fprintf(stderr, "png2jpg: cannot write %s\n", argv[2]);
+        return 1;
     }
-    SDL_FreeSurface(flat);
-    SDL_FreeSurface(image);
-    return rc;
+    return 0;
 }
