@@ -21,7 +21,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     Entry* entry = find(target);
     if (!entry) {
         index_[target] = entries_.size();
-        entries_.push_back({target, {}, paused});
+        entries_.push_back({target, {}, paused, false});
         target->retain();
         entry = &entries_.back();
     }
@@ -120,24 +120,30 @@ void ActionManager::removeAt(Entry& entry, size_t index) {
     Action* action = entry.actions[index];
     if (!action) return;
     entry.actions[index] = nullptr;
+    if (!entry.holed) {
+        entry.holed = true;
+        holed_.push_back(entry.target);
+    }
     // A stopped action has no target: a composite sees that and steps no further child.
     action->stop();
     action->autorelease();
 }
 
 void ActionManager::compact() {
-    bool reindex = false;
-    for (Entry& entry : entries_) {
+    for (const Node* target : holed_) {
+        Entry& entry = entries_[index_.at(target)];
+        entry.holed = false;
         std::erase(entry.actions, nullptr);
-        if (entry.actions.empty() && entry.target) {
-            entry.target->autorelease();
-            entry.target = nullptr;
-            reindex = true;
-        }
+        if (!entry.actions.empty()) continue;
+        index_.erase(target);
+        entry.target->autorelease();
+        entry.target = nullptr;
+        ++gaps_;
     }
-    if (!reindex) return;
+    holed_.clear();
+    if (gaps_ * 2 <= entries_.size()) return;
     std::erase_if(entries_, [](const Entry& e) { return e.target == nullptr; });
-    index_.clear();
+    gaps_ = 0;
     for (size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].target] = i;
 }
 

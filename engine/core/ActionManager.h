@@ -30,17 +30,22 @@ public:
 
 private:
     struct Entry {
-        Node* target = nullptr;        // retained while it has actions
+        Node* target = nullptr;        // retained while it has actions; nullptr once emptied
         std::vector<Action*> actions;  // retained; nullptr once removed
         bool paused = false;
+        bool holed = false;  // some action was removed since the last compaction
     };
     Entry* find(const Node* target);
     const Entry* find(const Node* target) const;
     void removeAt(Entry& entry, size_t index);
+    // Only entries that lost actions are visited; emptied entries stay as gaps until
+    // they are half of all, so a frame costs nothing per idle target.
     void compact();
 
     std::vector<Entry> entries_;
     std::unordered_map<const Node*, size_t> index_;
+    std::vector<const Node*> holed_;  // targets of entries with removed actions
+    size_t gaps_ = 0;                 // emptied entries
 };
 
 }  // namespace engine

@@ -179,3 +179,25 @@ TEST_F(ActionLifetime, ReplacingTheSceneInsideACallbackReleasesTheOldTree) {
     EXPECT_TRUE(gone);
     EXPECT_EQ(director()->getRunningScene(), next.get());
 }
+
+// Targets step in the order they got their first action; one that ran out and gets a new
+// action joins at the back, however many others came and went meanwhile.
+TEST_F(ActionLifetime, TargetsStepInTheOrderTheyGotTheirFirstAction) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 8; ++i) nodes.push_back(addNode());
+    std::string order;
+    const auto tick = [&](int i) {
+        return Sequence::create(DelayTime::create(0.1f),
+                                CallFunc::create([&order, i] { order += char('0' + i); }));
+    };
+    for (int i = 0; i < 8; ++i) nodes[i]->runAction(tick(i));
+    nodes[3]->runAction(MoveBy::create(10, {1, 0}));  // keeps node 3 in place
+    frames(3);
+    EXPECT_EQ(order, "01234567");
+    order.clear();
+    for (int i : {5, 1, 3, 0}) nodes[i]->runAction(tick(i));
+    frames(3);
+    EXPECT_EQ(order, "3510");
+    for (Node* node : nodes) node->stopAllActions();
+    EXPECT_EQ(nodes[3]->getNumberOfRunningActions(), 0u);
+}
