@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/backend/CommandLine.h"
+
+namespace engine {
+
+class Application;
+class Backend;
+class ScriptPlayer;
+
+// Runs an application on the desktop: reads the options, sets up the log, the random
+// sources and the folders, picks the window or the headless backend and drives the
+// frame loop (and a script, if one is given) to the end.
+class AppRunner {
+public:
+    struct Options {
+        bool help = false;
+        bool headless = false;
+        Size frameSize{540, 960};
+        std::string dataDir;  // "" is the per-user data folder
+        std::string assetsDir;
+        std::string logFile;
+        std::optional<float> seconds;
+        std::optional<uint32_t> seed;
+        std::string scriptFile;
+        std::string dumpDir;
+        std::string screenshotDir;
+    };
+
+    // A headless run with neither --seconds nor --script stops after this much game time.
+    static constexpr float DEFAULT_HEADLESS_SECONDS = 10;
+
+    // `program` names the binary and the per-user data folder; `builtInAssetDir` is the
+    // folder of the shipped files, searched after --assets.
+    AppRunner(std::string program, std::string builtInAssetDir);
+    ~AppRunner();
+    AppRunner(const AppRunner&) = delete;
+    AppRunner& operator=(const AppRunner&) = delete;
+
+    // The runner now running, or nullptr.
+    static AppRunner* getInstance();
+
+    // The game adds its own options here before run().
+    CommandLine& getCommandLine() { return commandLine_; }
+    const Options& getOptions() const { return options_; }
+
+    // The process exit status: 0, 2 for a bad option or script, 1 when the run failed,
+    // or what requestQuit asked for.
+    int run(int argc, const char* const* argv, Application& app);
+    // Ends the run before the next frame.
+    void requestQuit(int exitCode = 0);
+
+    // $XDG_DATA_HOME/PROGRAM, else ~/.local/share/PROGRAM.
+    static std::string userDataDir(const std::string& program);
+
+private:
+    void addEngineOptions();
+    std::string prepare();
+    std::unique_ptr<Backend> openBackend(bool headless) const;
+    void installSearchPaths() const;
+    int loop(Backend& backend, ScriptPlayer* player, bool headless);
+
+    std::string program_;
+    std::string builtInAssetDir_;
+    CommandLine commandLine_;
+    Options options_;
+    bool quitRequested_ = false;
+    int exitCode_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/backend/Backend.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TransitionFade.h"
+#include "engine/testing/TreeDump.h"
+
+namespace engine {
+
+namespace {
+
+EventDispatcher& dispatcher() { return *Director::getInstance()->getEventDispatcher(); }
+
+// The scene's own name for a file: its top layer's name, else that layer's class.
+std::string sceneLabel(const Scene& scene) {
+    const Node* top = scene.getTopLayer();
+    std::string label = !top ? scene.getClassName() : !top->getName().empty() ? top->getName() : top->getClassName();
+    for (char& c : label) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+    }
+    return label;
+}
+
+}  // namespace
+
+Backend::Backend(Size frameSize) { Director::getInstance()->setFrameSize(frameSize.width, frameSize.height); }
+
+Backend::~Backend() = default;
+
+void Backend::step() {
+    runFrame(Director::getInstance()->getAnimationInterval());
+    if (!sceneShotDir_.empty()) shootNewScene();
+}
+
+void Backend::shootNewScene() {
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene || scene == lastShotScene_ || dynamic_cast<const TransitionFade*>(scene)) return;
+    lastShotScene_ = scene;
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d-", ++sceneShots_);
+    saveScreenshot(sceneShotDir_ + "/" + number + sceneLabel(*scene) + ".png");
+}
+
+OffscreenView& Backend::offscreen() {
+    if (!offscreen_) offscreen_ = std::make_unique<OffscreenView>();
+    return *offscreen_;
+}
+
+void Backend::touchDown(Vec2 at) { dispatcher().touchBegan(at); }
+
+void Backend::touchMove(Vec2 at) { dispatcher().touchMoved(at); }
+
+void Backend::touchUp(Vec2 at) { dispatcher().touchEnded(at); }
+
+void Backend::pressBack() {
+    if (Application* app = Application::getInstance()) app->onBackKey();
+}
+
+void Backend::enterBackground() {
+    if (background_) return;
+    background_ = true;
+    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void Backend::enterForeground() {
+    if (!background_) return;
+    background_ = false;
+    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+std::string Backend::outputPath(const std::string& file) const {
+    return outputDir_.empty() ? file : outputDir_ + "/" + file;
+}
+
+bool Backend::saveShot(const std::string& name) { return saveScreenshot(outputPath(name + ".png")); }
+
+bool Backend::saveDump(const std::string& name) {
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    return scene && TreeDump::writeFile(*scene, outputPath(name + ".json"));
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/backend/OffscreenView.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+OffscreenView::~OffscreenView() { close(); }
+
+void OffscreenView::close() {
+    renderer_.reset();  // before the surface it draws on
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+}
+
+bool OffscreenView::fitFrameSize() {
+    const Size frame = Director::getInstance()->getFrameSize();
+    const int width = static_cast<int>(frame.width), height = static_cast<int>(frame.height);
+    if (surface_ && surface_->w == width && surface_->h == height) return true;
+    close();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!software) {
+        engine::log("OffscreenView: cannot draw offscreen at %dx%d: %s", width, height, SDL_GetError());
+        close();
+        return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(software);
+    return true;
+}
+
+bool OffscreenView::draw() {
+    if (!fitFrameSize()) return false;
+    renderer_->beginFrame();
+    Director::getInstance()->drawScene(*renderer_);
+    SDL_RenderFlush(renderer_->getSdlRenderer());
+    return true;
+}
+
+Image OffscreenView::capture() {
+    if (!draw()) return {};
+    Image image(surface_->w, surface_->h);
+    SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), surface_->w * 4);
+    return image;
+}
+
+bool OffscreenView::savePng(const std::string& path) {
+    if (!draw()) return false;
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        engine::log("OffscreenView: cannot write '%s': %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/backend/WindowBackend.h"
+
+#include <ctime>
+
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+WindowBackend::WindowBackend(Size frameSize) : Backend(frameSize) {}
+
+WindowBackend::~WindowBackend() {
+    if (Director* director = Director::peekInstance()) director->setRenderer(nullptr);
+    renderer_.reset();  // its textures go before the SDL renderer, and that before the window
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowBackend::open(const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::log("WindowBackend: no video: %s", SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    const Size frame = Director::getInstance()->getFrameSize();
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(frame.width), static_cast<int>(frame.height), SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* sdl = window_ ? SDL_CreateRenderer(window_, -1, 0) : nullptr;
+    if (!sdl) {
+        engine::log("WindowBackend: cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdl);
+    Director::getInstance()->setRenderer(renderer_.get());
+    nextFrameAt_ = static_cast<double>(SDL_GetTicks64());
+    return true;
+}
+
+Vec2 WindowBackend::toDesign(int x, int y) const {
+    return Director::getInstance()->convertFrameToDesign({static_cast<float>(x), static_cast<float>(y)});
+}
+
+bool WindowBackend::handleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_WINDOWEVENT:
+                handleWindowEvent(event.window);
+                break;
+            case SDL_KEYDOWN:
+                if (!event.key.repeat) handleKey(event.key.keysym.sym);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                mouseDown_ = true;
+                touchDown(toDesign(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown_) touchMove(toDesign(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+                mouseDown_ = false;
+                touchUp(toDesign(event.button.x, event.button.y));
+                break;
+        }
+    }
+    return true;
+}
+
+void WindowBackend::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Director::getInstance()->setFrameSize(static_cast<float>(event.data1), static_cast<float>(event.data2));
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            enterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            enterForeground();
+            break;
+    }
+}
+
+void WindowBackend::handleKey(SDL_Keycode key) {
+    if (key == SDLK_ESCAPE) pressBack();
+    if (key != SDLK_F12) return;
+    char name[64];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&now));
+    const std::string path = FileUtils::getInstance()->getWritablePath() + name;
+    if (saveScreenshot(path)) engine::log("screenshot saved to %s", path.c_str());
+}
+
+void WindowBackend::runFrame(float dt) {
+    renderer_->beginFrame();
+    Director::getInstance()->mainLoop(dt);
+    SDL_RenderPresent(renderer_->getSdlRenderer());
+    waitForNextFrame(dt);
+}
+
+void WindowBackend::waitForNextFrame(float dt) {
+    nextFrameAt_ += dt * 1000.0;
+    const auto now = static_cast<double>(SDL_GetTicks64());
+    // A late frame does not make the next ones hurry.
+    if (nextFrameAt_ <= now) {
+        nextFrameAt_ = now;
+        return;
+    }
+    SDL_Delay(static_cast<uint32_t>(nextFrameAt_ - now));
+}
+
+}  // namespace engine

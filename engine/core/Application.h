@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+
+// What the game derives from: the backends call these as the platform would.
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The application alive now, or nullptr.
+    static Application* getInstance();
+
+    // Before the view exists.
+    virtual void initGLContextAttrs() {}
+    // The view exists; set up and run the first scene. False ends the run.
+    virtual bool applicationDidFinishLaunching() = 0;
+    // The phone hid the app / showed it again. Stopping the frame loop is the app's call.
+    virtual void applicationDidEnterBackground() {}
+    virtual void applicationWillEnterForeground() {}
+    // The back key (Esc on the desktop).
+    virtual void onBackKey() {}
+};
+
+}  // namespace engine

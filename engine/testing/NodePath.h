@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Node;
+
+// Finds a node below `root`, one child per step of a path such as "GameScene/MoveBlock"
+// (names) or "GameScene/#34" ("#" and a number is a tag). Each step takes the first
+// match in drawing order; nullptr when a step finds nothing.
+class NodePath {
+public:
+    static Node* find(Node* root, const std::string& path);
+};
+
+}  // namespace engine

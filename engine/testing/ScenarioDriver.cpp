@@ -1,0 +1,129 @@
+#include "engine/testing/ScenarioDriver.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/testing/NodePath.h"
+#include "engine/testing/ScriptPlayer.h"
+#include "engine/testing/TreeDump.h"
+
+namespace engine {
+
+namespace {
+
+std::string makeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tsumekomi-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) engine::log("ScenarioDriver: cannot make a temporary folder");
+    return pattern + "/";
+}
+
+}  // namespace
+
+ScenarioDriver::ScenarioDriver() : ScenarioDriver(Options{}) {}
+
+ScenarioDriver::ScenarioDriver(Options options) {
+    FileUtils& files = *FileUtils::getInstance();
+    savedSearchPaths_ = files.getSearchPaths();
+    savedWritablePath_ = files.getWritablePath();
+    files.setWritablePath(makeTemporaryFolder());
+    writablePath_ = files.getWritablePath();
+    options.assetDirs.push_back(writablePath_);
+    files.setSearchPaths(std::move(options.assetDirs));
+    if (options.seed) Random::seed(*options.seed);
+    backend_ = std::make_unique<HeadlessBackend>(options.frameSize);
+    backend_->setOutputDir(writablePath_);
+}
+
+ScenarioDriver::~ScenarioDriver() {
+    // The tree first: its textures go while the offscreen renderer still holds copies.
+    Director::reset();
+    backend_.reset();
+    Random::unseed();
+    FileUtils& files = *FileUtils::getInstance();
+    files.setSearchPaths(savedSearchPaths_);
+    if (!savedWritablePath_.empty()) files.setWritablePath(savedWritablePath_);
+    std::error_code ignored;
+    std::filesystem::remove_all(writablePath_, ignored);
+}
+
+bool ScenarioDriver::startApplication(Application& app) {
+    app.initGLContextAttrs();
+    return app.applicationDidFinishLaunching();
+}
+
+void ScenarioDriver::startScene(Scene* scene) { Director::getInstance()->runWithScene(scene); }
+
+void ScenarioDriver::advanceFrames(int frames) {
+    for (int i = 0; i < frames; ++i) backend_->step();
+}
+
+void ScenarioDriver::advanceSeconds(float seconds) {
+    advanceFrames(static_cast<int>(std::lround(seconds / Director::getInstance()->getAnimationInterval())));
+}
+
+void ScenarioDriver::touchDown(Vec2 at) { backend_->touchDown(at); }
+
+void ScenarioDriver::touchMove(Vec2 at) { backend_->touchMove(at); }
+
+void ScenarioDriver::touchUp(Vec2 at) { backend_->touchUp(at); }
+
+void ScenarioDriver::tap(Vec2 at) {
+    touchDown(at);
+    advanceFrames(1);
+    touchUp(at);
+}
+
+bool ScenarioDriver::tapNode(const std::string& path) {
+    const Node* node = findNode(path);
+    if (!node) {
+        engine::log("ScenarioDriver: no node at '%s' to tap", path.c_str());
+        return false;
+    }
+    tap(centreOf(*node));
+    return true;
+}
+
+void ScenarioDriver::pressBack() { backend_->pressBack(); }
+
+void ScenarioDriver::enterBackground() { backend_->enterBackground(); }
+
+void ScenarioDriver::enterForeground() { backend_->enterForeground(); }
+
+bool ScenarioDriver::playScript(const std::string& text) {
+    std::string error;
+    std::optional<Script> script = Script::parse(text, "script", error);
+    if (!script) {
+        engine::log("ScenarioDriver: %s", error.c_str());
+        return false;
+    }
+    ScriptPlayer player(std::move(*script), *backend_);
+    while (player.beforeFrame()) backend_->step();
+    return player.ok();
+}
+
+Scene* ScenarioDriver::getRunningScene() const { return Director::getInstance()->getRunningScene(); }
+
+Node* ScenarioDriver::findNode(const std::string& path) const { return NodePath::find(getRunningScene(), path); }
+
+nlohmann::ordered_json ScenarioDriver::dumpTree() const {
+    const Scene* scene = getRunningScene();
+    return scene ? TreeDump::dump(*scene) : nlohmann::ordered_json();
+}
+
+Vec2 ScenarioDriver::centreOf(const Node& node) {
+    const Size size = node.getContentSize();
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+Image ScenarioDriver::screenshot() { return backend_->capture(); }
+
+bool ScenarioDriver::saveScreenshot(const std::string& path) { return backend_->saveScreenshot(path); }
+
+}  // namespace engine

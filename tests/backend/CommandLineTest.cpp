@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "TemporaryFolder.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+// Runs the game binary with `arguments` (fixed text of the tests, never outside input).
+Outcome runGame(const std::string& arguments) {
+    const std::string command = std::string(TSUMEKOMI_BINARY_DIR) + "/tsumekomi " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, ""};
+    std::string output;
+    char buffer[256];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    TemporaryFolder folder;
+    std::string common() const { return "--headless --data-dir " + folder.path() + " "; }
+    std::string script(const std::string& name, const std::string& text) const {
+        std::ofstream(folder / name) << text;
+        return folder / name;
+    }
+};
+
+}  // namespace
+
+TEST_F(CommandLineTest, BadOptionsAndScriptsExitTwoWithOneLineNamingThem) {
+    const struct {
+        std::string arguments;
+        std::string named;
+    } cases[] = {
+        {"--bogus", "'--bogus'"},
+        {"stray", "'stray'"},
+        {"--size", "--size"},
+        {"--size 100", "'100'"},
+        {"--size 0x100", "'0x100'"},
+        {"--size 100x200x3", "'100x200x3'"},
+        {"--seconds abc", "'abc'"},
+        {"--seconds -1", "'-1'"},
+        {"--seconds nan", "'nan'"},
+        {"--seed -5", "'-5'"},
+        {"--headless=yes", "--headless"},
+        {"--script " + folder / "missing.txt", "missing.txt"},
+        {"--script " + script("verb.txt", "wait 1\njump 1 2\n"), "verb.txt:2: unknown command 'jump'"},
+        {"--script " + script("tap.txt", "# a tap\n\ntap 10\n"), "tap.txt:3: 'tap'"},
+        {"--script " + script("wait.txt", "wait -2\n"), "wait.txt:1: 'wait'"},
+        {"--script " + script("extra.txt", "background now\n"), "'now'"},
+        {"--script " + script("key.txt", "key space\n"), "'key'"},
+        {"--script " + script("name.txt", "shot ../escape\n"), "'shot'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome outcome = runGame(common() + c.arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_NE(outcome.output.find(c.named), std::string::npos) << outcome.output;
+        EXPECT_EQ(std::count(outcome.output.begin(), outcome.output.end(), '\n'), 1) << outcome.output;
+    }
+}
+
+TEST_F(CommandLineTest, TheBinaryRunsHeadlessAndShootsItsFirstScene) {
+    EXPECT_EQ(runGame(common() + "--seconds 1 --log " + folder / "run.log").status, 0);
+    std::ifstream log(folder / "run.log");
+    std::string line;
+    EXPECT_TRUE(std::getline(log, line) && line.find("headless at 540x960") != std::string::npos) << line;
+    const std::string shots = folder / "shots";
+    ASSERT_EQ(runGame(common() + "--seconds 0.5 --screenshot-dir " + shots).status, 0);
+    ASSERT_TRUE(std::filesystem::is_directory(shots));
+    const auto first = std::filesystem::directory_iterator(shots);
+    ASSERT_NE(first, std::filesystem::directory_iterator());
+    EXPECT_EQ(first->path().extension(), ".png");
+    const Outcome help = runGame("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--screenshot-dir"), std::string::npos);
+}
