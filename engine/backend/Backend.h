@@ -29,7 +29,7 @@ public:
     void setSceneShotDir(const std::string& dir) { sceneShotDir_ = dir; }
 
     Image capture() { return offscreen().capture(); }
-    bool saveScreenshot(const std::string& path) { return offscreen().savePng(path); }
+    bool saveScreenshot(const std::string& path) { return offscreen().save(path); }
     bool isInBackground() const { return background_; }
 
     void touchDown(Vec2 at) override;

@@ -1,9 +1,8 @@
 #include "engine/backend/OffscreenView.h"
 
-#include <SDL_image.h>
-
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/media/ImageCodec.h"
 
 namespace engine {
 
@@ -47,10 +46,10 @@ Image OffscreenView::capture() {
     return image;
 }
 
-bool OffscreenView::savePng(const std::string& path) {
-    if (!draw()) return false;
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        engine::log("OffscreenView: cannot write '%s': %s", path.c_str(), IMG_GetError());
+bool OffscreenView::save(const std::string& path) {
+    const Image image = capture();
+    if (image.empty() || !writeImage(image, path)) {
+        engine::log("OffscreenView: cannot write '%s'", path.c_str());
         return false;
     }
     return true;

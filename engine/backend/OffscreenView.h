@@ -21,8 +21,8 @@ public:
 
     // The frame as it would be shown now.
     Image capture();
-    // The frame as a PNG file.
-    bool savePng(const std::string& path);
+    // The frame as a PNG (or JPEG, by the extension) file.
+    bool save(const std::string& path);
 
 private:
     bool draw();

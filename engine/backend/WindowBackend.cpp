@@ -2,15 +2,18 @@
 
 #include <ctime>
 
+#include "engine/backend/SdlMixerAudioDevice.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/media/AudioEngine.h"
 
 namespace engine {
 
 WindowBackend::WindowBackend(Size frameSize) : Backend(frameSize) {}
 
 WindowBackend::~WindowBackend() {
+    AudioEngine::getInstance()->setDevice(nullptr);  // back to the silent recorder
     if (Director* director = Director::peekInstance()) director->setRenderer(nullptr);
     renderer_.reset();  // its textures go before the SDL renderer, and that before the window
     if (window_) SDL_DestroyWindow(window_);
@@ -33,6 +36,8 @@ bool WindowBackend::open(const std::string& title) {
     }
     renderer_ = std::make_unique<SdlRenderer>(sdl);
     Director::getInstance()->setRenderer(renderer_.get());
+    // Without a sound card the game still runs, silently.
+    if (auto speakers = SdlMixerAudioDevice::open()) AudioEngine::getInstance()->setDevice(std::move(speakers));
     nextFrameAt_ = static_cast<double>(SDL_GetTicks64());
     return true;
 }

@@ -10,6 +10,11 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/UserDefault.h"
+#include "engine/media/AudioEngine.h"
+#include "engine/media/RecordingAudioDevice.h"
+#include "engine/media/SpriteFrameCache.h"
+#include "engine/media/TextureCache.h"
 #include "engine/testing/NodePath.h"
 #include "engine/testing/ScriptPlayer.h"
 #include "engine/testing/TreeDump.h"
@@ -42,8 +47,13 @@ ScenarioDriver::ScenarioDriver(Options options) {
 }
 
 ScenarioDriver::~ScenarioDriver() {
-    // The tree first: its textures go while the offscreen renderer still holds copies.
+    // The tree and caches first: their textures go while the offscreen renderer still
+    // holds copies.
     Director::reset();
+    SpriteFrameCache::destroyInstance();
+    TextureCache::destroyInstance();
+    AudioEngine::reset();
+    UserDefault::reset();
     backend_.reset();
     Random::unseed();
     FileUtils& files = *FileUtils::getInstance();
@@ -120,6 +130,10 @@ nlohmann::ordered_json ScenarioDriver::dumpTree() const {
 Vec2 ScenarioDriver::centreOf(const Node& node) {
     const Size size = node.getContentSize();
     return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+RecordingAudioDevice* ScenarioDriver::audio() const {
+    return dynamic_cast<RecordingAudioDevice*>(AudioEngine::getInstance()->getDevice());
 }
 
 Image ScenarioDriver::screenshot() { return backend_->capture(); }

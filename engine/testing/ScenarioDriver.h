@@ -16,13 +16,15 @@ namespace engine {
 class Application;
 class HeadlessBackend;
 class Node;
+class RecordingAudioDevice;
 class Scene;
 
 // Runs real scenes headless for a test, on the virtual clock, the way a player would
 // use them: touches at design points, taps on nodes, the back key, background and
 // foreground; and lets the test read what is on screen: the tree, the log, pictures.
-// Everything it sets up (Director, search paths, writable folder, random seed) is torn
-// down by its destructor, so tests stay independent.
+// Everything it sets up or the test fills (Director, search paths, writable folder,
+// random seed, texture and frame caches, audio, settings) is torn down by its
+// destructor, so tests stay independent.
 class ScenarioDriver {
 public:
     struct Options {
@@ -67,6 +69,8 @@ public:
 
     // Every log line since the driver started.
     LogCapture& log() { return log_; }
+    // What the game played (headless audio only records).
+    RecordingAudioDevice* audio() const;
 
     Image screenshot();
     bool saveScreenshot(const std::string& path);

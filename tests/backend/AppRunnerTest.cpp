@@ -105,7 +105,7 @@ TEST_F(AppRunnerTest, AssetsComeFirstThenBuiltInThenTheWritableFolder) {
     const std::string data = folder / "data/";
     EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), data);
     EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(),
-              (std::vector<std::string>{folder / "mine", "/built-in/assets", data}));
+              (std::vector<std::string>{folder / "mine/", "/built-in/assets/", data}));
     EXPECT_TRUE(std::filesystem::is_directory(data));
 }
 

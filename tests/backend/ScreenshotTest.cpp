@@ -1,8 +1,9 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/LayerColor.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
+#include "engine/media/ImageCodec.h"
 #include "engine/testing/ScenarioDriver.h"
 
 using namespace engine;
@@ -64,14 +65,17 @@ TEST(Screenshot, NoBorderViewCropsTheSidesOfNarrowFrames) {
     }
 }
 
-TEST(Screenshot, SavedPngHasTheFrameSize) {
+TEST(Screenshot, SavedPngHoldsWhatWasCaptured) {
     ScenarioDriver driver({.frameSize = {300, 400}});
     driver.startScene(cornersScene());
     const std::string path = driver.getWritablePath() + "shot.png";
     ASSERT_TRUE(driver.saveScreenshot(path));
-    SDL_Surface* png = IMG_Load(path.c_str());
-    ASSERT_NE(png, nullptr);
-    EXPECT_EQ(png->w, 300);
-    EXPECT_EQ(png->h, 400);
-    SDL_FreeSurface(png);
+    const auto bytes = FileUtils::getInstance()->getDataFromFile(path);
+    ASSERT_TRUE(bytes);
+    const auto png = decodeImage(*bytes);
+    ASSERT_TRUE(png);
+    const Image shot = driver.screenshot();
+    EXPECT_EQ(png->width, 300);
+    EXPECT_EQ(png->height, 400);
+    EXPECT_EQ(png->pixels, shot.pixels);
 }
