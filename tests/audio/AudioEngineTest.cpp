@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/media/RecordingAudioDevice.h"
-#include "tests/values/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 

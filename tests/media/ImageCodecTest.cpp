@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/media/ImageCodec.h"
-#include "tests/values/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include "engine/media/ImageCodec.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/TextureCache.h"
-#include "tests/values/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 // An asset folder of its own, empty caches and no atlas key at the start of every test.
 class MediaFixture : public testing::Test {

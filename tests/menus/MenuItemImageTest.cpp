@@ -5,7 +5,7 @@
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "tests/menus/TouchFixture.h"
-#include "tests/values/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 

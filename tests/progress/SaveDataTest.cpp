@@ -4,7 +4,7 @@
 #include "engine/core/Plist.h"
 #include "game/app/StageManager.h"
 #include "game/progress/DataManager.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -31,7 +31,7 @@ protected:
         data.stageLoad();
     }
 
-    TempDir dir;
+    TempFolder dir;
     DataManager& data = *DataManager::getInstance();
 };
 

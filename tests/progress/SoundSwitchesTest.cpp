@@ -7,7 +7,7 @@
 #include "engine/media/AudioEngine.h"
 #include "engine/media/RecordingAudioDevice.h"
 #include "game/progress/AudioManager.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using Music = RecordingAudioDevice::MusicState;
@@ -32,7 +32,7 @@ protected:
         return n;
     }
 
-    TempDir dir;
+    TempFolder dir;
     AudioManager& sound = *AudioManager::getInstance();
 };
 

@@ -18,7 +18,7 @@
 #include "game/progress/DataManager.h"
 #include "game/round/BlockObj.h"
 #include "game/round/GameScene.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 // A round of the fixture's stations (tests/round/fixture/data), at a 768 x 1024 frame so
 // that design points and touches coincide. Pictures come from the built assets.
@@ -140,6 +140,6 @@ protected:
     engine::LogCapture log_;
 
 private:
-    TempDir dir_;
+    TempFolder dir_;
     std::vector<std::string> savedSearchPaths_;
 };

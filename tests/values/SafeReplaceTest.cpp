@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "engine/core/FileUtils.h"
-#include "tests/values/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserDefault.h"
-#include "tests/values/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
