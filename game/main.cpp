@@ -1,93 +1,117 @@
-#include "engine/backend/AppRunner.h"
-#include "engine/core/Application.h"
-#include "engine/core/Director.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
-#include "engine/core/LayerColor.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Touch.h"
-#include "engine/core/actions/JumpBy.h"
-#include "engine/core/actions/MoveBy.h"
-#include "engine/core/actions/RepeatForever.h"
-#include "engine/core/actions/RotateBy.h"
-#include "engine/core/actions/ScaleTo.h"
-#include "engine/core/actions/Sequence.h"
-#include "engine/core/actions/TintTo.h"
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
 
-namespace {
+#include "engine/backend/AppRunner.h"
+#include "engine/backend/CommandLine.h"
+#include "engine/core/Log.h"
+#include "game/app/GameApp.h"
+#include "game/app/StageManager.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/round/GameScene.h"
 
 using namespace engine;
 
-// Until the game's scenes land: coloured layers moving by actions, and a marker that
-// follows the finger.
-class DemoLayer : public Layer {
-public:
-    static DemoLayer* create() { return createRef<DemoLayer>(); }
+namespace {
 
-    bool init() override {
-        Layer::init();
-        setName("DemoLayer");
-        addChild(LayerColor::create({28, 40, 72, 255}), -1);
-        addSquare({230, 80, 70, 255}, {250, 700}, RepeatForever::create(RotateBy::create(2, 360)));
-        addSquare({250, 200, 60, 255}, {520, 700},
-                  RepeatForever::create(Sequence::create(ScaleTo::create(0.8f, 1.4f), ScaleTo::create(0.8f, 1))));
-        addSquare({90, 190, 120, 255}, {250, 380},
-                  RepeatForever::create(JumpBy::create(1.5f, {0, 0}, 120, 2)));
-        addSquare({90, 150, 240, 255}, {420, 380},
-                  RepeatForever::create(Sequence::create(MoveBy::create(1, {100, 0}), MoveBy::create(1, {-100, 0}))));
-        marker_ = LayerColor::create({255, 255, 255, 200}, 60, 60);
-        marker_->setAnchorPoint({0.5f, 0.5f});
-        marker_->setVisible(false);
-        addChild(marker_, 1);
-        listenToTouches();
+// The game's own options, on top of the engine's.
+struct GameOptions {
+    bool round = false;
+    int line = 0;
+    int stage = 0;
+    bool itemTime = false, itemScore = false, itemRare = false;
+    bool autoplay = false;
+
+    void addTo(CommandLine& commandLine) {
+        commandLine.addOption("--round", "LINE STAGE", "start straight in the round of that station",
+                              [this](const std::string& value) { return parseRound(value); }, 2);
+        commandLine.addOption("--items", "LIST", "buy items for the round: time, score, rare (comma-separated)",
+                              [this](const std::string& value) { return parseItems(value); });
+        commandLine.addFlag("--autoplay", "let the autoplay player play the round and print its summary",
+                            [this] { autoplay = true; });
+    }
+
+    bool parseRound(const std::string& value) {
+        std::istringstream words(value);
+        std::string lineWord, stageWord;
+        words >> lineWord >> stageWord;
+        const auto l = CommandLine::parseInt(lineWord);
+        const auto s = CommandLine::parseInt(stageWord);
+        if (!l || !s || *l < 0 || *l > 3 || *s < 0) return false;
+        round = true;
+        line = *l;
+        stage = *s;
         return true;
     }
 
-private:
-    void addSquare(Color4B colour, Vec2 at, Action* action) {
-        LayerColor* square = LayerColor::create(colour, 120, 120);
-        square->setAnchorPoint({0.5f, 0.5f});
-        square->setPosition(at);
-        square->runAction(action);
-        addChild(square);
-    }
-
-    void listenToTouches() {
-        auto* listener = EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [this](Touch* touch, Event*) {
-            marker_->stopAllActions();
-            marker_->setColor(Color3B::WHITE);
-            marker_->setPosition(touch->getLocation());
-            marker_->setVisible(true);
-            return true;
-        };
-        listener->onTouchMoved = [this](Touch* touch, Event*) { marker_->setPosition(touch->getLocation()); };
-        listener->onTouchEnded = [this](Touch*, Event*) { marker_->runAction(TintTo::create(0.3f, Color3B::YELLOW)); };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    }
-
-    Node* marker_ = nullptr;
-};
-
-class DemoApp : public Application {
-public:
-    bool applicationDidFinishLaunching() override {
-        Director* director = Director::getInstance();
-        director->setDesignResolutionSize(768, 1024);
-        director->setAnimationInterval(1.0f / 30);
-        Scene* scene = Scene::create();
-        scene->addChild(DemoLayer::create());
-        director->runWithScene(scene);
+    bool parseItems(const std::string& value) {
+        std::istringstream list(value);
+        for (std::string item; std::getline(list, item, ',');) {
+            if (item == "time") {
+                itemTime = true;
+            } else if (item == "score") {
+                itemScore = true;
+            } else if (item == "rare") {
+                itemRare = true;
+            } else {
+                return false;
+            }
+        }
         return true;
     }
-    void applicationDidEnterBackground() override { Director::getInstance()->stopAnimation(); }
-    void applicationWillEnterForeground() override { Director::getInstance()->startAnimation(); }
-    void onBackKey() override { AppRunner::getInstance()->requestQuit(); }
 };
+
+std::string autoplayShotDir(const AppRunner& runner) {
+    const std::string& chosen = runner.getOptions().screenshotDir;
+    const std::string dir = chosen.empty() ? (std::filesystem::temp_directory_path() / "tsumekomi-autoplay").string() : chosen;
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+    return dir;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    DemoApp app;
     AppRunner runner("tsumekomi", TSUMEKOMI_ASSET_DIR);
-    return runner.run(argc, argv, app);
+    GameOptions options;
+    options.addTo(runner.getCommandLine());
+    std::unique_ptr<AutoPlayer> autoplayer;
+
+    GameApp app([&]() -> Scene* {
+        const AppRunner::Options& engineOptions = runner.getOptions();
+        // Until the menus exist a run starts in a round; a machine with no display watches
+        // the autoplay player play it.
+        const bool demo = !options.round && runner.isHeadless() && engineOptions.scriptFile.empty() &&
+                          !engineOptions.seconds;
+        StageManager* stages = StageManager::getInstance();
+        stages->setArea(options.line);
+        stages->setStage(options.stage);
+        stages->setIsAddTime(options.itemTime);
+        stages->setIsScoreUp(options.itemScore);
+        stages->setIsRareBlock(options.itemRare);
+        Scene* scene = GameScene::createScene();
+        if (!scene) {
+            std::fprintf(stderr, "tsumekomi: %s\n", GameScene::lastError().c_str());
+            return nullptr;
+        }
+        if (options.autoplay || demo) {
+            const std::string shots = demo || !engineOptions.screenshotDir.empty() ? autoplayShotDir(runner) : "";
+            if (!shots.empty()) log("autoplay screenshots go to %s", shots.c_str());
+            runner.runUntilQuit();
+            autoplayer = std::make_unique<AutoPlayer>(
+                [&runner](const std::string& summary) {
+                    std::printf("%s\n", summary.c_str());
+                    std::fflush(stdout);
+                    runner.requestQuit(0);
+                },
+                [&runner, shots](const std::string& moment) {
+                    if (!shots.empty()) runner.saveScreenshot(shots + "/" + moment + ".png");
+                });
+        }
+        return scene;
+    });
+    const int status = runner.run(argc, argv, app);
+    autoplayer.reset();
+    return status;
 }

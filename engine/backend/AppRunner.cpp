@@ -144,28 +144,33 @@ int AppRunner::run(int argc, const char* const* argv, Application& app) {
         return 2;
     }
     const bool headless = options_.headless || !hasDisplay();
+    headless_ = headless;
     engine::log("%s: %s at %dx%d, data in %s", program_.c_str(), headless ? "headless" : "window",
                 static_cast<int>(options_.frameSize.width), static_cast<int>(options_.frameSize.height),
                 FileUtils::getInstance()->getWritablePath().c_str());
     app.initGLContextAttrs();
     std::unique_ptr<Backend> backend = openBackend(headless);
     int status = 1;
+    backend_ = backend.get();
     if (backend && app.applicationDidFinishLaunching()) {
         std::unique_ptr<ScriptPlayer> player;
         if (script) player = std::make_unique<ScriptPlayer>(std::move(*script), *backend);
         status = loop(*backend, player.get(), headless);
     }
+    backend_ = nullptr;
     // The scene tree lets go of its textures while the renderer still holds their copies.
     Director::reset();
     return status;
 }
+
+bool AppRunner::saveScreenshot(const std::string& path) { return backend_ && backend_->saveScreenshot(path); }
 
 int AppRunner::loop(Backend& backend, ScriptPlayer* player, bool headless) {
     const float interval = Director::getInstance()->getAnimationInterval();
     // A script alone ends the run when it ends; a window alone runs until it is closed.
     const float seconds = options_.seconds ? *options_.seconds
                           : player         ? 0
-                          : headless       ? DEFAULT_HEADLESS_SECONDS
+                          : headless && !runUntilQuit_ ? DEFAULT_HEADLESS_SECONDS
                                            : INFINITY;
     const double frames = std::isinf(seconds) ? INFINITY : std::round(seconds / interval);
     for (double frame = 0;; ++frame) {

@@ -54,6 +54,12 @@ public:
     int run(int argc, const char* const* argv, Application& app);
     // Ends the run before the next frame.
     void requestQuit(int exitCode = 0);
+    // A headless run without --seconds or --script then goes on until requestQuit.
+    void runUntilQuit() { runUntilQuit_ = true; }
+    // A PNG of the running scene at that path.
+    bool saveScreenshot(const std::string& path);
+    // Whether this run has no window (known once run() has read the options).
+    bool isHeadless() const { return headless_; }
 
     // $XDG_DATA_HOME/PROGRAM, else ~/.local/share/PROGRAM.
     static std::string userDataDir(const std::string& program);
@@ -69,6 +75,9 @@ private:
     std::string builtInAssetDir_;
     CommandLine commandLine_;
     Options options_;
+    Backend* backend_ = nullptr;
+    bool runUntilQuit_ = false;
+    bool headless_ = false;
     bool quitRequested_ = false;
     int exitCode_ = 0;
 };

@@ -20,12 +20,12 @@ std::optional<T> parseWhole(const std::string& text) {
 }  // namespace
 
 void CommandLine::addFlag(const std::string& name, const std::string& help, std::function<void()> handler) {
-    options_.push_back({name, "", help, std::move(handler), nullptr});
+    options_.push_back({name, "", help, std::move(handler), nullptr, 0});
 }
 
 void CommandLine::addOption(const std::string& name, const std::string& valueName, const std::string& help,
-                            ValueHandler handler) {
-    options_.push_back({name, valueName, help, nullptr, std::move(handler)});
+                            ValueHandler handler, int valueCount) {
+    options_.push_back({name, valueName, help, nullptr, std::move(handler), valueCount});
 }
 
 const CommandLine::Option* CommandLine::find(const std::string& name) const {
@@ -46,8 +46,9 @@ std::string CommandLine::parse(int argc, const char* const* argv) const {
         const Option* option = find(word);
         if (!option) return (word.starts_with("-") ? "unknown option '" : "unexpected argument '") + word + "'";
         if (option->value && !value) {
-            if (i + 1 >= argc) return "option " + word + " needs a value " + option->valueName;
+            if (i + option->valueCount >= argc) return "option " + word + " needs a value " + option->valueName;
             value = argv[++i];
+            for (int more = 1; more < option->valueCount; ++more) *value += std::string(" ") + argv[++i];
         }
         if (std::string error = apply(*option, value); !error.empty()) return error;
     }

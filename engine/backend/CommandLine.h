@@ -19,8 +19,9 @@ public:
     explicit CommandLine(std::string program) : program_(std::move(program)) {}
 
     void addFlag(const std::string& name, const std::string& help, std::function<void()> handler);
+    // An option of `valueCount` words; the handler gets them joined by single spaces.
     void addOption(const std::string& name, const std::string& valueName, const std::string& help,
-                   ValueHandler handler);
+                   ValueHandler handler, int valueCount = 1);
 
     // "" on success, else a one-line error naming the offending option or value.
     std::string parse(int argc, const char* const* argv) const;
@@ -38,6 +39,7 @@ private:
         std::string name, valueName, help;
         std::function<void()> flag;  // set for flags
         ValueHandler value;          // set for options with a value
+        int valueCount = 0;
     };
     const Option* find(const std::string& name) const;
     std::string apply(const Option& option, const std::optional<std::string>& value) const;

@@ -35,7 +35,8 @@ GridModel::Shape shapeOf(const BlockObj& block) {
 }
 }  // namespace
 
-AutoPlayer::AutoPlayer(Finished onFinished) : onFinished_(std::move(onFinished)) {
+AutoPlayer::AutoPlayer(Finished onFinished, Moment onMoment)
+    : onFinished_(std::move(onFinished)), onMoment_(std::move(onMoment)) {
     Director::getInstance()->getScheduler()->scheduleUpdate(this, [this](float dt) { tick(dt); }, false);
 }
 
@@ -74,6 +75,7 @@ void AutoPlayer::tick(float dt) {
     }
     GameScene* round = runningRound();
     if (!round) return;
+    noticeMoments(*round);
     if (round->isTimeup()) {
         sinceTimeUp_ += dt;
         if (sinceTimeUp_ >= ROUND_END_AFTER_TIMEUP) {
@@ -83,6 +85,20 @@ void AutoPlayer::tick(float dt) {
         return;
     }
     if (sinceAction_ >= ACTION_INTERVAL && !round->isMoveBlock() && !round->isFullVehicle()) act(*round);
+}
+
+void AutoPlayer::noticeMoments(const GameScene& round) {
+    if (!round.isMoveBlock()) moment("start");
+    if (!round.getBlocksInCells().empty()) moment("first-placement");
+    if (round.isFullVehicle()) moment("full-car");
+    if (round.isTimeup()) moment("time-up");
+}
+
+// Each moment is told once.
+void AutoPlayer::moment(const std::string& name) {
+    if (!onMoment_ || std::find(momentsSeen_.begin(), momentsSeen_.end(), name) != momentsSeen_.end()) return;
+    momentsSeen_.push_back(name);
+    onMoment_(name);
 }
 
 GridModel AutoPlayer::modelOf(const GameScene& round) const {

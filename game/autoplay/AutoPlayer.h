@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "game/autoplay/GridModel.h"
@@ -21,8 +22,10 @@ public:
 
     // Called once with the summary line when the round is over.
     using Finished = std::function<void(const std::string& summary)>;
+    // Called at the round's key moments: "start", "first-placement", "full-car", "time-up".
+    using Moment = std::function<void(const std::string& moment)>;
 
-    explicit AutoPlayer(Finished onFinished);
+    explicit AutoPlayer(Finished onFinished, Moment onMoment = nullptr);
     ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
@@ -37,6 +40,8 @@ private:
     };
 
     void tick(float dt);
+    void noticeMoments(const GameScene& round);
+    void moment(const std::string& name);
     void act(GameScene& round);
     GridModel modelOf(const GameScene& round) const;
     void drag(engine::Vec2 from, engine::Vec2 to);
@@ -46,6 +51,8 @@ private:
     bool sendCar(GameScene& round);
 
     Finished onFinished_;
+    Moment onMoment_;
+    std::vector<std::string> momentsSeen_;
     std::deque<Step> steps_;
     float sinceAction_ = ACTION_INTERVAL;
     float sinceTimeUp_ = 0;

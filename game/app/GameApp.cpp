@@ -1,0 +1,74 @@
+#include "game/app/GameApp.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/media/AtlasKey.h"
+#include "engine/media/AudioEngine.h"
+#include "engine/media/SpriteFrameCache.h"
+#include "game/progress/AudioManager.h"
+#include "game/progress/DataManager.h"
+#include "game/round/GameScene.h"
+
+using namespace engine;
+
+const char* const GameApp::MUSIC[5] = {"bgm/Urban_troublesomeness.mp3", "bgm/Morning_2.mp3", "bgm/Hey_So_Jungle.mp3",
+                                       "bgm/success.mp3", "bgm/failed.mp3"};
+
+const char* const GameApp::EFFECTS[8] = {"se/button65.mp3",     "se/button47.mp3",         "se/flash2.mp3",
+                                         "se/button12.mp3",     "se/Countdown01-1.mp3",    "se/police-whistle2.mp3",
+                                         "se/train-door1.mp3",  "se/decision7.mp3"};
+
+GameApp::GameApp(FirstScene firstScene) : firstScene_(std::move(firstScene)) {}
+
+bool GameApp::applicationDidFinishLaunching() {
+    Director* director = Director::getInstance();
+    director->setAnimationInterval(1.0f / 30);
+    director->setDesignResolutionSize(768, 1024);
+    // The key is a build setting shared with the atlas packer (config/atlas_key.txt).
+    AtlasKey::setKeyPart(0, TSUMEKOMI_ATLAS_KEY0);
+    AtlasKey::setKeyPart(1, TSUMEKOMI_ATLAS_KEY1);
+    AtlasKey::setKeyPart(2, TSUMEKOMI_ATLAS_KEY2);
+    AtlasKey::setKeyPart(3, TSUMEKOMI_ATLAS_KEY3);
+    for (const char* list : {"tp/blocks0.plist", "tp/blocks1.plist", "tp/blocks2.plist"}) {
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(list);
+    }
+    AudioEngine* audio = AudioEngine::getInstance();
+    audio->setBackgroundMusicVolume(0.3f);
+    audio->setEffectsVolume(0.7f);
+    for (const char* music : MUSIC) audio->preloadBackgroundMusic(music);
+    preloadEffects();
+    DataManager::getInstance()->load();
+    DataManager::getInstance()->stageLoad();
+    Scene* first = firstScene_();
+    if (!first) return false;
+    director->runWithScene(first);
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    Director::getInstance()->stopAnimation();
+    DataManager::getInstance()->save();
+    DataManager::getInstance()->stageSave();
+    AudioManager::getInstance()->pauseBgm();
+    unloadEffects();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    Director::getInstance()->startAnimation();
+    DataManager::getInstance()->load();
+    DataManager::getInstance()->stageLoad();
+    AudioManager::getInstance()->resumeBgm();
+    preloadEffects();
+    Scene* scene = Director::getInstance()->getRunningScene();
+    Node* layer = scene ? scene->getTopLayer() : nullptr;
+    if (!layer || layer->getName() != "GameScene") return;
+    if (auto* round = dynamic_cast<GameScene*>(layer)) round->gameForeground();
+}
+
+void GameApp::preloadEffects() {
+    for (const char* effect : EFFECTS) AudioEngine::getInstance()->preloadEffect(effect);
+}
+
+void GameApp::unloadEffects() {
+    for (const char* effect : EFFECTS) AudioEngine::getInstance()->unloadEffect(effect);
+}

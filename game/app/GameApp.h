@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Application.h"
+
+namespace engine {
+class Scene;
+}
+
+// The game's application object: start-up, the trip to the background and the return.
+class GameApp : public engine::Application {
+public:
+    // Makes the first scene once everything is loaded; nullptr fails the launch.
+    using FirstScene = std::function<engine::Scene*()>;
+
+    explicit GameApp(FirstScene firstScene);
+
+    void initGLContextAttrs() override {}
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    static const char* const MUSIC[5];
+    static const char* const EFFECTS[8];
+
+private:
+    static void preloadEffects();
+    static void unloadEffects();
+
+    FirstScene firstScene_;
+};
