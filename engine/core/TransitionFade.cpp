@@ -51,6 +51,12 @@ void TransitionFade::onEnter() {
     schedule([this](float dt) { step(dt); }, 0, REPEAT_FOREVER, 0, "TransitionFade");
 }
 
+void TransitionFade::onExit() {
+    Scene::onExit();
+    // Replaced before the fade ended: the touches it turned off come back.
+    if (!finished_) Director::getInstance()->getEventDispatcher()->setEnabled(true);
+}
+
 void TransitionFade::step(float dt) {
     elapsed_ += dt;
     if (elapsed_ >= duration_ / 2) dropOutScene();

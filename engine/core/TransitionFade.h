@@ -16,6 +16,7 @@ public:
     void setOutScene(Scene* scene);
     Scene* getInScene() const { return in_; }
     void onEnter() override;
+    void onExit() override;
     void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
                const Color3B& parentColor) override;
 

@@ -117,3 +117,14 @@ TEST_F(SceneSwitch, StoppedAnimationFreezesActionsAndTimersUntilStarted) {
     EXPECT_EQ(node->getPositionX(), 30);
     EXPECT_EQ(ticks, 10);
 }
+
+TEST_F(SceneSwitch, ReplacingAFadeMidwayGivesTheTouchesBack) {
+    director()->replaceScene(TransitionFade::create(1.0f, Scene::create()));
+    frames(10);
+    director()->replaceScene(next_.get());
+    frames(2);
+    EXPECT_EQ(director()->getRunningScene(), next_.get());
+    EXPECT_TRUE(oldGone_);
+    tap();
+    EXPECT_EQ(touches_, 1);
+}
