@@ -20,7 +20,7 @@ constexpr int LOAD_ORDER[4] = {StageManager::YAMANOTE, StageManager::CHUO, Stage
                                StageManager::SOBU};
 
 std::string achieveKey(int star) {
-    char key[16];
+    char key[24];  // room for any int: the ASan build warns otherwise
     std::snprintf(key, sizeof key, "achieve%02d", star + 1);
     return key;
 }
