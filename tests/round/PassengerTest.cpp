@@ -65,7 +65,7 @@ TEST_F(PassengerTest, ADropIntoTheCarPlacesItAndBringsTheNextPassenger) {
 
 TEST_F(PassengerTest, ThrowingTheWaitingPassengerAwayBringsTheNextOne) {
     start(CAR_5X4);
-    BlockObj* block = waiting();
+    RefPtr<BlockObj> block = waiting();  // kept alive to see it leave the round
     BlockObj* following = next();
     Node* trash = round_->getChildByTag(GameScene::TAG_TRASH);
     Node* pool = round_->getChildByTag(GameScene::TAG_POOL);
