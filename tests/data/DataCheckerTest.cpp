@@ -1,0 +1,206 @@
+// The data checker on the shipped data and on copies broken one fault at a time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Plist.h"
+#include "game/round/GameScene.h"
+#include "tests/support/TempDir.h"
+#include "tools/checkdata/DataChecker.h"
+
+namespace fs = std::filesystem;
+using engine::Value;
+
+namespace {
+
+const fs::path kSources = fs::path(TSUMEKOMI_SOURCE_DIR) / "assets";
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+}
+
+Value& at(Value& v, int index) { return v.asValueVector().at(index); }
+Value& at(Value& v, const char* key) { return v.asValueMap().at(key); }
+
+// A copy of the shipped data laid out as the checker reads it: BUILT/data/*.plist from
+// assets/data (as the asset build copies them) and SOURCES with the shapes and the C++ text list.
+class DataCopy : public ::testing::Test {
+public:
+    void SetUp() override {
+        fs::create_directories(built() / "data");
+        fs::create_directories(sources() / "data");
+        for (const auto& e : fs::directory_iterator(kSources / "data")) {
+            if (e.path().extension() == ".plist") fs::copy_file(e.path(), built() / "data" / e.path().filename());
+        }
+        fs::copy_file(kSources / "shapes.md", sources() / "shapes.md");
+        fs::copy_file(kSources / "data" / "block_text.txt", sources() / "data" / "block_text.txt");
+    }
+
+    fs::path built() const { return fs::path(temp_.path()) / "built"; }
+    fs::path sources() const { return fs::path(temp_.path()) / "sources"; }
+
+    void editPlist(const std::string& name, const std::function<void(Value&)>& edit) {
+        const fs::path path = built() / name;
+        auto root = engine::plist::parse(readText(path));
+        ASSERT_TRUE(root.has_value()) << name;
+        edit(*root);
+        writeText(path, engine::plist::toXml(*root));
+    }
+
+    void editSource(const std::string& name, const std::string& from, const std::string& to) {
+        const fs::path path = sources() / name;
+        std::string text = readText(path);
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        writeText(path, text.replace(at, from.size(), to));
+    }
+
+    std::vector<std::string> dataFaults() {
+        checkdata::DataChecker checker({built(), sources()});
+        checker.checkData();
+        return checker.faults().messages();
+    }
+
+private:
+    TempDir temp_;
+};
+
+TEST_F(DataCopy, ShippedDataHasNoFault) {
+    const auto faults = dataFaults();
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// The round keeps its block sets in code; the shared file must say the same.
+TEST(BlockSetsFile, MatchesTheRoundsTable) {
+    auto root = engine::plist::parse(readText(kSources / "data" / "block_sets.plist"));
+    ASSERT_TRUE(root.has_value());
+    std::vector<std::vector<int>> sets;
+    for (const Value& set : root->asValueMap().at("game").asValueVector()) {
+        sets.emplace_back();
+        for (const Value& n : set.asValueVector()) sets.back().push_back(n.asInt());
+    }
+    EXPECT_EQ(sets, GameScene::BLOCKS_TABLE);
+}
+
+struct BrokenCopy {
+    const char* name;
+    std::function<void(DataCopy&)> breakIt;
+    const char* expected;
+};
+
+void PrintTo(const BrokenCopy& c, std::ostream* os) { *os << c.name; }
+
+class BrokenDataTest : public DataCopy, public ::testing::WithParamInterface<BrokenCopy> {};
+
+TEST_P(BrokenDataTest, NamesTheFault) {
+    GetParam().breakIt(*this);
+    const auto faults = dataFaults();
+    EXPECT_TRUE(std::ranges::find(faults, GetParam().expected) != faults.end())
+        << "expected: " << GetParam().expected << "\ngot:\n" << joined(faults);
+}
+
+void onStage(DataCopy& d, const char* file, int entry, const std::function<void(Value&)>& edit) {
+    d.editPlist(file, [&](Value& root) { edit(at(root, entry)); });
+}
+
+const BrokenCopy kBroken[] = {
+    {"MissingAchievement",
+     [](DataCopy& d) { onStage(d, "data/yamanote_stage.plist", 0, [](Value& e) { at(e, "achievement").asValueVector().pop_back(); }); },
+     "data/yamanote_stage.plist: entry 0: achievement: has 2 achievements, the stars need 3"},
+    {"ConditionOfType7",
+     [](DataCopy& d) { onStage(d, "data/saikyo_stage.plist", 3, [](Value& e) { at(at(at(e, "achievement"), 1), "conditions_type") = 7; }); },
+     "data/saikyo_stage.plist: entry 3: achievement[1].conditions_type: 7 is outside 0 to 3"},
+    {"ComboStarInAClearCondition",
+     [](DataCopy& d) { onStage(d, "data/chuo_stage.plist", 0, [](Value& e) { at(at(at(e, "clear_conditions"), 0), "condtions_type") = 3; }); },
+     "data/chuo_stage.plist: entry 0: clear_conditions[0].condtions_type: 3 is outside 0 to 2"},
+    {"AchievementKeyedLikeAClearCondition",
+     [](DataCopy& d) {
+         onStage(d, "data/sobu_stage.plist", 5, [](Value& e) {
+             auto& star = at(at(e, "achievement"), 0).asValueMap();
+             star["condtions_type"] = star.at("conditions_type");
+             star.erase("conditions_type");
+         });
+     },
+     "data/sobu_stage.plist: entry 5: achievement[0].conditions_type: missing"},
+    {"ComboIndex99",
+     [](DataCopy& d) { d.editPlist("data/combo.plist", [](Value& r) { at(at(r, 5), "BlockB") = 99; }); },
+     "data/combo.plist: entry 5: BlockB: combo index 99 is no passenger"},
+    {"ComboStarBeyondTheTable",
+     [](DataCopy& d) { onStage(d, "data/yamanote_stage.plist", 3, [](Value& e) { at(at(at(e, "achievement"), 2), "score") = 99; }); },
+     "data/yamanote_stage.plist: entry 3: achievement[2].score: combo index 99 is not in data/combo.plist"},
+    {"ComboStarWhosePartnersAreNotServed",
+     [](DataCopy& d) { onStage(d, "data/yamanote_stage.plist", 2, [](Value& e) { at(at(at(e, "achievement"), 2), "score") = 0; }); },
+     "data/yamanote_stage.plist: entry 2: achievement[2].score: combo 0 (ヤンキーの集会) needs passengers 4 and 8, "
+     "not both in block set 10"},
+    {"CarEightColumnsWide",
+     [](DataCopy& d) { onStage(d, "data/chuo_stage.plist", 2, [](Value& e) { at(e, "width") = 8; }); },
+     "data/chuo_stage.plist: entry 2: width: 8 is outside 1 to 7"},
+    {"RideRateAbove100",
+     [](DataCopy& d) { onStage(d, "data/chuo_stage.plist", 7, [](Value& e) { at(at(at(e, "clear_conditions"), 0), "score") = 120; }); },
+     "data/chuo_stage.plist: entry 7: clear_conditions[0].score: target 120 is outside 1 to 100"},
+    {"BlockSetThatFitsNothing",
+     [](DataCopy& d) {
+         d.editPlist("data/block_sets.plist",
+                                               [](Value& r) { at(at(r, "game"), 4) = Value(engine::ValueVector{Value(23)}); });
+     },
+     "data/yamanote_stage.plist: entry 0: block_table[1]: block set 4 has no passenger that fits the 4 x 3 car"},
+    {"StationMissing",
+     [](DataCopy& d) { d.editPlist("data/sobu_stage.plist", [](Value& r) { r.asValueVector().pop_back(); }); },
+     "data/sobu_stage.plist: has 20 stations; the line map has 21"},
+    {"NameWithoutTheSpacedSuffix",
+     [](DataCopy& d) { onStage(d, "data/yamanote_stage.plist", 0, [](Value& e) { at(e, "name") = "東京駅"; }); },
+     "data/yamanote_stage.plist: entry 0: name: \"東京駅\" is not written \"<駅名> 駅\""},
+    {"CellOutsideItsBox",
+     [](DataCopy& d) { d.editPlist("data/blocks.plist", [](Value& r) { at(at(at(at(r, 3), "blocks"), 0), "width") = 5; }); },
+     "data/blocks.plist: entry 3: blocks[0].width: 5 is outside 0 to 0"},
+    {"FrameNotAfterItsBox",
+     [](DataCopy& d) { d.editPlist("data/blocks.plist", [](Value& r) { at(at(r, 7), "image_filename") = "p8_w3_h3.png"; }); },
+     "data/blocks.plist: entry 7: image_filename: \"p8_w3_h3.png\" does not match the box 2 x 3"},
+    {"TutorialFrameRenamed",
+     [](DataCopy& d) { d.editPlist("data/blocks.plist", [](Value& r) { at(at(r, 1), "image_filename") = "p1_w1_h2.png"; }); },
+     "data/blocks.plist: entry 1: image_filename: is \"p1_w1_h2.png\" but the tutorial shows \"p2_w1_h2.png\" for this passenger"},
+    {"NoDelinquentsCombo",
+     [](DataCopy& d) { d.editPlist("data/combo.plist", [](Value& r) { at(at(r, 0), "BlockB") = 9; }); },
+     "data/combo.plist: has no combo of the two delinquents (4 and 8)"},
+    {"RepeatedComboPair",
+     [](DataCopy& d) {
+         d.editPlist("data/combo.plist", [](Value& r) {
+             at(at(r, 3), "BlockA") = 2;
+             at(at(r, 3), "BlockB") = 0;
+         });
+     },
+     "data/combo.plist: entry 3: repeats the pair of entry 1 and can never form"},
+    {"TrainingCarTooLowForTheLesson",
+     [](DataCopy& d) { onStage(d, "data/tutorial_stage.plist", 1, [](Value& e) { at(e, "height") = 3; }); },
+     "data/tutorial_stage.plist: entry 1: width: the script serves passenger 4, which does not fit this car"},
+    {"TrainingRoundWithTheOtherSet",
+     [](DataCopy& d) { onStage(d, "data/tutorial_stage.plist", 1, [](Value& e) { at(at(e, "block_table"), 0) = 0; }); },
+     "data/tutorial_stage.plist: entry 1: block_table: training round 2 must start with block set 1"},
+    {"TextListOutOfStep",
+     [](DataCopy& d) { d.editPlist("data/block_text.plist", [](Value& r) { at(r, 3) = "細身の青年。"; }); },
+     "assets/data/block_text.txt: does not hold the texts of data/block_text.plist, in order"},
+    {"ShapeDrawingOutOfStep",
+     [](DataCopy& d) { d.editSource("shapes.md", "## 8 p9_w2_h2.png", "## 8 p9_w2_h3.png"); },
+     "assets/shapes.md: entry 8: names \"p9_w2_h3.png\", the data names \"p9_w2_h2.png\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(OneFaultEach, BrokenDataTest, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
