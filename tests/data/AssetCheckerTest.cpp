@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/core/Plist.h"
 #include "engine/media/FrameList.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 #include "tools/checkdata/AssetChecker.h"
 
 namespace fs = std::filesystem;
@@ -23,10 +22,7 @@ class BuiltFolder : public ::testing::Test {
 protected:
     fs::path root() const { return fs::path(temp_.path()); }
 
-    void write(const std::string& name, const std::string& text) const {
-        fs::create_directories((root() / name).parent_path());
-        std::ofstream(root() / name, std::ios::binary) << text;
-    }
+    void write(const std::string& name, const std::string& text) const { temp_.write(name, text); }
 
     void writeFrameList(const std::string& name, const std::vector<std::string>& frames) const {
         engine::FrameList list;
@@ -54,7 +50,7 @@ protected:
     }
 
 private:
-    TempDir temp_;
+    TempFolder temp_;
 };
 
 TEST_F(BuiltFolder, ManifestNamesEveryMissingFileAndRefusesPathsOutside) {

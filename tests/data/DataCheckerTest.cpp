@@ -10,7 +10,7 @@
 
 #include "engine/core/Plist.h"
 #include "game/round/GameScene.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 #include "tools/checkdata/DataChecker.h"
 
 namespace fs = std::filesystem;
@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    TempDir temp_;
+    TempFolder temp_;
 };
 
 TEST_F(DataCopy, ShippedDataHasNoFault) {
