@@ -28,12 +28,17 @@ bool WindowBackend::open(const std::string& title) {
     videoStarted_ = true;
     const Size frame = Director::getInstance()->getFrameSize();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(frame.width), static_cast<int>(frame.height), SDL_WINDOW_RESIZABLE);
+                               static_cast<int>(frame.width), static_cast<int>(frame.height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     SDL_Renderer* sdl = window_ ? SDL_CreateRenderer(window_, -1, 0) : nullptr;
     if (!sdl) {
         engine::log("WindowBackend: cannot open a window: %s", SDL_GetError());
         return false;
     }
+    // Finding a renderer may hide and show the window again: that is no trip to the background.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    SDL_ShowWindow(window_);
     renderer_ = std::make_unique<SdlRenderer>(sdl);
     Director::getInstance()->setRenderer(renderer_.get());
     // Without a sound card the game still runs, silently.
@@ -77,6 +82,7 @@ bool WindowBackend::handleEvents() {
 }
 
 void WindowBackend::handleWindowEvent(const SDL_WindowEvent& event) {
+    if (event.windowID != SDL_GetWindowID(window_)) return;  // a window closed before ours
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             Director::getInstance()->setFrameSize(static_cast<float>(event.data1), static_cast<float>(event.data2));

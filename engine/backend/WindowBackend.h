@@ -20,6 +20,7 @@ public:
     // False (and a log line) when no window can be made.
     bool open(const std::string& title);
     bool handleEvents() override;
+    SDL_Window* getSdlWindow() const { return window_; }
 
 protected:
     void runFrame(float dt) override;
