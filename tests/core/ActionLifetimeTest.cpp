@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
+#include "engine/core/actions/JumpBy.h"
 #include "engine/core/actions/MoveBy.h"
 #include "engine/core/actions/RemoveSelf.h"
 #include "engine/core/actions/Repeat.h"
@@ -200,4 +202,20 @@ TEST_F(ActionLifetime, TargetsStepInTheOrderTheyGotTheirFirstAction) {
     EXPECT_EQ(order, "3510");
     for (Node* node : nodes) node->stopAllActions();
     EXPECT_EQ(nodes[3]->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionLifetime, BadActionsAreLoggedAndLeftOut) {
+    LogCapture log;
+    Node* node = addNode();
+    int calls = 0;
+    node->runAction(Sequence::create({nullptr, CallFunc::create([&] { ++calls; }), nullptr}));
+    EXPECT_EQ(log.count("Sequence: a null action was left out"), 2);
+    EXPECT_EQ(Repeat::create(nullptr, 2), nullptr);
+    EXPECT_EQ(Repeat::create(DelayTime::create(1), 0), nullptr);
+    EXPECT_EQ(JumpBy::create(1, {0, 0}, 10, -1), nullptr);
+    EXPECT_TRUE(log.contains("JumpBy: -1 jumps is not a number of jumps"));
+    EXPECT_EQ(node->runAction(RepeatForever::create(nullptr)), nullptr);
+    frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }

@@ -11,7 +11,6 @@ class CompositeAction : public Action {
 public:
     ~CompositeAction() override;
     void stop() override;
-    const std::vector<Action*>& getActions() const { return actions_; }
 
 protected:
     // Null children are left out with a log line naming `owner`.

@@ -19,9 +19,9 @@ public:
 protected:
     struct Forever {};
     explicit Repeat(Forever) : forever_(true) {}
-    Action* inner() const { return actions_.front(); }
 
 private:
+    Action* inner() const { return actions_.front(); }
     bool lastRound() const { return !forever_ && rounds_ + 1 >= times_; }
 
     unsigned times_ = 0;
