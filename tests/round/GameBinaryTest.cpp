@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "tests/support/GameProcess.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class GameBinaryTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::string common() const { return "--headless --data-dir " + folder.path() + "data "; }
+};
+
+}  // namespace
+
+TEST_F(GameBinaryTest, AutoplayPrintsTheSummaryOfARound) {
+    const GameProcess game = GameProcess::run(common() + "--round 0 0 --autoplay --seed 5");
+    EXPECT_EQ(game.status, 0) << game.output;
+    std::smatch found;
+    const std::regex summary("round line=0 stage=0 score=(\\d+) cars=\\d+ full=\\d+ combos=\\d+ cleared=[01] stars=[01]{3}");
+    ASSERT_TRUE(std::regex_search(game.output, found, summary)) << game.output;
+    EXPECT_GT(std::stoi(found[1]), 0);
+}
+
+TEST_F(GameBinaryTest, TheSameSeedAndScriptReplayTheSameRound) {
+    std::ofstream(folder.path() + "play.txt") << "wait 4\n"
+                                                 "down 384 225\nmove 250 500\nmove 300 680\nup 300 680\n"
+                                                 "wait 1.5\ntap 384 225\nwait 2\ndump end\n";
+    std::string dumps[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string out = folder.path() + "run" + std::to_string(run);
+        std::filesystem::create_directories(out);
+        const GameProcess game = GameProcess::run("--headless --data-dir " + out + "/data --round 0 1 --seed 9 --script " +
+                                                  folder.path() + "play.txt --dump-dir " + out);
+        ASSERT_EQ(game.status, 0) << game.output;
+        dumps[run] = readFile(out + "/end.json");
+    }
+    EXPECT_FALSE(dumps[0].empty());
+    EXPECT_EQ(dumps[0], dumps[1]);
+}
+
+TEST_F(GameBinaryTest, BadStationDataIsRefusedWithTheReason) {
+    std::filesystem::create_directories(folder.path() + "assets/data");
+    std::ofstream(folder.path() + "assets/data/yamanote_stage.plist")
+        << "<plist><array><dict><key>name</key><string>x</string></dict></array></plist>";
+    const struct { std::string round; std::string reason; } cases[] = {
+        {"0 0", "data/yamanote_stage.plist: station 0: key \"name_en\" is missing"},
+        {"0 5", "data/yamanote_stage.plist: station 5: no such entry"},
+    };
+    for (const auto& c : cases) {
+        const GameProcess game = GameProcess::run(common() + "--assets " + folder.path() + "assets --round " + c.round);
+        EXPECT_NE(game.status, 0);
+        EXPECT_NE(game.output.find("tsumekomi: " + c.reason), std::string::npos) << game.output;
+    }
+}
+
+TEST_F(GameBinaryTest, BadGameOptionsExitTwo) {
+    for (const char* arguments : {"--round 0", "--round 4 0", "--round a b", "--items gold"}) {
+        const GameProcess game = GameProcess::run(common() + arguments);
+        EXPECT_EQ(game.status, 2) << arguments << "\n" << game.output;
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+// Runs the built game binary with `arguments` (fixed text of the tests, never outside
+// input) and collects its exit status and everything it printed.
+struct GameProcess {
+    int status;
+    std::string output;
+
+    static GameProcess run(const std::string& arguments) {
+        const std::string command = std::string(TSUMEKOMI_BINARY_DIR) + "/tsumekomi " + arguments + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return {-1, ""};
+        std::string output;
+        char buffer[256];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+        const int status = pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    }
+};
