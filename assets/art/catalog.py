@@ -5,10 +5,11 @@ from pathlib import Path
 import registry
 import round  # noqa: F401  (each module registers its pictures on import)
 import ui  # noqa: F401
+import passengers  # noqa: F401
 from svg import Doc
 
 HERE = Path(__file__).resolve().parent
-COMMON = [HERE / n for n in ("svg.py", "kit.py", "registry.py", "catalog.py")]
+COMMON = [HERE / n for n in ("svg.py", "kit.py", "registry.py", "catalog.py", "people.py")]
 
 
 def pictures():

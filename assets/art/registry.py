@@ -14,6 +14,7 @@ class Picture:
     draw: Callable
     source: str
     group: str = field(default="pictures")   # contact-sheet page
+    deps: list = field(default_factory=list)  # files besides its module that it is drawn from
 
 
 PICTURES = []
@@ -27,5 +28,5 @@ def picture(path, w, h, group="pictures"):
     return deco
 
 
-def add(path, w, h, fn, group="pictures"):
-    PICTURES.append(Picture(path, w, h, fn, inspect.getsourcefile(fn), group))
+def add(path, w, h, fn, group="pictures", deps=()):
+    PICTURES.append(Picture(path, w, h, fn, inspect.getsourcefile(fn), group, list(deps)))

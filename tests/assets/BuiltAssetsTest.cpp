@@ -2,23 +2,17 @@
 // the host will read them.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <string>
-#include <vector>
+
+#include "tests/assets/BuiltAssets.h"
 
 namespace fs = std::filesystem;
+using built_assets::readBytes;
 
 namespace {
 
-const fs::path kAssets = fs::path(TSUMEKOMI_BINARY_DIR) / "assets";
-
-std::vector<uint8_t> readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+const fs::path& kAssets = built_assets::folder();
 
 uint32_t bigEndian32(const std::vector<uint8_t>& b, size_t at) {
     return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
