@@ -6,6 +6,7 @@
 #include "engine/backend/AppRunner.h"
 #include "engine/backend/CommandLine.h"
 #include "engine/core/Log.h"
+#include "engine/testing/GalleryScene.h"
 #include "game/app/GameApp.h"
 #include "game/app/StageManager.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -22,6 +23,7 @@ struct GameOptions {
     int stage = 0;
     bool itemTime = false, itemScore = false, itemRare = false;
     bool autoplay = false;
+    bool gallery = false;
 
     void addTo(CommandLine& commandLine) {
         commandLine.addOption("--round", "LINE STAGE", "start straight in the round of that station",
@@ -30,6 +32,8 @@ struct GameOptions {
                               [this](const std::string& value) { return parseItems(value); });
         commandLine.addFlag("--autoplay", "let the autoplay player play the round and print its summary",
                             [this] { autoplay = true; });
+        commandLine.addFlag("--gallery", "show the engine's gallery of every node kind instead of the game",
+                            [this] { gallery = true; });
     }
 
     bool parseRound(const std::string& value) {
@@ -79,6 +83,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<AutoPlayer> autoplayer;
 
     GameApp app([&]() -> Scene* {
+        if (options.gallery) return GalleryScene::createScene();
         const AppRunner::Options& engineOptions = runner.getOptions();
         // Until the menus exist a run starts in a round; a machine with no display watches
         // the autoplay player play it.

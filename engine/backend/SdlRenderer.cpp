@@ -28,6 +28,13 @@ bool isAxisAligned(SDL_FPoint across, SDL_FPoint down) {
            (std::fabs(across.x) < eps && std::fabs(down.y) < eps);
 }
 
+// Whole-pixel edges: SDL cuts a float rectangle's position and size down separately, which
+// leaves a one-pixel seam between quads that share an edge (the pieces of a nine-slice).
+SDL_FRect snapped(const SDL_FRect& r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
 // Right angles exactly, so the software rotator takes its lossless path.
 double snappedDegrees(double degrees) {
     const double quarter = std::round(degrees / 90) * 90;
@@ -141,8 +148,8 @@ void SdlRenderer::fillSolid(const PixelQuad& quad, const QuadCommand& command) {
         return;
     }
     const SDL_FPoint far = quad.origin + quad.across + quad.down;
-    const SDL_FRect box{std::fmin(quad.origin.x, far.x), std::fmin(quad.origin.y, far.y),
-                        std::fabs(far.x - quad.origin.x), std::fabs(far.y - quad.origin.y)};
+    const SDL_FRect box = snapped({std::fmin(quad.origin.x, far.x), std::fmin(quad.origin.y, far.y),
+                                   std::fabs(far.x - quad.origin.x), std::fabs(far.y - quad.origin.y)});
     const Color4B c = command.color;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &box);
@@ -155,7 +162,9 @@ void SdlRenderer::copyRectangle(SDL_Texture* texture, const SDL_Rect& source, co
     const SDL_FPoint turnedDown{-quad.across.y, quad.across.x};
     const auto flip = dot(turnedDown, quad.down) < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     const SDL_FPoint centre = quad.origin + (quad.across + quad.down) * 0.5f;
-    const SDL_FRect target{centre.x - w / 2, centre.y - h / 2, w, h};
+    SDL_FRect target{centre.x - w / 2, centre.y - h / 2, w, h};
+    // Upright or upside down, the target is the footprint on screen.
+    if (std::fmod(degrees, 180) == 0) target = snapped(target);
     SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr, flip);
 }
 

@@ -224,3 +224,20 @@ TEST_F(SdlRendererTest, DisjointClipsHideEverything) {
     EXPECT_TRUE(near(pixelAt({50, 50}), BLACK));
     EXPECT_TRUE(near(pixelAt({300, 300}), BLACK));
 }
+
+TEST_F(SdlRendererTest, QuadsSharingAnEdgeAtFractionalPointsLeaveNoSeam) {
+    RefPtr<Texture> red = Texture::create(plainPicture(RED));
+    RefPtr<Texture> green = Texture::create(plainPicture(GREEN));
+    for (const bool textured : {true, false}) {
+        SCOPED_TRACE(textured ? "textured" : "solid");
+        renderer_->beginFrame();
+        // The left quad ends, and the right one starts, at x = 151.25.
+        QuadCommand left = quad({100.75f, 300}, textured ? red.get() : nullptr, RED);
+        left.size = {50.5f, 40};
+        QuadCommand right = quad({151.25f, 300}, textured ? green.get() : nullptr, GREEN);
+        right.size = {50, 40};
+        renderer_->drawQuad(left);
+        renderer_->drawQuad(right);
+        for (float x = 149; x <= 153; ++x) EXPECT_FALSE(near(pixelAt({x, 320}), BLACK)) << "pixel " << x;
+    }
+}
