@@ -1,26 +1,140 @@
 #include "game/platform/NativeLauncher.h"
 
+#include <utility>
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/platform/CoinDisplay.h"
 #include "game/platform/Host.h"
+#include "game/platform/ItemCost.h"
+#include "game/platform/NativeAdFrame.h"
+#include "game/platform/PlatformSettings.h"
+#include "game/progress/AudioManager.h"
+#include "game/progress/DataManager.h"
 
 namespace {
+
+const char* const STAGE_SELECT = "StageSelectScene";
+const char* const AREA_SELECT = "AreaSelectScene";
+
 std::shared_ptr<Host>& currentHost() {
     static std::shared_ptr<Host> host;
     return host;
 }
+
+template <class... Params, class... Args>
+void forward(void (Host::*method)(Params...), Args&&... args) {
+    if (Host* host = currentHost().get()) (host->*method)(std::forward<Args>(args)...);
+}
+
+void createNativeAd(void (Host::*create)(float, float, float, float), const NativeAdFrame::Placement& placement) {
+    Host* host = currentHost().get();
+    if (!host) return;
+    const NativeAdFrame frame = NativeAdFrame::of(placement, NativeAdFrame::View::fromDirector());
+    (host->*create)(frame.x, frame.y, frame.width, frame.height);
+}
+
+// The running scene's top layer when it is one of the menus that carry a status bar.
+engine::Node* menuLayerOnScreen() {
+    const engine::Director* director = engine::Director::peekInstance();
+    const engine::Scene* scene = director ? director->getRunningScene() : nullptr;
+    engine::Node* layer = scene ? scene->getTopLayer() : nullptr;
+    if (!layer || (layer->getName() != STAGE_SELECT && layer->getName() != AREA_SELECT)) return nullptr;
+    return layer;
+}
+
+CoinDisplay* statusBarOf(const engine::Node& layer) {
+    return dynamic_cast<CoinDisplay*>(layer.getChildByTag(CoinDisplay::TAG));
+}
+
+// The stage select shows the coins left after the items chosen in its stage window.
+int reservedCoins(const engine::Node& layer) {
+    if (layer.getName() != STAGE_SELECT) return 0;
+    if (const auto* cost = dynamic_cast<const ItemCost*>(&layer)) return cost->getCost();
+    engine::log("NativeLauncher: %s has no item cost; showing every coin", STAGE_SELECT);
+    return 0;
+}
+
 }  // namespace
 
 void NativeLauncher::setHost(std::shared_ptr<Host> host) { currentHost() = std::move(host); }
 
 Host* NativeLauncher::getHost() { return currentHost().get(); }
 
-void NativeLauncher::sendScreen(const std::string& screenName) {
-    if (Host* host = getHost()) host->sendScreen(screenName);
+void NativeLauncher::setLocalNotification(const std::string& text, int delaySeconds, int id) {
+    forward(&Host::setLocalNotification, text, delaySeconds, id);
 }
+
+void NativeLauncher::cancelLocalNotification(int id) { forward(&Host::cancelLocalNotification, id); }
+
+void NativeLauncher::openTweetDialog(const std::string& text, const std::string& picturePath) {
+    forward(&Host::openTweetDialog, text, picturePath);
+}
+
+void NativeLauncher::openFacebookDialog(const std::string&, const std::string&) {
+    forward(&Host::openFacebookDialog, PlatformSettings::storePageUrl());
+}
+
+void NativeLauncher::openLineDialog(const std::string& text) { forward(&Host::openLineDialog, text); }
+
+void NativeLauncher::showReview(const std::string& storeId) { forward(&Host::openReview, storeId); }
+
+void NativeLauncher::openUrl(const std::string& link) { forward(&Host::openUrl, link); }
+
+void NativeLauncher::sendScreen(const std::string& screenName) { forward(&Host::sendView, screenName); }
+
+void NativeLauncher::showAdMobBanner() { forward(&Host::showBannerAdMob); }
+
+void NativeLauncher::showAdMobInterstitial() { forward(&Host::showInterstitialAdMob); }
+
+void NativeLauncher::loadNendNativeAdForTitle() {
+    createNativeAd(&Host::createNendNativeAdForTitle, NativeAdFrame::TITLE);
+}
+
+void NativeLauncher::showNendNativeAdForTitle() { forward(&Host::showNendNativeAdForTitle); }
+
+void NativeLauncher::hideNendNativeAdForTitle() { forward(&Host::hideNendNativeAdForTitle); }
 
 void NativeLauncher::loadNendNativeAdForSetting() {
-    if (Host* host = getHost()) host->loadNendNativeAdForSetting();
+    createNativeAd(&Host::createNendNativeAdForSetting, NativeAdFrame::SETTING);
 }
 
-void NativeLauncher::initAMoAdRectangle() {
-    if (Host* host = getHost()) host->initAMoAdRectangle();
+void NativeLauncher::showNendNativeAdForSetting() { forward(&Host::showNendNativeAdForSetting); }
+
+void NativeLauncher::hideNendNativeAdForSetting() { forward(&Host::hideNendNativeAdForSetting); }
+
+void NativeLauncher::initAMoAdRectangle() { createNativeAd(&Host::createNendNativeAdForResult, NativeAdFrame::RESULT); }
+
+void NativeLauncher::showAMoAdRectangle() { forward(&Host::showNendNativeAdForResult); }
+
+void NativeLauncher::hideAMoAdRectangle() { forward(&Host::hideNendNativeAdForResult); }
+
+bool NativeLauncher::isReadyMovieAd() {
+    Host* host = getHost();
+    return host && host->isAdfurikun();
 }
+
+void NativeLauncher::playMovieAd() { forward(&Host::showAdfurikun); }
+
+bool NativeLauncher::isInstalled(const std::string&) { return false; }
+
+void NativeLauncher::enableHeaderMovieAdBtn() {
+    const engine::Node* layer = menuLayerOnScreen();
+    if (!layer) return;
+    if (CoinDisplay* statusBar = statusBarOf(*layer)) statusBar->enableMovieBtn(isReadyMovieAd());
+}
+
+// The reward is credited and saved whatever is on screen; only a menu's status bar shows it.
+void NativeLauncher::completeMovieReward() {
+    DataManager* data = DataManager::getInstance();
+    data->movieRewardAddCoin();
+    data->save();
+    const engine::Node* layer = menuLayerOnScreen();
+    if (!layer) return;
+    if (CoinDisplay* statusBar = statusBarOf(*layer)) statusBar->updateCoin(data->getCoin() - reservedCoins(*layer));
+}
+
+void NativeLauncher::bgmPause() { AudioManager::getInstance()->pauseBgm(); }
+
+void NativeLauncher::bgmResume() { AudioManager::getInstance()->resumeBgm(); }
