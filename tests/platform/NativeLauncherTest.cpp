@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FileUtils.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/media/RecordingAudioDevice.h"
 #include "game/platform/NativeAdFrame.h"
@@ -116,7 +115,7 @@ TEST_F(NativeLauncherTest, NoOtherApplicationIsEverInstalled) {
 
 TEST_F(NativeLauncherTest, TheMusicEntriesPauseAndResumeTheCurrentPiece) {
     using Music = engine::RecordingAudioDevice::MusicState;
-    engine::FileUtils::getInstance()->writeStringToFile("ID3", dataFolder() + "m.mp3");
+    writeFile("m.mp3", "ID3");
     AudioManager::getInstance()->playBgm("m.mp3", true);
     auto& device = *static_cast<engine::RecordingAudioDevice*>(engine::AudioEngine::getInstance()->getDevice());
     ASSERT_EQ(device.musicState(), Music::Playing);

@@ -13,7 +13,7 @@
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 // A director at 768 x 1024 (design points are frame pixels), a fresh data folder, fresh
 // save data and no host; whatever host a test installs is dropped afterwards.
@@ -65,8 +65,10 @@ protected:
     }
 
     const std::string& dataFolder() const { return dir_.path(); }
+    // Puts a file in the data folder, which is also the search path.
+    void writeFile(const std::string& name, const std::string& content) const { dir_.write(name, content); }
 
 private:
-    TempDir dir_;
+    TempFolder dir_;
     std::vector<std::string> savedSearchPaths_;
 };
