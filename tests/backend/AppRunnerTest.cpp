@@ -4,7 +4,7 @@
 #include <fstream>
 #include <functional>
 
-#include "TemporaryFolder.h"
+#include "tests/support/TempFolder.h"
 #include "engine/backend/AppRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
@@ -71,7 +71,7 @@ protected:
         return runner.run(static_cast<int>(argv.size()), argv.data(), app);
     }
 
-    TemporaryFolder folder;
+    TempFolder folder;
     AppRunner runner{"tsumekomi", "/built-in/assets"};
     CountingApp app;
 

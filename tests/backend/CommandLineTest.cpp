@@ -6,30 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TemporaryFolder.h"
+#include "tests/support/GameProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-// Runs the game binary with `arguments` (fixed text of the tests, never outside input).
-Outcome runGame(const std::string& arguments) {
-    const std::string command = std::string(TSUMEKOMI_BINARY_DIR) + "/tsumekomi " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::string output;
-    char buffer[256];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
 class CommandLineTest : public ::testing::Test {
 protected:
-    TemporaryFolder folder;
+    TempFolder folder;
     std::string common() const { return "--headless --data-dir " + folder.path() + " "; }
     std::string script(const std::string& name, const std::string& text) const {
         std::ofstream(folder / name) << text;
@@ -65,7 +49,7 @@ TEST_F(CommandLineTest, BadOptionsAndScriptsExitTwoWithOneLineNamingThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const Outcome outcome = runGame(common() + c.arguments);
+        const GameProcess outcome = GameProcess::run(common() + c.arguments);
         EXPECT_EQ(outcome.status, 2);
         EXPECT_NE(outcome.output.find(c.named), std::string::npos) << outcome.output;
         EXPECT_EQ(std::count(outcome.output.begin(), outcome.output.end(), '\n'), 1) << outcome.output;
@@ -73,17 +57,17 @@ TEST_F(CommandLineTest, BadOptionsAndScriptsExitTwoWithOneLineNamingThem) {
 }
 
 TEST_F(CommandLineTest, TheBinaryRunsHeadlessAndShootsItsFirstScene) {
-    EXPECT_EQ(runGame(common() + "--seconds 1 --log " + folder / "run.log").status, 0);
+    EXPECT_EQ(GameProcess::run(common() + "--seconds 1 --log " + folder / "run.log").status, 0);
     std::ifstream log(folder / "run.log");
     std::string line;
     EXPECT_TRUE(std::getline(log, line) && line.find("headless at 540x960") != std::string::npos) << line;
     const std::string shots = folder / "shots";
-    ASSERT_EQ(runGame(common() + "--seconds 0.5 --screenshot-dir " + shots).status, 0);
+    ASSERT_EQ(GameProcess::run(common() + "--seconds 0.5 --screenshot-dir " + shots).status, 0);
     ASSERT_TRUE(std::filesystem::is_directory(shots));
     const auto first = std::filesystem::directory_iterator(shots);
     ASSERT_NE(first, std::filesystem::directory_iterator());
     EXPECT_EQ(first->path().extension(), ".png");
-    const Outcome help = runGame("--help");
+    const GameProcess help = GameProcess::run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--screenshot-dir"), std::string::npos);
 }

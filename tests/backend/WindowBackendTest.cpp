@@ -13,7 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
 #include "engine/media/AudioEngine.h"
-#include "TemporaryFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -83,7 +83,7 @@ protected:
         push(event);
     }
 
-    TemporaryFolder folder;
+    TempFolder folder;
     PhoneApp app;
     WindowBackend window{{540, 960}};
     std::vector<std::string> seen;

@@ -21,6 +21,7 @@ public:
 
     // Ends with '/'.
     const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + name; }
 
     // Writes `content` to `name` inside the folder (making sub-folders) and gives its path.
     std::string write(const std::string& name, const std::string& content) const {
