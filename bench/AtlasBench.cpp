@@ -1,10 +1,11 @@
 // Atlas loading: the container (key check, MAC, AES-CTR, inflate) against inflating the
-// same picture alone. Goal atlas-vs-inflate = AtlasOpen / AtlasInflateOnly <= 1.2.
+// same picture alone, in turns. Goal atlas-vs-inflate = open / inflate <= 1.2.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
 #include <random>
 
+#include "bench/Interleaved.h"
 #include "engine/media/AtlasContainer.h"
 
 using namespace engine;
@@ -38,30 +39,33 @@ const Image& picture() {
     return image;
 }
 
-void AtlasOpen(benchmark::State& state) {
-    const auto sealed = AtlasContainer::seal(picture(), KEY);
-    for (auto _ : state) benchmark::DoNotOptimize(AtlasContainer::open(sealed, KEY));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(sealed.size()));
-}
-
-void AtlasInflateOnly(benchmark::State& state) {
+// The compressed pixels exactly as the container holds them (same zlib level, so the
+// same bytes), inflated into a fresh picture.
+std::vector<uint8_t> compressedPixels() {
     const auto& pixels = picture().pixels;
     uLongf size = compressBound(pixels.size());
     std::vector<uint8_t> compressed(size);
     compress2(compressed.data(), &size, pixels.data(), pixels.size(), Z_BEST_COMPRESSION);
     compressed.resize(size);
-    for (auto _ : state) {
-        Image image(SIDE, SIDE);
-        uLongf produced = image.pixels.size();
-        uLong consumed = compressed.size();
-        benchmark::DoNotOptimize(uncompress2(image.pixels.data(), &produced, compressed.data(), &consumed));
-        benchmark::DoNotOptimize(image);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(compressed.size()));
+    return compressed;
+}
+
+void inflate(const std::vector<uint8_t>& compressed) {
+    Image image(SIDE, SIDE);
+    uLongf produced = image.pixels.size();
+    uLong consumed = compressed.size();
+    benchmark::DoNotOptimize(uncompress2(image.pixels.data(), &produced, compressed.data(), &consumed));
+    benchmark::DoNotOptimize(image);
+}
+
+// Counters "open" (the whole container) and "inflate" (zlib alone), median ns each.
+void AtlasOpenVsInflate(benchmark::State& state) {
+    const auto sealed = AtlasContainer::seal(picture(), KEY);
+    const auto compressed = compressedPixels();
+    timeInterleaved(state, {"open", [&] { benchmark::DoNotOptimize(AtlasContainer::open(sealed, KEY)); }},
+                    {"inflate", [&] { inflate(compressed); }});
 }
 
 }  // namespace
 
-BENCHMARK(AtlasOpen)->Unit(benchmark::kMillisecond);
-BENCHMARK(AtlasInflateOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(AtlasOpenVsInflate)->Unit(benchmark::kMillisecond);

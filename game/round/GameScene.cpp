@@ -27,8 +27,6 @@
 #include "game/round/ComboBook.h"
 #include "game/round/HeaderLayer.h"
 #include "game/round/PassengerSupply.h"
-#include "game/round/PauseWindow.h"
-#include "game/round/ResultWindow.h"
 #include "game/round/ScoreKeeper.h"
 #include "game/round/StageDataReader.h"
 #include "game/round/StarSlots.h"
@@ -82,9 +80,7 @@ GameScene::GameScene()
       supply_(std::make_unique<PassengerSupply>(*this)),
       combos_(std::make_unique<ComboBook>(*this)),
       scores_(std::make_unique<ScoreKeeper>(*this)),
-      stars_(std::make_unique<StarSlots>(*this)),
-      pauseWindow_(std::make_unique<PauseWindow>(*this)),
-      resultWindow_(std::make_unique<ResultWindow>(*this)) {}
+      stars_(std::make_unique<StarSlots>(*this)) {}
 
 GameScene::~GameScene() = default;
 
@@ -485,7 +481,6 @@ void GameScene::achieveCombo() { stars_->achieveCombo(); }
 void GameScene::removeAchieveCombo() { stars_->removeAchieveCombo(); }
 bool GameScene::isClear() const { return stars_->isClear(); }
 void GameScene::updateStageData() { stars_->updateStageData(); }
-bool GameScene::hasAchieveStar(int achievement) const { return stars_->hasStar(achievement); }
 
 // ---- Windows ----
 
@@ -505,7 +500,11 @@ void GameScene::showPauseBtn() {
     addChild(menu, TAG_PAUSE_MENU, TAG_PAUSE_MENU);
 }
 
-void GameScene::pauseGame() { pauseWindow_->open(); }
+void GameScene::pauseGame() {
+    setIsPause(true);
+    pause();
+    for (Node* child : getChildren()) child->pause();
+}
 
 void GameScene::resumeGame() {
     setIsPause(false);
@@ -514,8 +513,4 @@ void GameScene::resumeGame() {
     removeChildByTag(TAG_PAUSE_WINDOW, true);
 }
 
-void GameScene::showResult() { resultWindow_->showResult(); }
-void GameScene::showResultData() { resultWindow_->showResultData(); }
-void GameScene::showResultStar() { resultWindow_->showResultStar(); }
-void GameScene::showResultClearAnim(Sprite* glow) { resultWindow_->showResultClearAnim(glow); }
-void GameScene::showResultStarEffect(Sprite* star) { resultWindow_->showResultStarEffect(star); }
+void GameScene::showResult() { log("Round over"); }

@@ -1,0 +1,18 @@
+#include "bench/GameSession.h"
+
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+GameSession::GameSession(Size frameSize, GameApp::FirstScene firstScene, uint32_t seed)
+    : driver_({.frameSize = frameSize, .assetDirs = {TSUMEKOMI_ASSET_DIR "/"}, .seed = seed}),
+      app_(std::move(firstScene)) {
+    // Lines are kept for failure(); echoing a whole round's debug lines would bury the results.
+    Log::getInstance().setEchoToStderr(false);
+    launched_ = driver_.startApplication(app_);
+}
+
+std::string GameSession::failure() {
+    const auto& lines = driver_.log().lines();
+    return "the game did not start" + (lines.empty() ? std::string() : ": " + lines.back());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/testing/ScenarioDriver.h"
+#include "game/app/GameApp.h"
+
+// The game launched headless at a frame size, as the game binary launches it: the built
+// asset folder (TSUMEKOMI_ASSET_DIR, which the game library hands on), a fresh writable
+// folder, a seed, then GameApp's start-up (atlas key and atlases, audio on the recording
+// device, save data) running `firstScene`. Everything is torn down with the session.
+class GameSession {
+public:
+    GameSession(engine::Size frameSize, GameApp::FirstScene firstScene, uint32_t seed = 1);
+
+    // False when the start-up or the first scene failed.
+    bool isLaunched() const { return launched_; }
+    // Why it failed, as far as the log tells.
+    std::string failure();
+    engine::ScenarioDriver& getDriver() { return driver_; }
+
+private:
+    engine::ScenarioDriver driver_;
+    GameApp app_;
+    bool launched_ = false;
+};

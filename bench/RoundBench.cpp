@@ -1,0 +1,113 @@
+// Whole rounds of line 0, station 0 with the autoplay player at the controls.
+// RoundSimSpeed: rounds played headless without drawing; goal round-sim-speed = game
+// seconds per wall second >= 200. RoundDraw: one frame of a full car with all its UI at two
+// frame sizes through the engine, against a raw SDL replay of the same quads, in turns;
+// goal round-draw-vs-raw-sdl = engine / raw <= 1.15 at either size.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "bench/DrawComparison.h"
+#include "bench/GameSession.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "game/app/StageManager.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/round/GameScene.h"
+
+using namespace engine;
+
+namespace {
+
+// A round with its start sequence and closing doors lasts about 66 s.
+constexpr float ROUND_LIMIT_SECONDS = 120;
+constexpr float FILL_LIMIT_SECONDS = 60;
+// A car this full (in percent) looks as busy as a full one.
+constexpr int NEARLY_FULL = 90;
+
+Scene* stationRound() {
+    StageManager* stages = StageManager::getInstance();
+    stages->reset();
+    stages->setArea(0);
+    stages->setStage(0);
+    return GameScene::createScene();
+}
+
+// The game launched straight into the round, the autoplay player playing it.
+class AutoplayedRound {
+public:
+    AutoplayedRound(Size frameSize, uint32_t seed)
+        : session_(frameSize, stationRound, seed),
+          player_([this](const std::string&) { finished_ = true; }) {}
+
+    bool isLaunched() const { return session_.isLaunched(); }
+    std::string failure() { return session_.failure(); }
+    bool isFinished() const { return finished_; }
+
+    GameScene* round() const {
+        Scene* scene = Director::getInstance()->getRunningScene();
+        return scene ? dynamic_cast<GameScene*>(scene->getTopLayer()) : nullptr;
+    }
+
+    // Whole frames until `done` holds; false when `seconds` of game time pass first.
+    bool playUntil(const std::function<bool()>& done, float seconds) {
+        const int frames = static_cast<int>(seconds / Director::getInstance()->getAnimationInterval());
+        for (int frame = 0; frame < frames; ++frame) {
+            if (done()) return true;
+            session_.getDriver().advanceFrames(1);
+        }
+        return done();
+    }
+
+private:
+    GameSession session_;
+    bool finished_ = false;
+    AutoPlayer player_;
+};
+
+void RoundSimSpeed(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    double gameSeconds = 0, wallSeconds = 0;
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        AutoplayedRound play({540, 960}, seed++);
+        if (!play.isLaunched()) {
+            state.SkipWithError(play.failure().c_str());
+            return;
+        }
+        if (!play.playUntil([&] { return play.isFinished(); }, ROUND_LIMIT_SECONDS)) {
+            state.SkipWithError("the autoplay player did not finish the round");
+            return;
+        }
+        wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        gameSeconds += Director::getInstance()->getTotalTime();
+    }
+    state.counters["game_per_wall"] = gameSeconds / wallSeconds;
+}
+BENCHMARK(RoundSimSpeed)->Unit(benchmark::kMillisecond);
+
+void RoundDraw(benchmark::State& state) {
+    AutoplayedRound play({static_cast<float>(state.range(0)), static_cast<float>(state.range(1))}, 3);
+    if (!play.isLaunched()) {
+        state.SkipWithError(play.failure().c_str());
+        return;
+    }
+    const bool filled = play.playUntil(
+        [&] {
+            const GameScene* round = play.round();
+            return round && (round->isFullVehicle() || round->currentRideRate() >= NEARLY_FULL);
+        },
+        FILL_LIMIT_SECONDS);
+    if (!filled) {
+        state.SkipWithError("the autoplay player filled no car in a minute");
+        return;
+    }
+    DrawComparison().run(state);
+    state.counters["ride_rate"] = play.round()->currentRideRate();
+}
+BENCHMARK(RoundDraw)->Args({540, 960})->Args({768, 1024})->Unit(benchmark::kMillisecond);
+
+}  // namespace
