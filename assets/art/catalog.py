@@ -6,6 +6,10 @@ import registry
 import round  # noqa: F401  (each module registers its pictures on import)
 import ui  # noqa: F401
 import passengers  # noqa: F401
+import menus  # noqa: F401
+import maps  # noqa: F401
+import title  # noqa: F401
+import misc  # noqa: F401
 from svg import Doc
 
 HERE = Path(__file__).resolve().parent

@@ -6,7 +6,7 @@ from kit import (BLUE, GOLD, GREEN, GREY, INK, NAVY_T, ORANGE, PAPER, PINK, RED,
 from registry import add, picture
 from svg import circle, ctext, ellipse, g, path, rect, text
 
-BTN_W, BTN_H = 230, 84     # every window button; two of them and a 10-point gap fit 576 points
+BTN_W, BTN_H = 230, 70     # two side by side fit 576 points; 120 above the bottom they clear the pause window
 
 
 def gear(cx, cy, r):
@@ -44,17 +44,18 @@ BUTTONS = [
 ]
 for path_, caption, tone, icon in BUTTONS:
     add(path_, BTN_W, BTN_H, lambda doc, c=caption, t=tone, i=icon: button(doc, doc.w, doc.h, c, t, icon=i,
-                                                                            size=34), group="ui")
+                                                                            size=31), group="ui")
 
 
-@picture("title/start_btn.png", 300, 96, group="ui")
+# The title's buttons stand over its platform people: kept small so they hide few of them.
+@picture("title/start_btn.png", 250, 82, group="ui")
 def start_button(doc):
-    button(doc, doc.w, doc.h, "スタート", GREEN, size=44)
+    button(doc, doc.w, doc.h, "スタート", GREEN, size=40)
 
 
-@picture("title/config_btn.png", 210, 66, group="ui")
+@picture("title/config_btn.png", 180, 58, group="ui")
 def config_button(doc):
-    button(doc, doc.w, doc.h, "設定", BLUE, size=30, icon=gear)
+    button(doc, doc.w, doc.h, "設定", BLUE, size=27, icon=gear)
 
 
 # ---- share buttons --------------------------------------------------------------------
@@ -95,7 +96,7 @@ def sns_button(doc, tone, mark):
 
 
 for i, (key, tone, mark) in enumerate(SNS):
-    add(f"title/t_sns0{i}.png", 76, 76, lambda doc, t=tone, m=mark: sns_button(doc, t, m), group="ui")
+    add(f"title/t_sns0{i}.png", 64, 64, lambda doc, t=tone, m=mark: sns_button(doc, t, m), group="ui")
     add(f"sns/{key}.png", 66, 50, lambda doc, t=tone, m=mark: sns_button(doc, t, m), group="ui")
 
 

@@ -54,6 +54,18 @@ std::vector<fs::path> builtFiles(const std::string& extension) {
 
 }  // namespace
 
+TEST(BuiltAssets, EveryFileTheGameNamesIsBuilt) {
+    std::ifstream manifest(fs::path(TSUMEKOMI_SOURCE_DIR) / "assets/manifest.txt");
+    ASSERT_TRUE(manifest) << "assets/manifest.txt";
+    int named = 0;
+    for (std::string line; std::getline(manifest, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        ++named;
+        EXPECT_TRUE(fs::exists(kAssets / line)) << line << " is not in " << kAssets;
+    }
+    EXPECT_GT(named, 150);
+}
+
 TEST(BuiltAssets, EveryMp3StartsWithChainedLayerThreeFrames) {
     const auto files = builtFiles(".mp3");
     ASSERT_GE(files.size(), 13u) << "five pieces of music and eight effects in " << kAssets;
