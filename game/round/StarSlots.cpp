@@ -9,6 +9,9 @@
 #include "game/app/StageManager.h"
 #include "game/progress/DataManager.h"
 #include "game/round/ComboBook.h"
+#include "game/round/ConditionText.h"
+
+#include <algorithm>
 #include "game/round/GameScene.h"
 
 using namespace engine;
@@ -16,10 +19,6 @@ using namespace engine;
 namespace {
 const char* const STAR_NAME = "AchieveStar";
 
-int conditionValue(const ConditionRecord& record, const char* key) {
-    auto it = record.find(key);
-    return it == record.end() ? -1 : it->second.asInt();
-}
 }  // namespace
 
 StarSlots::StarSlots(GameScene& scene) : scene_(scene) {}
@@ -28,11 +27,11 @@ Node* StarSlots::slot(int achievement) const { return scene_.getChildByTag(GameS
 
 int StarSlots::type(int achievement) const {
     const auto& list = scene_.getAchievements();
-    return achievement < static_cast<int>(list.size()) ? conditionValue(list[achievement], "ConditionType") : -1;
+    return achievement < static_cast<int>(list.size()) ? ConditionText::type(list[achievement]) : -1;
 }
 
 int StarSlots::target(int achievement) const {
-    return conditionValue(scene_.getAchievements()[achievement], "Score");
+    return ConditionText::target(scene_.getAchievements()[achievement]);
 }
 
 bool StarSlots::hasStar(int achievement) const {
@@ -122,26 +121,33 @@ void StarSlots::removeAchieveCombo() {
 }
 
 bool StarSlots::isClear() const {
+    return judge(scene_.getClearConditions(), scene_.getScore(), scene_.getTrainScores());
+}
+
+bool StarSlots::judge(const std::vector<ConditionRecord>& conditions, int score,
+                      const std::vector<CarTally>& tallies) {
     bool verdict = false;
-    for (const ConditionRecord& condition : scene_.getClearConditions()) {
-        const int goal = conditionValue(condition, "Score");
+    for (const ConditionRecord& condition : conditions) {
+        const int goal = ConditionText::target(condition);
         bool holds;
-        switch (conditionValue(condition, "ConditionType")) {
+        switch (ConditionText::type(condition)) {
             case 0:
-                log("Score: %d", scene_.getScore());
-                holds = scene_.getScore() >= goal;
+                log("Score: %d", score);
+                holds = score >= goal;
                 break;
             case 1: {
-                const auto& tallies = scene_.getTrainScores();
                 const int rate = tallies.empty() ? 0 : tallies.front().rideRate;
                 log("First Ride Rate: %d%%", rate);
                 holds = rate >= goal;
                 break;
             }
-            case 2:
-                log("Ride Rate 100%%: %d", scene_.getFullCarCount());
-                holds = scene_.getFullCarCount() >= goal;
+            case 2: {
+                const auto full = std::count_if(tallies.begin(), tallies.end(),
+                                                [](const CarTally& t) { return t.rideRate > 99; });
+                log("Ride Rate 100%%: %d", static_cast<int>(full));
+                holds = full >= goal;
                 break;
+            }
             default:
                 if (!verdict) return false;
                 continue;

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/core/Value.h"
+#include <vector>
+
+#include "game/round/RoundData.h"
 
 namespace engine {
 class Node;
@@ -23,6 +25,8 @@ public:
     void achieveCombo();
     void removeAchieveCombo();
     bool isClear() const;
+    // The verdict of clear conditions on a round's score and car tallies.
+    static bool judge(const std::vector<ConditionRecord>& conditions, int score, const std::vector<CarTally>& tallies);
     void updateStageData();
     bool hasStar(int achievement) const;
 

@@ -83,9 +83,7 @@ TEST_F(CarGridTest, PlacingScoresEachCellAndShowsTheSum) {
 
 TEST_F(CarGridTest, AFullCarLocksTheBoardAndAnEmptyCarOpensTwoSecondsLater) {
     GameScene& round = start(CAR_5X2);
-    for (int column = 0; column < 5; ++column) {
-        for (int row = 0; row < 2; ++row) place(1, one(), column, row);
-    }
+    fillCar();
     EXPECT_TRUE(log_.contains("！！満員！！"));
     EXPECT_TRUE(round.isFullVehicle());
     EXPECT_TRUE(round.isMoveBlock());

@@ -25,7 +25,7 @@
 class RoundFixture : public ::testing::Test {
 protected:
     // Stations of the fixture's Yamanote file.
-    enum Station { CAR_5X4 = 0, CAR_4X4 = 1, SHORT_15S = 2, CAR_7X6 = 3, CAR_5X2 = 4 };
+    enum Station { CAR_5X4 = 0, CAR_4X4 = 1, SHORT_15S = 2, CAR_7X6 = 3, CAR_5X2 = 4, TWO_STARS = 5, FIRST_AND_LAST_STARS = 6, LAST = 22 };
     static constexpr float FRAME = 1.0f / 30;
     using Cells = std::vector<std::pair<int, int>>;
 
@@ -76,6 +76,16 @@ protected:
         for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(FRAME);
     }
     void frame() { engine::Director::getInstance()->mainLoop(FRAME); }
+    // Plays on until the timer shows less than `left` seconds.
+    void runUntilLeft(float left) {
+        while (round_->getGameTimer() >= left) frame();
+    }
+    void fillCar() {
+        for (int column = 0; column < round_->getCarWidth(); ++column) {
+            for (int row = 0; row < round_->getCarHeight(); ++row) place(1, one(), column, row);
+        }
+    }
+    bool star(int achievement) const { return round_->hasAchieveStar(achievement); }
 
     void down(engine::Vec2 at) { engine::Director::getInstance()->getEventDispatcher()->touchBegan(at); }
     void move(engine::Vec2 at) { engine::Director::getInstance()->getEventDispatcher()->touchMoved(at); }

@@ -16,10 +16,6 @@ protected:
     MenuItem* nextTrainButton() const {
         return round_->getChildByTag(GameScene::TAG_NEXT_TRAIN_MENU)->getChildByName<MenuItem>("NextTrainBtn");
     }
-    // Plays on until the timer shows less than `left` seconds.
-    void runUntilLeft(float left) {
-        while (round_->getGameTimer() >= left) frame();
-    }
 };
 
 TEST_F(RoundFlowTest, TheBoardOpensThreePointThreeSecondsAfterSetUp) {
@@ -112,9 +108,7 @@ TEST_F(RoundFlowTest, TimeUpWhileTheDoorsCloseStopsTheCarChange) {
 
 TEST_F(RoundFlowTest, ACarLeavingAsTheTimeRunsOutIsTalliedOnce) {
     GameScene& round = start(CAR_5X2);
-    for (int column = 0; column < 5; ++column) {
-        for (int row = 0; row < 2; ++row) place(1, one(), column, row);
-    }
+    fillCar();
     // The doors close for 0.7 s, then the car slides away for 0.3 s: end the time inside that slide.
     round.setGameTimer(1.0f + 0.7f + 0.15f);
     run(1.5f);

@@ -1,0 +1,112 @@
+#include "tests/round/RoundFixture.h"
+
+#include <memory>
+
+#include "engine/nodes/Label.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "game/platform/NativeLauncher.h"
+#include "tests/platform/RecordingHost.h"
+
+using namespace engine;
+
+class ResultWindowTest : public RoundFixture {
+protected:
+    void SetUp() override {
+        RoundFixture::SetUp();
+        NativeLauncher::setHost(host);
+    }
+    void TearDown() override {
+        NativeLauncher::setHost(nullptr);
+        RoundFixture::TearDown();
+    }
+    Node* starFrame(int i) const {
+        Node* window = round_->getChildByTag(GameScene::TAG_RESULT_WINDOW);
+        Node* background = window ? window->getChildByName("ResultBg") : nullptr;
+        return background ? background->getChildByName("ResultStar0" + std::to_string(i)) : nullptr;
+    }
+    Node* starIn(int i) const {
+        Node* f = starFrame(i);
+        return f && !f->getChildren().empty() ? f->getChildren().front() : nullptr;
+    }
+    bool sent(const std::string& call) const {
+        return std::find(host->calls.begin(), host->calls.end(), call) != host->calls.end();
+    }
+    // Until the stamp has landed and the stars begin.
+    void runUntilStars() {
+        runUntilLeft(1);
+        for (int i = 0; i < 200 && !(starFrame(0) && !starFrame(0)->getChildren().empty()); ++i) frame();
+    }
+    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
+};
+
+// Fixture: stars 0 (score 500) and 2 (score 700) won, star 1 (a combo) not.
+TEST_F(ResultWindowTest, WonStarsLandOneAfterAnotherAndTheOthersStayEmpty) {
+    start(FIRST_AND_LAST_STARS);
+    place(4, square(), 0, 0);
+    place(4, square(), 2, 0);
+    ASSERT_TRUE(star(0) && !star(1) && star(2));
+    runUntilStars();
+    ASSERT_NE(starIn(0), nullptr);
+    ASSERT_NE(starIn(2), nullptr);
+    EXPECT_EQ(starIn(1), nullptr);
+    run(0.3f);
+    EXPECT_GT(starIn(0)->getScale(), 0);
+    EXPECT_EQ(starIn(2)->getScale(), 0);
+    run(0.2f);
+    EXPECT_GT(starIn(2)->getScale(), 0);
+    run(0.6f);
+    EXPECT_FLOAT_EQ(starIn(0)->getScale(), 1);
+    EXPECT_FLOAT_EQ(starIn(2)->getScale(), 1);
+    EXPECT_TRUE(sent("sendView(Clear_0_6)"));
+    EXPECT_TRUE(sent("showNendNativeAdForResult()"));
+}
+
+TEST_F(ResultWindowTest, AFailedRoundFillsThreeGreyStarsWhateverWasLit) {
+    StageManager::getInstance()->setArea(0);
+    start(SHORT_15S);
+    runUntilStars();
+    run(0.4f);
+    for (int i = 0; i < 3; ++i) {
+        auto* grey = dynamic_cast<ProgressTimer*>(starIn(i));
+        ASSERT_NE(grey, nullptr) << i;
+        EXPECT_FLOAT_EQ(grey->getPercentage(), 100);
+    }
+    EXPECT_TRUE(sent("sendView(GameOver_0_2)"));
+}
+
+TEST_F(ResultWindowTest, RetryStartsANewRoundWithoutTheBoughtItems) {
+    StageManager::getInstance()->setIsScoreUp(true);
+    StageManager::getInstance()->setIsAddTime(true);
+    start(CAR_5X4);
+    round_->setGameTimer(1.5f);
+    runUntilStars();
+    Node* window = round_->getChildByTag(GameScene::TAG_RESULT_WINDOW);
+    Node* retry = nullptr;
+    for (Node* child : window->getChildren()) {
+        if (child->getClassName() == std::string("Menu")) retry = child->getChildren().front();
+    }
+    ASSERT_NE(retry, nullptr);
+    Scene* before = Director::getInstance()->getRunningScene();
+    tap(centreOf(*retry));
+    frame();
+    EXPECT_NE(Director::getInstance()->getRunningScene(), before);
+    EXPECT_FALSE(StageManager::getInstance()->getIsScoreUp() || StageManager::getInstance()->getIsAddTime());
+    EXPECT_TRUE(sent("hideNendNativeAdForResult()"));
+    auto* fresh = dynamic_cast<GameScene*>(Director::getInstance()->getRunningScene()->getTopLayer());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FLOAT_EQ(fresh->getGameTimer(), 60);
+}
+
+TEST_F(ResultWindowTest, TheScoreAndTheStarCaptionsAreShown) {
+    start(FIRST_AND_LAST_STARS);
+    place(4, square(), 0, 0);
+    runUntilStars();
+    Node* background = round_->getChildByTag(GameScene::TAG_RESULT_WINDOW)->getChildByName("ResultBg");
+    std::vector<std::string> texts;
+    for (Node* child : background->getChildren()) {
+        if (auto* label = dynamic_cast<Label*>(child)) texts.push_back(label->getString());
+    }
+    for (const char* expected : {"獲得スコア", "400", "スコア\n500以上", "特定コンボ\n双子", "スコア\n700以上"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    }
+}
