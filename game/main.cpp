@@ -9,6 +9,8 @@
 #include "engine/testing/GalleryScene.h"
 #include "game/app/GameApp.h"
 #include "game/app/StageManager.h"
+#include "game/platform/NativeLauncher.h"
+#include "host/desktop/DesktopHost.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/round/GameScene.h"
 
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<AutoPlayer> autoplayer;
 
     GameApp app([&]() -> Scene* {
+        NativeLauncher::setHost(std::make_shared<DesktopHost>());
         if (options.gallery) return GalleryScene::createScene();
         const AppRunner::Options& engineOptions = runner.getOptions();
         // Until the menus exist a run starts in a round; a machine with no display watches
@@ -118,5 +121,6 @@ int main(int argc, char** argv) {
     });
     const int status = runner.run(argc, argv, app);
     autoplayer.reset();
+    NativeLauncher::setHost(nullptr);
     return status;
 }

@@ -5,6 +5,7 @@
 #include "engine/media/AtlasKey.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/media/SpriteFrameCache.h"
+#include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
 #include "game/round/GameScene.h"
@@ -17,6 +18,11 @@ const char* const GameApp::MUSIC[5] = {"bgm/Urban_troublesomeness.mp3", "bgm/Mor
 const char* const GameApp::EFFECTS[8] = {"se/button65.mp3",     "se/button47.mp3",         "se/flash2.mp3",
                                          "se/button12.mp3",     "se/Countdown01-1.mp3",    "se/police-whistle2.mp3",
                                          "se/train-door1.mp3",  "se/decision7.mp3"};
+
+const GameApp::Reminder GameApp::REMINDERS[2] = {
+    {1, 86400, "電車遅延のお知らせ…そんな時はツメコミ！乗客を詰め込んでスッキリ爽快！"},
+    {2, 259200, "電車待ちのスキマ時間…そんな時はツメコミでスッキリ爽快脳トレしよう！"},
+};
 
 GameApp::GameApp(FirstScene firstScene) : firstScene_(std::move(firstScene)) {}
 
@@ -51,6 +57,11 @@ void GameApp::applicationDidEnterBackground() {
     DataManager::getInstance()->stageSave();
     AudioManager::getInstance()->pauseBgm();
     unloadEffects();
+    // Every trip away pushes both reminders back to their full length.
+    for (const Reminder& reminder : REMINDERS) {
+        NativeLauncher::cancelLocalNotification(reminder.id);
+        NativeLauncher::setLocalNotification(reminder.text, reminder.delaySeconds, reminder.id);
+    }
 }
 
 void GameApp::applicationWillEnterForeground() {

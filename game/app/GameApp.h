@@ -21,6 +21,12 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
+    struct Reminder {
+        int id;
+        int delaySeconds;
+        const char* text;
+    };
+    static const Reminder REMINDERS[2];
     static const char* const MUSIC[5];
     static const char* const EFFECTS[8];
 

@@ -13,8 +13,8 @@
 using namespace engine;
 
 namespace {
-// The round ends 1.9 s after time-up, when the doors have shut.
-constexpr float ROUND_END_AFTER_TIMEUP = 2.0f;
+// The result window opens 1.9 s after time-up and has shown everything 1.7 s later.
+constexpr float ROUND_END_AFTER_TIMEUP = 3.8f;
 constexpr float FRAME = 1.0f / 30;
 
 GameScene* runningRound() {
@@ -79,6 +79,7 @@ void AutoPlayer::tick(float dt) {
     if (round->isTimeup()) {
         sinceTimeUp_ += dt;
         if (sinceTimeUp_ >= ROUND_END_AFTER_TIMEUP) {
+            moment("result");
             finished_ = true;
             onFinished_(summarize(*round));
         }

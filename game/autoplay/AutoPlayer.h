@@ -22,7 +22,8 @@ public:
 
     // Called once with the summary line when the round is over.
     using Finished = std::function<void(const std::string& summary)>;
-    // Called at the round's key moments: "start", "first-placement", "full-car", "time-up".
+    // Called at the round's key moments: "start", "first-placement", "full-car", "time-up",
+    // "result" (the result window, complete).
     using Moment = std::function<void(const std::string& moment)>;
 
     explicit AutoPlayer(Finished onFinished, Moment onMoment = nullptr);

@@ -27,6 +27,8 @@
 #include "game/round/ComboBook.h"
 #include "game/round/HeaderLayer.h"
 #include "game/round/PassengerSupply.h"
+#include "game/round/PauseWindow.h"
+#include "game/round/ResultWindow.h"
 #include "game/round/ScoreKeeper.h"
 #include "game/round/StageDataReader.h"
 #include "game/round/StarSlots.h"
@@ -80,7 +82,9 @@ GameScene::GameScene()
       supply_(std::make_unique<PassengerSupply>(*this)),
       combos_(std::make_unique<ComboBook>(*this)),
       scores_(std::make_unique<ScoreKeeper>(*this)),
-      stars_(std::make_unique<StarSlots>(*this)) {}
+      stars_(std::make_unique<StarSlots>(*this)),
+      pauseWindow_(std::make_unique<PauseWindow>(*this)),
+      resultWindow_(std::make_unique<ResultWindow>(*this)) {}
 
 GameScene::~GameScene() = default;
 
@@ -481,6 +485,7 @@ void GameScene::achieveCombo() { stars_->achieveCombo(); }
 void GameScene::removeAchieveCombo() { stars_->removeAchieveCombo(); }
 bool GameScene::isClear() const { return stars_->isClear(); }
 void GameScene::updateStageData() { stars_->updateStageData(); }
+bool GameScene::hasAchieveStar(int achievement) const { return stars_->hasStar(achievement); }
 
 // ---- Windows ----
 
@@ -500,11 +505,7 @@ void GameScene::showPauseBtn() {
     addChild(menu, TAG_PAUSE_MENU, TAG_PAUSE_MENU);
 }
 
-void GameScene::pauseGame() {
-    setIsPause(true);
-    pause();
-    for (Node* child : getChildren()) child->pause();
-}
+void GameScene::pauseGame() { pauseWindow_->open(); }
 
 void GameScene::resumeGame() {
     setIsPause(false);
@@ -513,4 +514,8 @@ void GameScene::resumeGame() {
     removeChildByTag(TAG_PAUSE_WINDOW, true);
 }
 
-void GameScene::showResult() { log("Round over"); }
+void GameScene::showResult() { resultWindow_->showResult(); }
+void GameScene::showResultData() { resultWindow_->showResultData(); }
+void GameScene::showResultStar() { resultWindow_->showResultStar(); }
+void GameScene::showResultClearAnim(Sprite* glow) { resultWindow_->showResultClearAnim(glow); }
+void GameScene::showResultStarEffect(Sprite* star) { resultWindow_->showResultStarEffect(star); }

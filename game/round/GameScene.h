@@ -14,6 +14,8 @@ class ComboBook;
 class DataManager;
 class AudioManager;
 class PassengerSupply;
+class PauseWindow;
+class ResultWindow;
 class ScoreKeeper;
 class StageManager;
 class StarSlots;
@@ -21,6 +23,10 @@ class StarSlots;
 // The puzzle round: one station from the first countdown until the result takes over.
 // The board, supply, combos, score and stars live in collaborators; the members below
 // are the round's face, which passengers, windows and the application call.
+namespace engine {
+class Sprite;
+}
+
 class GameScene : public engine::Layer {
 public:
     using BlockData = PassengerKind;
@@ -146,12 +152,18 @@ public:
     void removeAchieveCombo();
     bool isClear() const;
     void updateStageData();
+    // Whether the star slot of achievement i (0 to 2) shows a won star.
+    bool hasAchieveStar(int achievement) const;
 
     // Windows.
     void showPauseBtn();
     void pauseGame();
     void resumeGame();
     virtual void showResult();
+    void showResultData();
+    void showResultStar();
+    void showResultClearAnim(engine::Sprite* glow);
+    void showResultStarEffect(engine::Sprite* star);
 
 protected:
     // Which station to read and how: the tutorial reads its own file.
@@ -192,4 +204,6 @@ private:
     std::unique_ptr<ComboBook> combos_;
     std::unique_ptr<ScoreKeeper> scores_;
     std::unique_ptr<StarSlots> stars_;
+    std::unique_ptr<PauseWindow> pauseWindow_;
+    std::unique_ptr<ResultWindow> resultWindow_;
 };

@@ -75,9 +75,9 @@ TEST_F(RoundFlowTest, HurryUpAtFifteenSecondsAndTimeUpClosesTheRound) {
     ASSERT_EQ(round.getTrainScores().size(), 1u);  // the empty car at the platform
     EXPECT_EQ(round.getTrainScores()[0].rideRate, 0);
     run(1.8f);
-    EXPECT_FALSE(log_.contains("Round over"));
+    EXPECT_EQ(round.getChildByTag(GameScene::TAG_RESULT_WINDOW), nullptr);
     run(0.2f);
-    EXPECT_TRUE(log_.contains("Round over"));
+    EXPECT_NE(round.getChildByTag(GameScene::TAG_RESULT_WINDOW), nullptr);
 }
 
 TEST_F(RoundFlowTest, AShortRoundNeverHurries) {

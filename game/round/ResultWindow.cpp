@@ -1,0 +1,254 @@
+#include "game/round/ResultWindow.h"
+
+#include <cstdio>
+
+#include "engine/core/actions/CallFunc.h"
+#include "engine/core/actions/DelayTime.h"
+#include "engine/core/actions/FadeIn.h"
+#include "engine/core/actions/FadeTo.h"
+#include "engine/core/actions/JumpBy.h"
+#include "engine/core/actions/MoveTo.h"
+#include "engine/core/actions/ScaleTo.h"
+#include "engine/core/actions/Sequence.h"
+#include "engine/core/actions/Spawn.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/ProgressTo.h"
+#include "engine/nodes/Sprite.h"
+#include "game/app/Config.h"
+#include "game/app/GameFont.h"
+#include "game/app/ModalLayer.h"
+#include "game/app/Navigation.h"
+#include "game/app/PressedButton.h"
+#include "game/app/StageManager.h"
+#include "game/platform/NativeLauncher.h"
+#include "game/platform/ShareText.h"
+#include "game/progress/AudioManager.h"
+#include "game/round/ConditionText.h"
+#include "game/round/GameScene.h"
+
+using namespace engine;
+
+namespace {
+const Color4B NAVY(0, 0, 45, 255);
+const Color4F RULE_COLOR(0, 0, 45 / 255.0f, 1);
+
+std::string starFrameName(int i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "ResultStar%02d", i);
+    return name;
+}
+
+Label* navyLabel(const std::string& text, float size) {
+    Label* label = Label::createWithTTF(text, GAME_FONT, size);
+    label->setTextColor(NAVY);
+    return label;
+}
+
+std::string screenName(const char* pattern) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, StageManager::getInstance()->getArea(),
+                  StageManager::getInstance()->getStage());
+    return name;
+}
+}  // namespace
+
+ResultWindow::ResultWindow(GameScene& scene) : scene_(scene) {}
+
+ModalLayer* ResultWindow::layer() const { return scene_.getChildByTag<ModalLayer>(GameScene::TAG_RESULT_WINDOW); }
+
+void ResultWindow::showResult() {
+    ModalLayer* modal = ModalLayer::create();
+    modal->setOpacity(0);
+    scene_.addChild(modal, GameScene::TAG_RESULT_WINDOW, GameScene::TAG_RESULT_WINDOW);
+    AudioManager::getInstance()->playBgm(scene_.isClear() ? "bgm/success.mp3" : "bgm/failed.mp3", false);
+    modal->runAction(Sequence::create(
+        {FadeTo::create(0.5f, 180), DelayTime::create(0.2f), CallFunc::create([this] { scene_.showResultData(); })}));
+}
+
+void ResultWindow::showResultData() {
+    ModalLayer* modal = layer();
+    const Size size = modal->getContentSize();
+    Sprite* header = Sprite::create("result/result_hdr.png");
+    header->setAnchorPoint({0.5f, 1});
+    header->setPosition(size.width / 2, size.height - 15);
+    modal->addChild(header);
+
+    Sprite* background = Sprite::create("result/result_bg.png");
+    const float bh = background->getContentSize().height;
+    background->setPosition(size.width / 2, header->getPositionY() - header->getContentSize().height - bh / 2 - 30);
+    background->setName("ResultBg");
+    modal->addChild(background);
+
+    const bool cleared = scene_.isClear();
+    addStamp(*modal, *background, cleared);
+    addScoreAndShares(*background);
+    NativeLauncher::showAMoAdRectangle();
+    addButtons(*modal);
+}
+
+void ResultWindow::addStamp(ModalLayer& modal, Sprite& background, bool cleared) {
+    const Size size = modal.getContentSize();
+    const Vec2 landing(background.getPositionX(), background.getPositionY() + background.getContentSize().height / 2);
+    Sprite* stamp = Sprite::create(cleared ? "result/success.png" : "result/failed.png");
+    Action* entrance = nullptr;
+    if (cleared) {
+        stamp->setScale(8.0f);
+        stamp->setPosition(size.width / 2, size.height / 2);
+        Sprite* glow = Sprite::create("result/success.png");
+        glow->setOpacity(0);
+        glow->setPosition(stamp->getContentSize().width / 2, stamp->getContentSize().height / 2);
+        glow->setBlendMode(BlendMode::Additive);
+        stamp->addChild(glow);
+        entrance = Sequence::create({Spawn::create({ScaleTo::create(0.3f, 1.0f), MoveTo::create(0.3f, landing)}),
+                                     CallFunc::create([this, glow] {
+                                         scene_.showResultClearAnim(glow);
+                                         scene_.showResultStar();
+                                     })});
+        NativeLauncher::sendScreen(screenName("Clear_%d_%d"));
+    } else {
+        stamp->setOpacity(0);
+        stamp->setPosition(landing);
+        entrance = Sequence::create({FadeIn::create(0.7f), CallFunc::create([this] { scene_.showResultStar(); })});
+        NativeLauncher::sendScreen(screenName("GameOver_%d_%d"));
+    }
+    modal.addChild(stamp);
+    stamp->runAction(entrance);
+    const float ruleY = background.getContentSize().height - stamp->getContentSize().height / 2;
+    addStarFrames(background, ruleY);
+}
+
+void ResultWindow::addStarFrames(Sprite& background, float ruleY) {
+    const Size bs = background.getContentSize();
+    DrawNode* rules = DrawNode::create();
+    rules->drawSegment({0, ruleY}, {bs.width, ruleY}, 1, RULE_COLOR);
+    rules->drawSegment({0, bs.height - 155}, {bs.width, bs.height - 155}, 1, RULE_COLOR);
+    background.addChild(rules);
+    const float gap = (bs.width - 100 - 189) / 2;
+    float x = 0;
+    const auto& achievements = scene_.getAchievements();
+    for (int i = 0; i < 3; ++i) {
+        Sprite* frame = Sprite::create("result/star00_l.png");
+        const Size fs = frame->getContentSize();
+        frame->setPosition(x + 50 + fs.width / 2, ruleY - fs.height / 2);
+        frame->setName(starFrameName(i));
+        background.addChild(frame);
+        const std::string caption = i < static_cast<int>(achievements.size())
+                                        ? ConditionText::achievement(StageManager::ACHIEVEMENT_CONDITIONS, achievements[i])
+                                        : "";
+        Label* label = navyLabel(caption, 23);
+        label->setHorizontalAlignment(TextHAlignment::CENTER);
+        label->setLineHeight(23);
+        label->setAnchorPoint({0.5f, 1});
+        label->setPosition(frame->getPositionX(), frame->getPositionY() - fs.height / 2);
+        background.addChild(label);
+        x += gap + fs.width;
+    }
+}
+
+void ResultWindow::addScoreAndShares(Sprite& background) {
+    const Size bs = background.getContentSize();
+    Label* caption = navyLabel("獲得スコア", 28);
+    caption->setPosition(caption->getContentSize().width / 2 + 13, caption->getContentSize().height / 2 + 15);
+    background.addChild(caption);
+    Label* score = navyLabel(Config::numberFormat(scene_.getScore()), 28);
+    score->setAnchorPoint({1, 0.5f});
+    score->setPosition(bs.width - 233, caption->getPositionY());
+    background.addChild(score);
+
+    baseText_ = ShareText::base(scene_.getStationName(), scene_.getScore());
+    linkedText_ = ShareText::linked(scene_.getStationName(), scene_.getScore());
+    MenuItemSprite* twitter = PressedButton::create("sns/tw.png", [this](Ref*) {
+        NativeLauncher::openTweetDialog(linkedText_, Config::getSnsFileName());
+    });
+    MenuItemSprite* facebook = PressedButton::create("sns/fb.png", [this](Ref*) {
+        NativeLauncher::openFacebookDialog(baseText_, Config::getSnsFileName());
+    });
+    MenuItemSprite* line = PressedButton::create("sns/line.png", [this](Ref*) {
+        NativeLauncher::openLineDialog(linkedText_);
+    });
+    const float y = caption->getPositionY();
+    twitter->setPosition(bs.width - 215 + twitter->getContentSize().width / 2, y);
+    facebook->setPosition(twitter->getPositionX() + twitter->getContentSize().width / 2 +
+                              facebook->getContentSize().width / 2 + 5, y);
+    line->setPosition(facebook->getPositionX() + facebook->getContentSize().width / 2 +
+                          line->getContentSize().width / 2 + 5, y);
+    Menu* shares = Menu::create(twitter, facebook, line);
+    shares->setPosition(0, 0);
+    background.addChild(shares);
+}
+
+void ResultWindow::addButtons(ModalLayer& modal) {
+    const float w = modal.getContentSize().width;
+    MenuItemSprite* retry = PressedButton::create("result/retry_btn.png", [](Ref*) {
+        AudioManager::getInstance()->clickSe();
+        NativeLauncher::hideAMoAdRectangle();
+        StageManager::getInstance()->resetData();
+        Navigation::retryRound();
+    });
+    retry->setAnchorPoint({1, 0});
+    retry->setPosition(w / 2 - 5, 120);
+    MenuItemSprite* ok = PressedButton::create("result/ok_btn.png", [](Ref*) {
+        AudioManager::getInstance()->clickSe();
+        NativeLauncher::hideAMoAdRectangle();
+        StageManager::getInstance()->resetData();
+        Navigation::showStageSelect();
+    });
+    ok->setAnchorPoint({0, 0});
+    ok->setPosition(w / 2 + 5, 120);
+    Menu* menu = Menu::create(retry, ok);
+    menu->setPosition(0, 0);
+    modal.addChild(menu);
+}
+
+void ResultWindow::showResultClearAnim(Sprite* glow) {
+    glow->runAction(Sequence::create({FadeTo::create(0.3f, 255), DelayTime::create(0.2f), FadeTo::create(0.3f, 0)}));
+}
+
+void ResultWindow::showResultStar() {
+    ModalLayer* modal = layer();
+    Node* background = modal ? modal->getChildByName("ResultBg") : nullptr;
+    if (!background) return;
+    const bool cleared = scene_.isClear();
+    float delay = 0.2f;
+    for (int i = 0; i < 3; ++i) {
+        Node* frame = background->getChildByName(starFrameName(i));
+        if (!frame) continue;
+        const Vec2 centre(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
+        if (!cleared) {
+            ProgressTimer* grey = ProgressTimer::create(Sprite::create("result/star_g_l.png"));
+            grey->setType(ProgressTimer::Type::BAR);
+            grey->setPercentage(0);
+            grey->setBarChangeRate({0, 1});
+            grey->setMidpoint({0, 0});
+            grey->setPosition(centre);
+            frame->addChild(grey);
+            grey->runAction(ProgressTo::create(0.3f, 100));
+            continue;
+        }
+        if (!scene_.hasAchieveStar(i)) continue;
+        Sprite* star = Sprite::create("result/star01_l.png");
+        star->setScale(0);
+        star->setPosition(centre);
+        frame->addChild(star);
+        star->runAction(Sequence::create({
+            DelayTime::create(delay),
+            Spawn::create({ScaleTo::create(0.5f, 1.0f), JumpBy::create(0.5f, {0, 0}, 10, 1)}),
+            CallFunc::create([this, star] { scene_.showResultStarEffect(star); }),
+        }));
+        delay += 0.2f;
+    }
+}
+
+// The result screen shows no interstitial and leaves the pacing counters alone.
+void ResultWindow::showResultStarEffect(Sprite* star) {
+    ParticleSystem* burst = ParticleSystem::create("particle/star.plist");
+    burst->setScale(0.5f);
+    burst->resetSystem();
+    burst->setAutoRemoveOnFinish(true);
+    burst->setPosition(star->getContentSize().width / 2, 0);
+    star->addChild(burst);
+}
