@@ -90,12 +90,6 @@ def door(doc, tone, left):
     parts.append(rect(0, 318, w, 34, fill=tone.base))
     parts.append(rect(0, 318, w, 6, fill=tone.light, opacity=0.8))
     parts.append(rect(0, 346, w, 6, fill=tone.dark, opacity=0.6))
-    # caution sticker: a little hand in a pink circle
-    parts.append(circle(195, 420, 36, fill="#fff0f4", stroke="#ef6f9f", stroke_width=5))
-    parts.append(path("M178,440 L178,408 Q178,400 184,400 Q190,400 190,408 L190,396 Q190,388 196,388 "
-                      "Q202,388 202,396 L202,400 Q202,394 208,394 Q214,394 214,402 L214,440 Q214,452 "
-                      "196,452 Q178,452 178,440Z", fill="#ffd2b8", stroke="#c0706a", stroke_width=2.5))
-    parts.append(text(195, 482, "ゆびにちゅうい", 15, fill="#ef6f9f", weight="bold"))
     # kick plate and the rubber seal on the meeting edge
     parts.append(rect(0, h - 40, w, 40, fill="#c3cad3"))
     for y in range(h - 34, h, 8):
@@ -105,6 +99,14 @@ def door(doc, tone, left):
     parts.append(rect(0, 0, 4, h, fill="#b9c1cb"))
     body = g(*parts)
     doc.add(body if left else g(body, transform=f"translate({w},0) scale(-1,1)"))
+    # caution sticker, a little hand in a pink circle: mirrored in place, its words read right
+    sx = 195 if left else w - 195
+    doc.add(circle(sx, 420, 36, fill="#fff0f4", stroke="#ef6f9f", stroke_width=5),
+            g(path("M178,440 L178,408 Q178,400 184,400 Q190,400 190,408 L190,396 Q190,388 196,388 "
+                   "Q202,388 202,396 L202,400 Q202,394 208,394 Q214,394 214,402 L214,440 Q214,452 "
+                   "196,452 Q178,452 178,440Z", fill="#ffd2b8", stroke="#c0706a", stroke_width=2.5),
+              transform=f"translate({sx - 196},0)"),
+            text(sx, 482, "ゆびにちゅうい", 15, fill="#ef6f9f", weight="bold"))
 
 
 for i, line_ in enumerate(LINES):

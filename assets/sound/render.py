@@ -389,10 +389,11 @@ def render_effect(r, rng):
             rate, depth = map(float, opts["trem"].split(":"))
             for i in range(m):
                 buf[i] *= 1 - depth * (0.5 + 0.5 * math.sin(2 * math.pi * rate * i / SR))
-        if "lp" in opts:
-            lowpass(buf, float(opts["lp"]))
-        if "hp" in opts:
-            highpass(buf, float(opts["hp"]))
+        for _ in range(2):      # two passes: a gentler, 12 dB a octave slope
+            if "lp" in opts:
+                lowpass(buf, float(opts["lp"]))
+            if "hp" in opts:
+                highpass(buf, float(opts["hp"]))
         envelope(buf, float(opts.get("a", 0.003)), float(opts.get("d", 0)), float(opts.get("r", 0.03)))
         mix.add(int(start * SR), buf, gain)
     return mix.buf
