@@ -3,7 +3,7 @@
 from pathlib import Path
 
 import registry
-import round  # noqa: F401  (each module registers its pictures on import)
+import round_screen  # noqa: F401  (each module registers its pictures on import)
 import ui  # noqa: F401
 import passengers  # noqa: F401
 import menus  # noqa: F401

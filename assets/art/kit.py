@@ -10,7 +10,6 @@ INK = "#3b3150"        # soft outline colour of the whole game
 INK_SOFT = "#6b5f80"
 CREAM = "#fff6e4"
 PAPER = "#fffdf8"
-NAVY = "#00002d"       # the text colour of the windows, (0, 0, 45)
 SKY = "#bfe6f7"
 GOLD = "#ffcf3a"
 GOLD_DARK = "#d08c00"
@@ -94,10 +93,6 @@ def pill(x, y, w, h, **kw):
     return rect(x, y, w, h, r=h / 2, **kw)
 
 
-def shadow_under(cx, cy, rx, ry, opacity=0.18):
-    return ellipse(cx, cy, rx, ry, fill="#000", opacity=opacity)
-
-
 def label(cx, cy, s, size, fill=WHITE, stroke=INK, sw=None, **kw):
     """Bold centred text with a soft outline: the lettering of every button and sign."""
     sw = sw if sw is not None else max(2, size * 0.16)
@@ -134,6 +129,12 @@ def button(doc, w, h, caption, tone, size=None, icon=None, r=None):
     size = min(size or h * 0.42, (right - left) / max(1, len(caption)) * 1.08)
     doc.add(label((left + right) / 2, cy, caption, size, stroke=tone.dark, sw=size * 0.2))
     return doc
+
+
+def caption_pill(doc, caption, covered=0):
+    """A dark caption tag; `covered` points at its right end lie under the bar that follows it."""
+    doc.add(pill(0, 0, doc.w, doc.h, fill=INK))
+    doc.add(ctext((doc.w - covered) / 2, doc.h / 2, caption, 16, fill=WHITE, weight="bold"))
 
 
 def plate(x, y, w, h, r, fill=CREAM, stroke=INK, sw=4, **kw):

@@ -2,8 +2,8 @@
 
 import math
 
-from kit import (BLUE, GOLD, INK, INK_SOFT, LINES, ORANGE, PAPER, RED, WHITE, label, mix, pill, plate, sparkle,
-                 train_front, train_side)
+from kit import (BLUE, GOLD, INK, INK_SOFT, LINES, ORANGE, PAPER, RED, WHITE, caption_pill, label, mix, pill,
+                 plate, sparkle, train_front, train_side)
 from people import hair, head
 from registry import picture
 from svg import circle, ctext, ellipse, path, polygon, rect
@@ -48,11 +48,6 @@ def loading_board(doc):
     dots = doc.pattern(4, 4, circle(2, 2, 0.9, fill="#3a3f52"))
     doc.add(rect(10, h - 44, w - 20, 34, r=6, fill=dots))
     doc.add(ctext(w / 2, h - 27, "まもなく 電車が まいります", 20, fill="#ffa028", weight="bold", letter_spacing=4))
-
-
-def caption_pill(doc, caption):
-    doc.add(pill(0, 0, doc.w, doc.h, fill=INK))
-    doc.add(ctext(doc.w / 2, doc.h / 2, caption, 16, fill=WHITE, weight="bold"))
 
 
 @picture("loading/loading_txt.png", 110, 28, group="misc")

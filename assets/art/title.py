@@ -5,8 +5,8 @@ hanging board 15 points into it, the train's upper body, the doors down to the p
 from kit import GOLD, INK, INK_SOFT, LINES, ORANGE, WHITE, label, mix, sparkle, star
 from people import SKIN, blob, cap, cat, glasses, hair, hand, head, shoe, torso, tube, zzz
 from registry import add, picture
-from round import door, platform_floor
-from svg import circle, ctext, ellipse, g, path, polygon, rect, text
+from round_screen import door, platform_floor
+from svg import circle, ctext, ellipse, g, path, rect, text
 
 CEILING_H = 60          # station roof
 BOARD_W, BOARD_H = 560, 110

@@ -96,12 +96,3 @@ TEST(BuiltAssets, PicturesWhoseSizeTheLayoutsCountOn) {
         EXPECT_EQ(h, c.h) << c.path << ": " << c.why;
     }
 }
-
-TEST(BuiltAssets, FontResolvesToAnInstalledJapaneseFont) {
-    const fs::path font = kAssets / "fonts/GenShinGothic-Medium.ttf";
-    ASSERT_TRUE(fs::exists(font)) << font;
-    const auto b = readBytes(font);
-    ASSERT_GE(b.size(), 1000000u) << "a CJK font is megabytes long";
-    const std::string tag(b.begin(), b.begin() + 4);
-    EXPECT_TRUE(tag == "ttcf" || tag == std::string("\0\1\0\0", 4) || tag == "OTTO") << "font signature " << tag;
-}

@@ -3,7 +3,7 @@
 import math
 
 from kit import (ALL_LINES, BLUE, CREAM, GOLD_DARK, INK, INK_SOFT, LINES, ORANGE, PAPER, RED,
-                 SKY, TRAINING, WHITE, button_shape, empty_star, gold_star, label, mix, pill, plate,
+                 SKY, TRAINING, WHITE, caption_pill, button_shape, empty_star, gold_star, label, mix, pill, plate,
                  sparkle, train_front)
 from registry import add, picture
 from svg import circle, ctext, ellipse, g, line, path, polygon, rect, text
@@ -351,20 +351,14 @@ for i, line_ in enumerate(LINES):
 add("tutorial/hdr_bg04.jpg", HEADER_W, HEADER_H, lambda doc: header(doc, TRAINING), group="round")
 
 
-def caption_tag(doc, caption, width):
-    doc.add(pill(0, 0, width, doc.h, fill=INK))
-    doc.add(ctext((width - 15) / 2 + 2, doc.h / 2, caption, 17, fill=WHITE, weight="bold"))
-
-
 @picture("pzl_header/score_txt.png", 96, 28, group="round")
 def score_caption(doc):
-    doc.add(pill(0, 0, 96, 28, fill=INK))
-    doc.add(ctext(48, 14, "SCORE", 17, fill=WHITE, weight="bold"))
+    caption_pill(doc, "SCORE")
 
 
 @picture("pzl_header/time_txt.png", 84, 28, group="round")
 def time_caption(doc):
-    caption_tag(doc, "TIME", 84)
+    caption_pill(doc, "TIME", covered=15)    # the bar starts 15 points before its end
 
 
 @picture("pzl_header/time_bar.png", 182, 18, group="round")
