@@ -4,6 +4,10 @@
 
 namespace engine {
 
+Scheduler::~Scheduler() {
+    for (Timer* timer : timers_) delete timer;
+}
+
 void Scheduler::scheduleUpdate(const void* target, Callback update, bool paused) {
     for (UpdateEntry& entry : updates_) {
         if (entry.target == target && !entry.removed) {

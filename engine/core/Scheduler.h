@@ -14,6 +14,11 @@ public:
     using Callback = std::function<void(float)>;
     static constexpr int REPEAT_FOREVER = -1;
 
+    Scheduler() = default;
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
     void scheduleUpdate(const void* target, Callback update, bool paused);
     void unscheduleUpdate(const void* target);
     // `times` calls in all (REPEAT_FOREVER for no end), the first `delay` seconds from now,

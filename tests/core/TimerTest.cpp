@@ -122,3 +122,14 @@ TEST_F(Timers, ANodeRemovedInsideItsTimerIsFreedAndItsTimerEnds) {
     frames(30);
     EXPECT_EQ(calls, 1);
 }
+
+TEST(SchedulerTeardown, PendingTimersAndUpdatesAreReleasedWithTheScheduler) {
+    auto held = std::make_shared<int>(0);
+    {
+        Scheduler scheduler;
+        scheduler.schedule(held.get(), "later", [held](float) {}, 1, 3, 10, false);
+        scheduler.scheduleUpdate(held.get(), [held](float) {}, false);
+        EXPECT_EQ(held.use_count(), 3);
+    }
+    EXPECT_EQ(held.use_count(), 1);
+}
