@@ -55,15 +55,9 @@ std::vector<fs::path> builtFiles(const std::string& extension) {
 }  // namespace
 
 TEST(BuiltAssets, EveryFileTheGameNamesIsBuilt) {
-    std::ifstream manifest(fs::path(TSUMEKOMI_SOURCE_DIR) / "assets/manifest.txt");
-    ASSERT_TRUE(manifest) << "assets/manifest.txt";
-    int named = 0;
-    for (std::string line; std::getline(manifest, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        ++named;
-        EXPECT_TRUE(fs::exists(kAssets / line)) << line << " is not in " << kAssets;
-    }
-    EXPECT_GT(named, 150);
+    const auto paths = built_assets::manifest();
+    for (const std::string& path : paths) EXPECT_TRUE(fs::exists(kAssets / path)) << path << " is not in " << kAssets;
+    EXPECT_GT(paths.size(), 150u);
 }
 
 TEST(BuiltAssets, EveryMp3StartsWithChainedLayerThreeFrames) {
