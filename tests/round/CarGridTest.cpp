@@ -84,7 +84,7 @@ TEST_F(CarGridTest, PlacingScoresEachCellAndShowsTheSum) {
 TEST_F(CarGridTest, AFullCarLocksTheBoardAndAnEmptyCarOpensTwoSecondsLater) {
     GameScene& round = start(CAR_5X2);
     fillCar();
-    EXPECT_TRUE(log_.contains("！！満員！！"));
+    EXPECT_TRUE(log().contains("！！満員！！"));
     EXPECT_TRUE(round.isFullVehicle());
     EXPECT_TRUE(round.isMoveBlock());
     EXPECT_NE(round.getChildByTag(GameScene::TAG_DOOR_LEFT)->getActionByTag(GameScene::DOOR_ACTION_TAG), nullptr);

@@ -42,7 +42,7 @@ TEST_F(PassengerTest, ADropOutsideEverythingSendsThePassengerBack) {
     BlockObj* block = waiting();
     const Vec2 at = block->getPosition();
     drag(waitingCentre(), {60, 500});
-    EXPECT_TRUE(log_.contains("マス領域外"));
+    EXPECT_TRUE(log().contains("マス領域外"));
     EXPECT_EQ(block->getPosition(), at);
     EXPECT_FLOAT_EQ(block->getScale(), 0.5f);
     EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK);
@@ -74,8 +74,8 @@ TEST_F(PassengerTest, ThrowingTheWaitingPassengerAwayBringsTheNextOne) {
     Vec2 target(box.getMaxX() - 5, box.getMaxY() - 5);
     ASSERT_FALSE(pool->getBoundingBox().containsPoint(target));
     drag(waitingCentre(), target);
-    EXPECT_TRUE(log_.contains("ゴミ箱"));
-    EXPECT_TRUE(log_.contains("捨てた数:1"));
+    EXPECT_TRUE(log().contains("ゴミ箱"));
+    EXPECT_TRUE(log().contains("捨てた数:1"));
     EXPECT_EQ(waiting(), following);
     EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK_THROWN);
     EXPECT_EQ(static_cast<Sprite*>(trash)->getPictureName(), "pzl/delete_btn01.png");
@@ -103,7 +103,7 @@ TEST_F(PassengerTest, PickingUpAPlacedPassengerShowsAndTakesItsPoints) {
         // Let go where it came from: it takes its cells and points again.
         move(cellCorner(2, 1) + Vec2(70, 70));
         up(cellCorner(2, 1) + Vec2(70, 70));
-        EXPECT_TRUE(log_.contains("移動してない"));
+        EXPECT_TRUE(log().contains("移動してない"));
         EXPECT_EQ(round.getScore(), placed);
         EXPECT_EQ(block->getPosition(), cellCorner(2, 1));
         TearDown();
@@ -114,7 +114,7 @@ TEST_F(PassengerTest, TouchingATransparentCornerOfAPlacedPassengerDoesNothing) {
     GameScene& round = start(CAR_5X4);
     BlockObj* block = place(1, {{0, 0}, {1, 0}, {2, 0}, {0, 1}}, 0, 0);
     down(cellCorner(2, 1) + Vec2(35, 35));
-    EXPECT_TRUE(log_.contains("透過部分"));
+    EXPECT_TRUE(log().contains("透過部分"));
     EXPECT_FALSE(round.isMoveBlock());
     EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK);
     up(cellCorner(2, 1) + Vec2(35, 35));
@@ -163,7 +163,7 @@ TEST_F(PassengerTest, AtMostFiveRarePassengersARound) {
     }
     EXPECT_EQ(rare, 5);
     EXPECT_EQ(round.getRareNum(), 5);
-    EXPECT_TRUE(log_.contains("rare block par : "));
+    EXPECT_TRUE(log().contains("rare block par : "));
 }
 
 TEST_F(PassengerTest, NoRarePassengerWithoutTheItem) {
@@ -173,5 +173,5 @@ TEST_F(PassengerTest, NoRarePassengerWithoutTheItem) {
         auto* block = dynamic_cast<BlockObj*>(child);
         EXPECT_FALSE(block && block->getBlockNumber() == 100);
     }
-    EXPECT_FALSE(log_.contains("rare block par"));
+    EXPECT_FALSE(log().contains("rare block par"));
 }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/core/Director.h"
+#include "engine/testing/ScenarioDriver.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,7 +20,6 @@
 #include "game/progress/DataManager.h"
 #include "game/round/BlockObj.h"
 #include "game/round/GameScene.h"
-#include "tests/support/TempFolder.h"
 
 // A round of the fixture's stations (tests/round/fixture/data), at a 768 x 1024 frame so
 // that design points and touches coincide. Pictures come from the built assets.
@@ -30,32 +31,22 @@ protected:
     using Cells = std::vector<std::pair<int, int>>;
 
     void SetUp() override {
-        engine::Director::reset();
-        engine::Director* director = engine::Director::getInstance();
-        director->setFrameSize(768, 1024);
-        director->setDesignResolutionSize(768, 1024);
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        savedSearchPaths_ = files->getSearchPaths();
-        files->setSearchPaths({TSUMEKOMI_SOURCE_DIR "/tests/round/fixture/", TSUMEKOMI_BINARY_DIR "/assets/"});
-        files->setWritablePath(dir_.path());
-        engine::Random::seed(7);
-        engine::UserDefault::reset();
-        engine::AudioEngine::reset();
-        AudioManager::getInstance()->reset();
-        StageManager::getInstance()->reset();
-        DataManager::getInstance()->reset();
+        driver_.reset();  // tests of several rounds set up again
+        driver_ = std::make_unique<engine::ScenarioDriver>(engine::ScenarioDriver::Options{
+            {768, 1024}, {TSUMEKOMI_SOURCE_DIR "/tests/round/fixture/", TSUMEKOMI_BINARY_DIR "/assets/"}, 7});
+        resetGame();
         DataManager::getInstance()->stageLoad();
     }
 
     void TearDown() override {
-        engine::Director::reset();
-        engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
-        engine::Random::unseed();
+        driver_.reset();
+        resetGame();
+    }
+
+    static void resetGame() {
         StageManager::getInstance()->reset();
         DataManager::getInstance()->reset();
         AudioManager::getInstance()->reset();
-        engine::AudioEngine::reset();
-        engine::UserDefault::reset();
     }
 
     // Builds the round of that station and plays its start sequence until the board opens.
@@ -64,18 +55,15 @@ protected:
         StageManager::getInstance()->setStage(stage);
         engine::Scene* scene = GameScene::createScene();
         EXPECT_NE(scene, nullptr) << GameScene::lastError();
-        engine::Director::getInstance()->runWithScene(scene);
+        driver_->startScene(scene);
         round_ = static_cast<GameScene*>(scene->getTopLayer());
         run(3.4f);
         EXPECT_FALSE(round_->isMoveBlock());
         return *round_;
     }
 
-    void run(float seconds) {
-        const int frames = static_cast<int>(seconds * 30 + 0.5f);
-        for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(FRAME);
-    }
-    void frame() { engine::Director::getInstance()->mainLoop(FRAME); }
+    void run(float seconds) { driver_->advanceSeconds(seconds); }
+    void frame() { driver_->advanceFrames(1); }
     // Plays on until the timer shows less than `left` seconds.
     void runUntilLeft(float left) {
         while (round_->getGameTimer() >= left) frame();
@@ -87,9 +75,9 @@ protected:
     }
     bool star(int achievement) const { return round_->hasAchieveStar(achievement); }
 
-    void down(engine::Vec2 at) { engine::Director::getInstance()->getEventDispatcher()->touchBegan(at); }
-    void move(engine::Vec2 at) { engine::Director::getInstance()->getEventDispatcher()->touchMoved(at); }
-    void up(engine::Vec2 at) { engine::Director::getInstance()->getEventDispatcher()->touchEnded(at); }
+    void down(engine::Vec2 at) { driver_->touchDown(at); }
+    void move(engine::Vec2 at) { driver_->touchMove(at); }
+    void up(engine::Vec2 at) { driver_->touchUp(at); }
     void drag(engine::Vec2 from, engine::Vec2 to) {
         down(from);
         frame();
@@ -105,10 +93,8 @@ protected:
         const engine::Sprite* cell = round_->getCells()[row][column].sprite;
         return cell->getParent()->convertToWorldSpace(cell->getPosition());
     }
-    static engine::Vec2 centreOf(const engine::Node& node) {
-        const engine::Size size = node.getContentSize();
-        return node.convertToWorldSpace({size.width / 2, size.height / 2});
-    }
+    static engine::Vec2 centreOf(const engine::Node& node) { return engine::ScenarioDriver::centreOf(node); }
+    engine::LogCapture& log() { return driver_->log(); }
 
     // A passenger made as the supply makes one, standing at `at` (its lower-left corner).
     BlockObj* passenger(int number, const Cells& cells, engine::Vec2 at) {
@@ -147,9 +133,7 @@ protected:
     }
 
     GameScene* round_ = nullptr;
-    engine::LogCapture log_;
 
 private:
-    TempFolder dir_;
-    std::vector<std::string> savedSearchPaths_;
+    std::unique_ptr<engine::ScenarioDriver> driver_;
 };

@@ -68,8 +68,8 @@ TEST_F(RoundFlowTest, HurryUpAtFifteenSecondsAndTimeUpClosesTheRound) {
     EXPECT_TRUE(round.isTimeup());
     EXPECT_EQ(round.getChildByTag(GameScene::TAG_HURRY_UP), nullptr);
     EXPECT_EQ(seconds(), "0");
-    EXPECT_TRUE(log_.contains("TimeUp CloseDoor"));
-    EXPECT_TRUE(log_.contains("Stage Failed"));
+    EXPECT_TRUE(log().contains("TimeUp CloseDoor"));
+    EXPECT_TRUE(log().contains("Stage Failed"));
     EXPECT_TRUE(round.isMoveBlock());
     EXPECT_FALSE(nextTrainButton()->isEnabled());
     ASSERT_EQ(round.getTrainScores().size(), 1u);  // the empty car at the platform
@@ -141,6 +141,6 @@ TEST_F(RoundFlowTest, BadStationDataRefusesTheRoundNamingFileEntryAndKey) {
         StageManager::getInstance()->setStage(c.stage);
         EXPECT_EQ(GameScene::createScene(), nullptr);
         EXPECT_NE(GameScene::lastError().find(c.message), std::string::npos) << GameScene::lastError();
-        EXPECT_TRUE(log_.contains(c.message));
+        EXPECT_TRUE(log().contains(c.message));
     }
 }

@@ -82,7 +82,7 @@ TEST_F(StarsTest, AFirstClearWithTwoStarsPaysThreeCoinsAndOpensTheNextStation) {
     place(4, square(), 0, 2);
     EXPECT_TRUE(star(0) && star(1) && !star(2));
     playOut();
-    EXPECT_TRUE(log_.contains("Stage Clear"));
+    EXPECT_TRUE(log().contains("Stage Clear"));
     EXPECT_EQ(data.getCoin(), 3);
     EXPECT_EQ(data.getClearState(0, TWO_STARS), CLEARED);
     EXPECT_EQ(data.getBestScore(0, TWO_STARS), round.getScore());
@@ -117,7 +117,7 @@ TEST_F(StarsTest, TheLastStationOpensNothingAndStillWritesTheFile) {
     place(4, square(), 0, 0);
     place(4, square(), 2, 0);
     playOut();
-    EXPECT_TRUE(log_.contains("Stage Clear"));
+    EXPECT_TRUE(log().contains("Stage Clear"));
     EXPECT_FALSE(StageManager::getInstance()->getIsNewStageYmt());
     EXPECT_TRUE(FileUtils::getInstance()->isFileExist(FileUtils::getInstance()->getWritablePath() + "stage.plist"));
 }
@@ -125,7 +125,7 @@ TEST_F(StarsTest, TheLastStationOpensNothingAndStillWritesTheFile) {
 TEST_F(StarsTest, AFailedRoundWritesNothing) {
     start(SHORT_15S);
     playOut();
-    EXPECT_TRUE(log_.contains("Stage Failed"));
+    EXPECT_TRUE(log().contains("Stage Failed"));
     EXPECT_EQ(data.getCoin(), 0);
     EXPECT_EQ(data.getClearState(0, SHORT_15S), LOCKED);
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(FileUtils::getInstance()->getWritablePath() + "stage.plist"));
