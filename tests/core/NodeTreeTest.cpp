@@ -5,7 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/LayerColor.h"
 #include "engine/core/Node.h"
-#include "tests/core/QuadRecorder.h"
+#include "tests/support/RecordingRenderer.h"
 
 using namespace engine;
 
@@ -72,7 +72,7 @@ TEST_F(NodeTree, DrawsNegativeZChildrenThenItselfThenTheRest) {
     layer(1, -1);
     layer(4, 1);
     layer(2, -1);
-    engine::testing::QuadRecorder recorder;
+    RecordingRenderer recorder;
     self->visit(recorder, AffineTransform::identity(), 255, Color3B::WHITE);
     std::vector<int> reds;
     for (const QuadCommand& quad : recorder.quads) reds.push_back(quad.color.r);

@@ -2,7 +2,7 @@
 #include "engine/core/TransitionFade.h"
 #include "engine/core/actions/MoveBy.h"
 #include "tests/core/CoreFixture.h"
-#include "tests/core/QuadRecorder.h"
+#include "tests/support/RecordingRenderer.h"
 
 using namespace engine;
 using engine::testing::CoreFixture;
@@ -65,7 +65,7 @@ TEST_F(SceneSwitch, AFadeTurnsTouchesOffUntilItEndsAndReleasesTheOldScene) {
 }
 
 TEST_F(SceneSwitch, AFadeCoversTheOldSceneThenUncoversTheNewOne) {
-    engine::testing::QuadRecorder recorder;
+    RecordingRenderer recorder;
     director()->setRenderer(&recorder);
     director()->replaceScene(TransitionFade::create(1.0f, next_.get(), Color3B::BLACK));
     std::vector<int> alphas;

@@ -1,7 +1,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteBatchNode.h"
 #include "tests/media/MediaFixture.h"
-#include "tests/media/RecordingRenderer.h"
+#include "tests/support/RecordingRenderer.h"
 
 using namespace engine;
 

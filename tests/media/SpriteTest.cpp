@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "tests/media/MediaFixture.h"
-#include "tests/media/RecordingRenderer.h"
+#include "tests/support/RecordingRenderer.h"
 
 using namespace engine;
 

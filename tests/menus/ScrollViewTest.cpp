@@ -4,6 +4,7 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ScrollView.h"
 #include "tests/menus/TouchFixture.h"
+#include "tests/support/RecordingRenderer.h"
 
 using namespace engine;
 
@@ -13,21 +14,6 @@ namespace {
 constexpr Rect kView{100, 100, 200, 300};
 constexpr float kContentHeight = 900;
 constexpr float kTop = kView.size.height - kContentHeight;
-
-class RecordingRenderer : public Renderer {
-public:
-    struct Call {
-        enum Kind { Quad, Push, Pop } kind;
-        Rect rect;
-    };
-    void drawQuad(const QuadCommand& quad) override {
-        calls.push_back({Call::Quad, quad.transform.applyToRect({0, 0, quad.size.width, quad.size.height})});
-    }
-    void drawTriangles(const std::vector<Vertex>&) override {}
-    void pushClip(const Rect& rect) override { calls.push_back({Call::Push, rect}); }
-    void popClip() override { calls.push_back({Call::Pop, {}}); }
-    std::vector<Call> calls;
-};
 }  // namespace
 
 class ScrollViewTouch : public TouchFixture {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/nodes/DrawNode.h"
-#include "tests/media/RecordingRenderer.h"
+#include "tests/support/RecordingRenderer.h"
 
 using namespace engine;
 

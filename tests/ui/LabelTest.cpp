@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/media/FontRasterizer.h"
 #include "engine/nodes/Label.h"
-#include "tests/media/RecordingRenderer.h"
+#include "tests/support/RecordingRenderer.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "tests/media/MediaFixture.h"
-#include "tests/media/RecordingRenderer.h"
+#include "tests/support/RecordingRenderer.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "tests/media/MediaFixture.h"
-#include "tests/media/RecordingRenderer.h"
+#include "tests/support/RecordingRenderer.h"
 
 using namespace engine;
 

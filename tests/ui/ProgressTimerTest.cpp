@@ -5,7 +5,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/ProgressTo.h"
 #include "tests/media/MediaFixture.h"
-#include "tests/media/RecordingRenderer.h"
+#include "tests/support/RecordingRenderer.h"
 
 using namespace engine;
 
