@@ -56,7 +56,7 @@ ValueMap DataManager::readSave(const char* file) {
     const bool exists = FileUtils::getInstance()->isFileExist(path);
     if (auto root = parseSave(path)) return *root;
     if (auto backup = parseSave(path + BACKUP_SUFFIX)) {
-        log("%s is unreadable; using its previous copy", path.c_str());
+        log("%s is %s; using its previous copy", path.c_str(), exists ? "unreadable" : "missing");
         return *backup;
     }
     if (exists) log("%s is unreadable and has no good copy; using the defaults", path.c_str());
