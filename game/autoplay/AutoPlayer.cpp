@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/StageManager.h"
+#include "engine/core/FileUtils.h"
 #include "game/round/BlockObj.h"
+#include "game/round/ComboBook.h"
+#include "game/round/ConditionText.h"
 #include "game/round/GameScene.h"
+#include "game/round/StageDataReader.h"
 
 using namespace engine;
 
@@ -28,10 +33,28 @@ Vec2 worldCentre(const Node& node) {
     return node.convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
-GridModel::Shape shapeOf(const BlockObj& block) {
+// A star's combo counts for about three actions' worth of filling on top of its points.
+constexpr int STAR_COMBO_POINTS = 3000;
+
+PackPlanner::Piece pieceOf(const BlockObj& block) {
     GridModel::Shape shape;
     for (const BlockObj::BlockData& cell : block.getBlockCells()) shape.push_back({cell.x, cell.y});
-    return shape;
+    return {block.getBlockNumber(), shape};
+}
+
+PackPlanner::Car carOf(const GameScene& round) {
+    PackPlanner::Car car{GridModel(round.getCarWidth(), round.getCarHeight()), {}};
+    car.numbers.assign(static_cast<size_t>(car.grid.cellCount()), -1);
+    const auto& cells = round.getCells();
+    for (int row = 0; row < static_cast<int>(cells.size()); ++row) {
+        for (int column = 0; column < static_cast<int>(cells[row].size()); ++column) {
+            const GridCell& cell = cells[row][column];
+            if (cell.state != 1) continue;
+            car.grid.occupy(column, row);
+            if (cell.block) car.numbers[static_cast<size_t>(row * car.grid.columns() + column)] = cell.block->getBlockNumber();
+        }
+    }
+    return car;
 }
 }  // namespace
 
@@ -102,48 +125,81 @@ void AutoPlayer::moment(const std::string& name) {
     onMoment_(name);
 }
 
-GridModel AutoPlayer::modelOf(const GameScene& round) const {
-    GridModel model(round.getCarWidth(), round.getCarHeight());
-    const auto& cells = round.getCells();
-    for (int row = 0; row < static_cast<int>(cells.size()); ++row) {
-        for (int column = 0; column < static_cast<int>(cells[row].size()); ++column) {
-            if (cells[row][column].state == 1) model.occupy(column, row);
+PackPlanner& AutoPlayer::plannerFor(const GameScene& round) {
+    if (planner_) return *planner_;
+    const int columns = round.getCarWidth(), rows = round.getCarHeight();
+    planner_ = std::make_unique<PackPlanner>(columns, rows);
+    // Passengers every block set serves: a player who has played knows they will come.
+    const auto& sets = round.blocksTable();
+    std::vector<int> always = sets.empty() ? std::vector<int>{} : sets.front();
+    std::erase_if(always, [&](int number) {
+        return std::any_of(sets.begin(), sets.end(),
+                           [&](const auto& set) { return std::find(set.begin(), set.end(), number) == set.end(); });
+    });
+    std::string error;
+    for (const PassengerKind& kind : StageDataReader::readUsable(always, columns, rows, error).value_or(std::vector<PassengerKind>{})) {
+        GridModel::Shape shape;
+        for (size_t i = 0; i < kind.blockXs.size(); ++i) shape.push_back({kind.blockXs[i], kind.blockYs[i]});
+        planner_->learn({kind.number, shape});
+    }
+    // Combos a star asks for are worth chasing beyond their points.
+    std::vector<int> wanted;
+    for (const ConditionRecord& goal : round.getAchievements()) {
+        if (ConditionText::type(goal) == 3) wanted.push_back(ConditionText::target(goal));
+    }
+    const ValueVector table = FileUtils::getInstance()->getValueVectorFromFile(ComboBook::COMBO_FILE);
+    for (int index = 0; index < static_cast<int>(table.size()); ++index) {
+        const ValueMap& entry = table[static_cast<size_t>(index)].asValueMap();
+        auto number = [&](const char* key) {
+            auto it = entry.find(key);
+            return it == entry.end() ? -1 : it->second.asInt();
+        };
+        const bool star = std::find(wanted.begin(), wanted.end(), index) != wanted.end();
+        planner_->addCombo(number("BlockA"), number("BlockB"), number("Score") + (star ? STAR_COMBO_POINTS : 0));
+    }
+    return *planner_;
+}
+
+// The first car's ride rate is judged: it stays until it meets every ride-rate goal.
+bool AutoPlayer::maySend(const GameScene& round, const GridModel& car) const {
+    if (car.freeCount() == car.cellCount()) return false;
+    if (!round.getTrainScores().empty()) return true;
+    int needed = 0;
+    for (const auto* goals : {&round.getClearConditions(), &round.getAchievements()}) {
+        for (const ConditionRecord& goal : *goals) {
+            if (ConditionText::type(goal) == 1) needed = std::max(needed, ConditionText::target(goal));
         }
     }
-    return model;
+    return round.currentRideRate() >= needed;
 }
 
 void AutoPlayer::act(GameScene& round) {
     auto* waiting = round.getChildByName<BlockObj>("MoveBlock");
     if (!waiting) return;
-    smallestPiece_ = std::min(smallestPiece_, static_cast<int>(waiting->getBlockCells().size()));
-    const GridModel model = modelOf(round);
-    sinceAction_ = 0;
-    if (placeWaiting(round, *waiting, model)) return;
-    // Nothing fits: a car that can never be filled goes; otherwise wait for a better passenger.
-    const bool hopeless = !model.canStillFill(smallestPiece_) || throwsSincePlacement_ >= 6;
-    if (hopeless && model.freeCount() < round.getCarWidth() * round.getCarHeight() && sendCar(round)) {
-        throwsSincePlacement_ = 0;
-        return;
+    PackPlanner& planner = plannerFor(round);
+    auto* next = round.getChildByName<BlockObj>("NextBlock");
+    for (const BlockObj* block : {waiting, next}) {
+        if (block && !block->isFlippedBlock()) planner.learn(pieceOf(*block));
     }
-    throwAway(round, *waiting);
+    const PackPlanner::Car car = carOf(round);
+    const std::optional<PackPlanner::Piece> coming = next ? std::optional(pieceOf(*next)) : std::nullopt;
+    sinceAction_ = 0;
+    const PackPlanner::Move move =
+        planner.choose(car, pieceOf(*waiting), coming ? &*coming : nullptr, maySend(round, car.grid),
+                       round.getGameTimer() / ACTION_INTERVAL);
+    switch (move.kind) {
+        case PackPlanner::Move::Place: place(round, *waiting, move.at); break;
+        case PackPlanner::Move::Mirror: tap(worldCentre(*waiting)); break;
+        case PackPlanner::Move::Throw: throwAway(round, *waiting); break;
+        case PackPlanner::Move::SendCar: sendCar(round); break;
+    }
 }
 
-bool AutoPlayer::placeWaiting(GameScene& round, BlockObj& waiting, const GridModel& model) {
-    const GridModel::Shape shape = shapeOf(waiting);
-    const auto asIs = model.bestPlacement(shape, smallestPiece_);
-    const auto flipped = model.bestPlacement(GridModel::mirrored(shape), smallestPiece_);
-    if (flipped && (!asIs || flipped->score > asIs->score)) {
-        tap(worldCentre(waiting));  // mirror first; the next action places it
-        return true;
-    }
-    if (!asIs) return false;
-    const Sprite* cell = round.getCells()[asIs->row][asIs->column].sprite;
+void AutoPlayer::place(GameScene& round, BlockObj& waiting, GridModel::Placement at) {
+    const Sprite* cell = round.getCells()[at.row][at.column].sprite;
     const Vec2 corner = cell->getParent()->convertToWorldSpace(cell->getPosition());
     const Size box = waiting.getContentSize();
     drag(worldCentre(waiting), corner + Vec2(box.width / 2, box.height / 2));
-    throwsSincePlacement_ = 0;
-    return true;
 }
 
 void AutoPlayer::throwAway(GameScene& round, BlockObj& waiting) {
@@ -163,15 +219,11 @@ void AutoPlayer::throwAway(GameScene& round, BlockObj& waiting) {
         return {box.getMidX(), box.getMaxY() - 1};
     };
     drag(worldCentre(waiting), round.convertToWorldSpace(outsidePool()));
-    ++throwsSincePlacement_;
 }
 
-bool AutoPlayer::sendCar(GameScene& round) {
+void AutoPlayer::sendCar(GameScene& round) {
     Node* menu = round.getChildByTag(GameScene::TAG_NEXT_TRAIN_MENU);
-    Node* button = menu ? menu->getChildByName("NextTrainBtn") : nullptr;
-    if (!button) return false;
-    tap(worldCentre(*button));
-    return true;
+    if (Node* button = menu ? menu->getChildByName("NextTrainBtn") : nullptr) tap(worldCentre(*button));
 }
 
 void AutoPlayer::drag(Vec2 from, Vec2 to) {

@@ -2,19 +2,21 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "game/autoplay/GridModel.h"
+#include "game/autoplay/PackPlanner.h"
 
 class BlockObj;
 class GameScene;
 
-// Plays a round as a person would, through touches only: it drags the waiting passenger
-// to the best free place, mirrors it with a tap when that fits better, throws a passenger
-// that fits nowhere onto the trash box and sends the car away when nothing can fill it.
-// At most one action every 1.2 s of game time; a drag takes 0.4 s of finger movement.
+// Plays a round as a person would, through touches only, on what a player sees: the car,
+// the waiting and the next passenger, the combo table and the station's goals. Its
+// PackPlanner picks the move: drag the waiting passenger into the car, mirror it with a
+// tap, throw it onto the trash box, or send the car away. At most one action every 1.2 s
+// of game time; a drag takes 0.4 s of finger movement.
 class AutoPlayer {
 public:
     static constexpr float ACTION_INTERVAL = 1.2f;
@@ -44,12 +46,13 @@ private:
     void noticeMoments(const GameScene& round);
     void moment(const std::string& name);
     void act(GameScene& round);
-    GridModel modelOf(const GameScene& round) const;
+    PackPlanner& plannerFor(const GameScene& round);
+    bool maySend(const GameScene& round, const GridModel& car) const;
     void drag(engine::Vec2 from, engine::Vec2 to);
     void tap(engine::Vec2 at);
-    bool placeWaiting(GameScene& round, BlockObj& waiting, const GridModel& model);
+    void place(GameScene& round, BlockObj& waiting, GridModel::Placement at);
     void throwAway(GameScene& round, BlockObj& waiting);
-    bool sendCar(GameScene& round);
+    void sendCar(GameScene& round);
 
     Finished onFinished_;
     Moment onMoment_;
@@ -57,7 +60,6 @@ private:
     std::deque<Step> steps_;
     float sinceAction_ = ACTION_INTERVAL;
     float sinceTimeUp_ = 0;
-    int smallestPiece_ = 42;
-    int throwsSincePlacement_ = 0;
+    std::unique_ptr<PackPlanner> planner_;
     bool finished_ = false;
 };

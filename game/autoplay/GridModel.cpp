@@ -1,25 +1,51 @@
 #include "game/autoplay/GridModel.h"
 
 #include <algorithm>
+#include <bit>
 
-GridModel::GridModel(int columns, int rows)
-    : columns_(columns), rows_(rows), taken_(static_cast<size_t>(columns * rows), 0) {}
+GridModel::GridModel(int columns, int rows) : columns_(columns), rows_(rows) {}
+
+uint64_t GridModel::allCells() const {
+    const int cells = cellCount();
+    return cells >= 64 ? ~uint64_t{0} : (uint64_t{1} << cells) - 1;
+}
 
 void GridModel::occupy(int column, int row) {
-    if (column >= 0 && column < columns_ && row >= 0 && row < rows_) taken_[row * columns_ + column] = 1;
+    if (column >= 0 && column < columns_ && row >= 0 && row < rows_) taken_ |= bit(column, row);
 }
 
 bool GridModel::isFree(int column, int row) const {
-    return column >= 0 && column < columns_ && row >= 0 && row < rows_ && !taken_[row * columns_ + column];
+    return column >= 0 && column < columns_ && row >= 0 && row < rows_ && !(taken_ & bit(column, row));
 }
 
-int GridModel::freeCount() const { return static_cast<int>(std::count(taken_.begin(), taken_.end(), 0)); }
+int GridModel::freeCount() const { return cellCount() - std::popcount(taken_); }
 
 bool GridModel::fits(const Shape& shape, int column, int row) const {
     return std::all_of(shape.begin(), shape.end(), [&](const Cell& c) { return isFree(column + c.x, row + c.y); });
 }
 
-// Edges of the shape that touch a wall or a taken cell: snug placements leave fewer gaps.
+GridModel GridModel::with(const Shape& shape, int column, int row) const {
+    GridModel after = *this;
+    for (const Cell& c : shape) after.occupy(column + c.x, row + c.y);
+    return after;
+}
+
+GridModel GridModel::withCells(uint64_t cells) const {
+    GridModel after = *this;
+    after.taken_ |= cells & allCells();
+    return after;
+}
+
+std::vector<GridModel::Placement> GridModel::placements(const Shape& shape) const {
+    std::vector<Placement> found;
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            if (fits(shape, column, row)) found.push_back({column, row});
+        }
+    }
+    return found;
+}
+
 int GridModel::contact(const Shape& shape, int column, int row) const {
     auto inShape = [&](int x, int y) {
         return std::any_of(shape.begin(), shape.end(), [&](const Cell& c) { return c.x == x && c.y == y; });
@@ -28,63 +54,40 @@ int GridModel::contact(const Shape& shape, int column, int row) const {
     const Cell sides[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const Cell& c : shape) {
         for (const Cell& d : sides) {
-            const int x = column + c.x + d.x;
-            const int y = row + c.y + d.y;
             if (inShape(c.x + d.x, c.y + d.y)) continue;
-            if (x < 0 || x >= columns_ || y < 0 || y >= rows_ || !isFree(x, y)) ++touching;
+            if (!isFree(column + c.x + d.x, row + c.y + d.y)) ++touching;
         }
     }
     return touching;
 }
 
-int GridModel::deadCells(int smallestPiece) const {
-    std::vector<char> seen(taken_.size(), 0);
-    int dead = 0;
-    for (int start = 0; start < static_cast<int>(taken_.size()); ++start) {
-        if (taken_[start] || seen[start]) continue;
+std::vector<GridModel> GridModel::regions() const {
+    std::vector<GridModel> found;
+    uint64_t unvisited = ~taken_ & allCells();
+    while (unvisited) {
+        const int start = std::countr_zero(unvisited);
+        uint64_t region = 0;
         std::vector<int> stack{start};
-        seen[start] = 1;
-        int size = 0;
+        unvisited &= ~(uint64_t{1} << start);
         while (!stack.empty()) {
             const int i = stack.back();
             stack.pop_back();
-            ++size;
+            region |= uint64_t{1} << i;
             const int x = i % columns_, y = i / columns_;
-            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-            for (const auto& n : next) {
-                if (!isFree(n[0], n[1])) continue;
-                const int j = n[1] * columns_ + n[0];
-                if (!seen[j]) {
-                    seen[j] = 1;
-                    stack.push_back(j);
-                }
+            const Cell next[4] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const Cell& n : next) {
+                if (!isFree(n.x, n.y) || !(unvisited & bit(n.x, n.y))) continue;
+                unvisited &= ~bit(n.x, n.y);
+                stack.push_back(n.y * columns_ + n.x);
             }
         }
-        if (size < smallestPiece) dead += size;
+        GridModel alone(columns_, rows_);
+        alone.taken_ = allCells() & ~region;
+        found.push_back(alone);
     }
-    return dead;
-}
-
-bool GridModel::canStillFill(int smallestPiece) const { return deadCells(smallestPiece) == 0; }
-
-std::optional<GridModel::Placement> GridModel::bestPlacement(const Shape& shape, int smallestPiece) const {
-    int width = 0, height = 0;
-    for (const Cell& c : shape) {
-        width = std::max(width, c.x + 1);
-        height = std::max(height, c.y + 1);
-    }
-    std::optional<Placement> best;
-    for (int row = 0; row + height <= rows_; ++row) {
-        for (int column = 0; column + width <= columns_; ++column) {
-            if (!fits(shape, column, row)) continue;
-            GridModel after = *this;
-            for (const Cell& c : shape) after.occupy(column + c.x, row + c.y);
-            // Snug first, then no dead gaps, then low and to the left.
-            const int score = contact(shape, column, row) * 10 - after.deadCells(smallestPiece) * 25 - row;
-            if (!best || score > best->score) best = Placement{column, row, score};
-        }
-    }
-    return best;
+    std::stable_sort(found.begin(), found.end(),
+                     [](const GridModel& a, const GridModel& b) { return a.freeCount() > b.freeCount(); });
+    return found;
 }
 
 GridModel::Shape GridModel::mirrored(const Shape& shape) {

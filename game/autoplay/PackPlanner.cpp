@@ -1,0 +1,237 @@
+#include "game/autoplay/PackPlanner.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+// Cars with at most this many free cells are reckoned exactly; a larger free region by its size.
+constexpr int EXACT_LIMIT = 16;
+// Combo points are weighed against the actions a full car takes.
+constexpr double POINTS_PER_ACTION = 1000;
+// Among equal plans: snug first, then low, then left.
+constexpr double SNUG = 0.01, LOW = 0.001, LEFT = 0.0001;
+constexpr GridModel::Cell SIDES[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+}  // namespace
+
+PackPlanner::PackPlanner(int columns, int rows) : empty_(columns, rows) {}
+
+// Entry i holds the cells of the placement whose lowest cell is cell i (0 where none fits):
+// a state is searched from its free cells only.
+std::vector<uint64_t> PackPlanner::masksOf(const GridModel::Shape& shape) const {
+    std::vector<uint64_t> masks(static_cast<size_t>(empty_.cellCount()), 0);
+    for (const GridModel::Placement& p : empty_.placements(shape)) {
+        const uint64_t cells = empty_.with(shape, p.column, p.row).takenMask();
+        masks[static_cast<size_t>(std::countr_zero(cells))] = cells;
+    }
+    return masks;
+}
+
+void PackPlanner::learn(const Piece& kind) {
+    if (knows(kind.number)) return;
+    Kind known{kind.number, masksOf(kind.shape), masksOf(GridModel::mirrored(kind.shape))};
+    // A symmetric passenger gains nothing from a mirroring tap.
+    if (known.mirrored == known.asServed) known.mirrored.clear();
+    kinds_.push_back(std::move(known));
+    memo_.clear();
+    memoCount_ = 0;
+    actionsPerCell_ = 0;
+}
+
+bool PackPlanner::knows(int number) const {
+    return std::any_of(kinds_.begin(), kinds_.end(), [&](const Kind& k) { return k.number == number; });
+}
+
+void PackPlanner::addCombo(int a, int b, int points) { combos_.push_back({a, b, points}); }
+
+// Each draw is one of the known kinds, equally likely. Accepting the j best kinds and
+// throwing the others away costs (throws + placements) / j actions on average; the best j wins.
+double PackPlanner::exact(uint64_t taken) {
+    const uint64_t full = empty_.withCells(~uint64_t{0}).takenMask();
+    if (taken == full) return 0;
+    const uint64_t key = shapeKey(full & ~taken);
+    if (const double* known = remembered(key)) return *known;
+    std::vector<double> best;
+    const uint64_t free = full & ~taken;
+    for (const Kind& kind : kinds_) {
+        double cheapest = HOPELESS;
+        for (uint64_t left = free; left; left &= left - 1) {
+            const auto i = static_cast<size_t>(std::countr_zero(left));
+            if (kind.asServed[i] && !(kind.asServed[i] & taken)) {
+                cheapest = std::min(cheapest, 1 + exact(taken | kind.asServed[i]));
+            }
+            if (!kind.mirrored.empty() && kind.mirrored[i] && !(kind.mirrored[i] & taken)) {
+                cheapest = std::min(cheapest, 2 + exact(taken | kind.mirrored[i]));
+            }
+        }
+        best.push_back(cheapest);
+    }
+    std::sort(best.begin(), best.end());
+    const double kinds = static_cast<double>(best.size());
+    double value = HOPELESS, sum = 0;
+    for (size_t j = 1; j <= best.size() && best[j - 1] < HOPELESS; ++j) {
+        sum += best[j - 1];
+        value = std::min(value, (sum + kinds - static_cast<double>(j)) / static_cast<double>(j));
+    }
+    remember(key, value);
+    return value;
+}
+
+// What a car still takes depends only on the shape of its free cells, wherever they lie:
+// the key is the free cells moved to the lower-left corner.
+uint64_t PackPlanner::shapeKey(uint64_t free) const {
+    const int columns = empty_.columns();
+    const uint64_t row = (uint64_t{1} << columns) - 1;
+    uint64_t used = 0;
+    for (uint64_t rest = free; rest; rest >>= columns) used |= rest & row;
+    const int down = std::countr_zero(free) / columns;
+    return free >> (down * columns + std::countr_zero(used));
+}
+
+// The memo is an open-addressed table: the search looks states up millions of times.
+const double* PackPlanner::remembered(uint64_t key) const {
+    if (memo_.empty()) return nullptr;
+    const size_t mask = memo_.size() - 1;
+    for (size_t i = slotOf(key); memo_[i].first != NO_STATE; i = (i + 1) & mask) {
+        if (memo_[i].first == key) return &memo_[i].second;
+    }
+    return nullptr;
+}
+
+void PackPlanner::remember(uint64_t key, double value) {
+    if (2 * (memoCount_ + 1) > memo_.size()) {
+        std::vector<std::pair<uint64_t, double>> old(std::max<size_t>(1024, 2 * memo_.size()), {NO_STATE, 0});
+        old.swap(memo_);
+        memoCount_ = 0;
+        for (const auto& [state, known] : old) {
+            if (state != NO_STATE) remember(state, known);
+        }
+    }
+    const size_t mask = memo_.size() - 1;
+    size_t i = slotOf(key);
+    while (memo_[i].first != NO_STATE) i = (i + 1) & mask;
+    memo_[i] = {key, value};
+    ++memoCount_;
+}
+
+size_t PackPlanner::slotOf(uint64_t key) const {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (memo_.size() - 1);
+}
+
+double PackPlanner::expectedActions(const GridModel& grid) {
+    if (grid.isFull()) return 0;
+    if (grid.freeCount() <= EXACT_LIMIT) return exact(grid.takenMask());
+    // Regions fill nearly independently; a small one that is hard to fill shows up here.
+    double total = 0;
+    for (const GridModel& region : grid.regions()) {
+        const int cells = region.freeCount();
+        total += cells <= EXACT_LIMIT ? exact(region.takenMask()) : cells * actionsPerCell();
+    }
+    return total;
+}
+
+// What a cell of a large region costs, as reckoned on the car's lowest EXACT_LIMIT cells:
+// a compact region, so that a large region and an exactly reckoned one compare fairly.
+double PackPlanner::actionsPerCell() {
+    if (actionsPerCell_ > 0) return actionsPerCell_;
+    const int cells = std::min(EXACT_LIMIT, empty_.cellCount());
+    const uint64_t lowest = cells >= 64 ? ~uint64_t{0} : (uint64_t{1} << cells) - 1;
+    actionsPerCell_ = exact(empty_.withCells(~lowest).takenMask()) / cells;
+    return actionsPerCell_;
+}
+
+int PackPlanner::comboPoints(const Car& car, const Piece& piece, GridModel::Placement at) const {
+    const GridModel& grid = car.grid;
+    std::vector<int> partners;
+    for (const GridModel::Cell& c : piece.shape) {
+        for (const GridModel::Cell& d : SIDES) {
+            const int x = at.column + c.x + d.x, y = at.row + c.y + d.y;
+            if (x < 0 || x >= grid.columns() || y < 0 || y >= grid.rows()) continue;
+            const int number = car.numbers[static_cast<size_t>(y * grid.columns() + x)];
+            if (number >= 0 && std::find(partners.begin(), partners.end(), number) == partners.end()) {
+                partners.push_back(number);
+            }
+        }
+    }
+    int points = 0;
+    for (int partner : partners) {
+        // The first entry of the table that names the pair is the combo that forms.
+        auto it = std::find_if(combos_.begin(), combos_.end(), [&](const Combo& combo) {
+            return (combo.a == piece.number && combo.b == partner) || (combo.b == piece.number && combo.a == partner);
+        });
+        if (it != combos_.end()) points += it->points;
+    }
+    return points;
+}
+
+PackPlanner::Car PackPlanner::placed(const Car& car, const Piece& piece, GridModel::Placement at) const {
+    Car after{car.grid.with(piece.shape, at.column, at.row), car.numbers};
+    for (const GridModel::Cell& c : piece.shape) {
+        after.numbers[static_cast<size_t>((at.row + c.y) * car.grid.columns() + at.column + c.x)] = piece.number;
+    }
+    return after;
+}
+
+double PackPlanner::costOfPlacing(const Car& car, const Piece& piece, GridModel::Placement at, const Piece* next) {
+    const Car after = placed(car, piece, at);
+    const double rest = after.grid.isFull() ? 0 : cheapestWith(after, next);
+    return rest - comboPoints(car, piece, at) / POINTS_PER_ACTION -
+           SNUG * car.grid.contact(piece.shape, at.column, at.row) + LOW * at.row + LEFT * at.column;
+}
+
+// Expected actions to fill the car when `next` is the passenger that comes now.
+double PackPlanner::cheapestWith(const Car& car, const Piece* next) {
+    if (car.grid.isFull()) return 0;
+    if (!next) return expectedActions(car.grid);
+    double best = HOPELESS;
+    const Piece mirrored{next->number, GridModel::mirrored(next->shape)};
+    for (const auto& [piece, actions] : {std::pair{next, 1.0}, std::pair{&mirrored, 2.0}}) {
+        for (const GridModel::Placement& at : car.grid.placements(piece->shape)) {
+            best = std::min(best, actions + costOfPlacing(car, *piece, at, nullptr));
+        }
+    }
+    return mayThrow(car.grid, best) ? std::min(best, 1 + expectedActions(car.grid)) : best;
+}
+
+// Throwing is weighed against placing only where both are reckoned exactly: a large free
+// region is valued by its size alone, which would make keeping it look cheaper than it is.
+bool PackPlanner::mayThrow(const GridModel& grid, double cheapestPlacing) {
+    return grid.freeCount() <= EXACT_LIMIT || cheapestPlacing >= HOPELESS;
+}
+
+// Full cars are what score: send this one when a fresh car brings points faster.
+bool PackPlanner::sendBeats(double cost, const GridModel& grid) {
+    const double now = (FULL_BONUS + CELL_POINTS * grid.freeCount()) / cost;
+    const double fresh = (FULL_BONUS + CELL_POINTS * grid.cellCount()) / (SEND_ACTIONS + expectedActions(empty_));
+    return now < fresh;
+}
+
+PackPlanner::Move PackPlanner::choose(const Car& car, const Piece& waiting, const Piece* next, bool maySend,
+                                      double actionsLeft) {
+    const Piece mirrored{waiting.number, GridModel::mirrored(waiting.shape)};
+    auto bestPlacing = [&](const Piece& piece, double actions, Move::Kind kind) {
+        Option best{std::numeric_limits<double>::infinity(), {kind}};  // nowhere to go
+        for (const GridModel::Placement& at : car.grid.placements(piece.shape)) {
+            const double cost = actions + costOfPlacing(car, piece, at, next);
+            if (cost < best.cost) best = {cost, {kind, at}};
+        }
+        return best;
+    };
+    const Option placing = bestPlacing(waiting, 1, Move::Place);
+    const Option mirroring = bestPlacing(mirrored, 2, Move::Mirror);
+    const double throwing =
+        mayThrow(car.grid, std::min(placing.cost, mirroring.cost)) ? 1 + cheapestWith(car, next) : HOPELESS;
+    const Option options[] = {placing, mirroring, {throwing, {Move::Throw}}};
+    const Option best = *std::min_element(std::begin(options), std::end(options),
+                                          [](const Option& a, const Option& b) { return a.cost < b.cost; });
+    // A plan is within reach while the time left allows half the actions it takes on average.
+    auto inReach = [&](double actions) { return actionsLeft >= actions / 2; };
+    if (maySend && inReach(SEND_ACTIONS + expectedActions(empty_)) && sendBeats(best.cost, car.grid)) {
+        return {Move::SendCar};
+    }
+    // Out of reach: every cell placed still scores.
+    if (!inReach(best.cost) && std::isfinite(placing.cost)) return placing.move;
+    return best.move;
+}

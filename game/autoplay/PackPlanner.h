@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "game/autoplay/GridModel.h"
+
+// Chooses the autoplay player's next move as a careful player would: it reckons how many
+// actions filling the car still takes with the passengers known to come (each equally
+// likely), looks one passenger ahead at the next slot, favours combos and sends the car
+// away when starting afresh fills cars faster than finishing this one.
+class PackPlanner {
+public:
+    // A passenger: its catalogue number and its cells as it stands now.
+    struct Piece {
+        int number;
+        GridModel::Shape shape;
+    };
+    // The car at the platform: its cells and, row by row, the number of the passenger in
+    // each cell (-1 where free).
+    struct Car {
+        GridModel grid;
+        std::vector<int> numbers;
+    };
+    struct Move {
+        enum Kind { Place, Mirror, Throw, SendCar } kind;
+        GridModel::Placement at{0, 0};  // where a Place puts the passenger
+    };
+
+    // Placing a passenger, throwing it or mirroring it takes one action each.
+    static constexpr double HOPELESS = 1e6;
+    // Tapping the button, the doors and the slide take about this many actions.
+    static constexpr double SEND_ACTIONS = 2.7;
+    static constexpr int FULL_BONUS = 10000;
+    static constexpr int CELL_POINTS = 100;
+
+    PackPlanner(int columns, int rows);
+
+    // A passenger kind that may come, as it is served (not mirrored).
+    void learn(const Piece& kind);
+    bool knows(int number) const;
+    // Points a combo of passengers a and b gives (either way round).
+    void addCombo(int a, int b, int points);
+
+    // `next` is the passenger in the next slot, if any; `maySend` whether the car may go;
+    // `actionsLeft` how many actions the time left allows.
+    Move choose(const Car& car, const Piece& waiting, const Piece* next, bool maySend, double actionsLeft);
+    // Expected actions until the car is full, with no passenger known in advance.
+    double expectedActions(const GridModel& grid);
+    // Points a passenger placed there gains through combos with its neighbours.
+    int comboPoints(const Car& car, const Piece& piece, GridModel::Placement at) const;
+
+private:
+    struct Kind {
+        int number;
+        // Cells of each way round a passenger can be placed; the second costs a mirroring tap.
+        std::vector<uint64_t> asServed, mirrored;
+    };
+    struct Option {
+        double cost;
+        Move move;
+    };
+    struct Combo {
+        int a, b, points;
+    };
+
+    std::vector<uint64_t> masksOf(const GridModel::Shape& shape) const;
+    double exact(uint64_t taken);
+    uint64_t shapeKey(uint64_t free) const;
+    const double* remembered(uint64_t key) const;
+    void remember(uint64_t key, double value);
+    size_t slotOf(uint64_t key) const;
+    double actionsPerCell();
+    double cheapestWith(const Car& car, const Piece* next);
+    static bool mayThrow(const GridModel& grid, double cheapestPlacing);
+    double costOfPlacing(const Car& car, const Piece& piece, GridModel::Placement at, const Piece* next);
+    Car placed(const Car& car, const Piece& piece, GridModel::Placement at) const;
+    bool sendBeats(double cost, const GridModel& grid);
+
+    GridModel empty_;
+    std::vector<Kind> kinds_;
+    std::vector<Combo> combos_;
+    // Expected actions of exactly reckoned cars, by the shape of their free cells; forgotten
+    // when a kind is learnt.
+    static constexpr uint64_t NO_STATE = 0;  // a full car is never looked up
+    std::vector<std::pair<uint64_t, double>> memo_;
+    size_t memoCount_ = 0;
+    double actionsPerCell_ = 0;
+};
