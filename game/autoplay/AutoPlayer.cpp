@@ -160,15 +160,14 @@ PackPlanner& AutoPlayer::plannerFor(const GameScene& round) {
     return *planner_;
 }
 
-// The first car's ride rate is judged: it stays until it meets every ride-rate goal.
+// The first car's ride rate is judged: it stays until it meets the clear conditions' goal.
+// (A ride-rate star alone does not hold it: clearing the station comes first.)
 bool AutoPlayer::maySend(const GameScene& round, const GridModel& car) const {
     if (car.freeCount() == car.cellCount()) return false;
     if (!round.getTrainScores().empty()) return true;
     int needed = 0;
-    for (const auto* goals : {&round.getClearConditions(), &round.getAchievements()}) {
-        for (const ConditionRecord& goal : *goals) {
-            if (ConditionText::type(goal) == 1) needed = std::max(needed, ConditionText::target(goal));
-        }
+    for (const ConditionRecord& goal : round.getClearConditions()) {
+        if (ConditionText::type(goal) == 1) needed = std::max(needed, ConditionText::target(goal));
     }
     return round.currentRideRate() >= needed;
 }

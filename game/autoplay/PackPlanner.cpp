@@ -51,10 +51,10 @@ void PackPlanner::addCombo(int a, int b, int points) { combos_.push_back({a, b, 
 double PackPlanner::exact(uint64_t taken) {
     const uint64_t full = empty_.withCells(~uint64_t{0}).takenMask();
     if (taken == full) return 0;
-    const uint64_t key = shapeKey(full & ~taken);
+    const uint64_t free = full & ~taken;
+    const uint64_t key = shapeKey(free);
     if (const double* known = remembered(key)) return *known;
     std::vector<double> best;
-    const uint64_t free = full & ~taken;
     for (const Kind& kind : kinds_) {
         double cheapest = HOPELESS;
         for (uint64_t left = free; left; left &= left - 1) {
