@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/StageManager.h"
-#include "engine/core/FileUtils.h"
 #include "game/round/BlockObj.h"
 #include "game/round/ComboBook.h"
 #include "game/round/ConditionText.h"
@@ -51,10 +51,47 @@ PackPlanner::Car carOf(const GameScene& round) {
             const GridCell& cell = cells[row][column];
             if (cell.state != 1) continue;
             car.grid.occupy(column, row);
-            if (cell.block) car.numbers[static_cast<size_t>(row * car.grid.columns() + column)] = cell.block->getBlockNumber();
+            if (cell.block) {
+                car.numbers[static_cast<size_t>(row * car.grid.columns() + column)] = cell.block->getBlockNumber();
+            }
         }
     }
     return car;
+}
+// Passengers every block set serves: a player who has played knows they will come.
+void learnAlwaysServed(PackPlanner& planner, const GameScene& round) {
+    const auto& sets = round.blocksTable();
+    std::vector<int> always = sets.empty() ? std::vector<int>{} : sets.front();
+    std::erase_if(always, [&](int number) {
+        return std::any_of(sets.begin(), sets.end(),
+                           [&](const auto& set) { return std::find(set.begin(), set.end(), number) == set.end(); });
+    });
+    std::string error;
+    const auto kinds = StageDataReader::readUsable(always, round.getCarWidth(), round.getCarHeight(), error);
+    for (const PassengerKind& kind : kinds.value_or(std::vector<PassengerKind>{})) {
+        GridModel::Shape shape;
+        for (size_t i = 0; i < kind.blockXs.size(); ++i) shape.push_back({kind.blockXs[i], kind.blockYs[i]});
+        planner.learn({kind.number, shape});
+    }
+}
+
+// The combo table, as a player may look it up; combos a star asks for are worth chasing
+// beyond their points.
+void addCombos(PackPlanner& planner, const GameScene& round) {
+    std::vector<int> wanted;
+    for (const ConditionRecord& goal : round.getAchievements()) {
+        if (ConditionText::type(goal) == 3) wanted.push_back(ConditionText::target(goal));
+    }
+    const ValueVector table = FileUtils::getInstance()->getValueVectorFromFile(ComboBook::COMBO_FILE);
+    for (int index = 0; index < static_cast<int>(table.size()); ++index) {
+        const ValueMap& entry = table[static_cast<size_t>(index)].asValueMap();
+        auto number = [&](const char* key) {
+            auto it = entry.find(key);
+            return it == entry.end() ? -1 : it->second.asInt();
+        };
+        const bool star = std::find(wanted.begin(), wanted.end(), index) != wanted.end();
+        planner.addCombo(number("BlockA"), number("BlockB"), number("Score") + (star ? STAR_COMBO_POINTS : 0));
+    }
 }
 }  // namespace
 
@@ -126,36 +163,10 @@ void AutoPlayer::moment(const std::string& name) {
 }
 
 PackPlanner& AutoPlayer::plannerFor(const GameScene& round) {
-    if (planner_) return *planner_;
-    const int columns = round.getCarWidth(), rows = round.getCarHeight();
-    planner_ = std::make_unique<PackPlanner>(columns, rows);
-    // Passengers every block set serves: a player who has played knows they will come.
-    const auto& sets = round.blocksTable();
-    std::vector<int> always = sets.empty() ? std::vector<int>{} : sets.front();
-    std::erase_if(always, [&](int number) {
-        return std::any_of(sets.begin(), sets.end(),
-                           [&](const auto& set) { return std::find(set.begin(), set.end(), number) == set.end(); });
-    });
-    std::string error;
-    for (const PassengerKind& kind : StageDataReader::readUsable(always, columns, rows, error).value_or(std::vector<PassengerKind>{})) {
-        GridModel::Shape shape;
-        for (size_t i = 0; i < kind.blockXs.size(); ++i) shape.push_back({kind.blockXs[i], kind.blockYs[i]});
-        planner_->learn({kind.number, shape});
-    }
-    // Combos a star asks for are worth chasing beyond their points.
-    std::vector<int> wanted;
-    for (const ConditionRecord& goal : round.getAchievements()) {
-        if (ConditionText::type(goal) == 3) wanted.push_back(ConditionText::target(goal));
-    }
-    const ValueVector table = FileUtils::getInstance()->getValueVectorFromFile(ComboBook::COMBO_FILE);
-    for (int index = 0; index < static_cast<int>(table.size()); ++index) {
-        const ValueMap& entry = table[static_cast<size_t>(index)].asValueMap();
-        auto number = [&](const char* key) {
-            auto it = entry.find(key);
-            return it == entry.end() ? -1 : it->second.asInt();
-        };
-        const bool star = std::find(wanted.begin(), wanted.end(), index) != wanted.end();
-        planner_->addCombo(number("BlockA"), number("BlockB"), number("Score") + (star ? STAR_COMBO_POINTS : 0));
+    if (!planner_) {
+        planner_ = std::make_unique<PackPlanner>(round.getCarWidth(), round.getCarHeight());
+        learnAlwaysServed(*planner_, round);
+        addCombos(*planner_, round);
     }
     return *planner_;
 }
