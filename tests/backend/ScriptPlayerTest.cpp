@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
 #include "engine/testing/ScenarioDriver.h"
+#include "tests/support/RecordingApp.h"
 
 using namespace engine;
 
@@ -45,14 +46,6 @@ private:
     }
 };
 
-class LifecycleApp : public Application {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void applicationDidEnterBackground() override { calls.push_back("background"); }
-    void applicationWillEnterForeground() override { calls.push_back("foreground"); }
-    void onBackKey() override { calls.push_back("back"); }
-    std::vector<std::string> calls;
-};
 
 class ScriptPlayerTest : public ::testing::Test {
 protected:
@@ -101,7 +94,7 @@ TEST_F(ScriptPlayerTest, WaitAdvancesTheVirtualClockByWholeFrames) {
 }
 
 TEST_F(ScriptPlayerTest, KeysAndLifecycleReachTheApplication) {
-    LifecycleApp app;
+    RecordingApp app;
     ASSERT_TRUE(driver.playScript("key escape\nbackground\nbackground\nwait 0.1\nforeground\nkey back\n"));
     // A second trip to the background while there is none.
     EXPECT_EQ(app.calls, (std::vector<std::string>{"back", "background", "foreground", "back"}));

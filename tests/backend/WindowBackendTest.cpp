@@ -13,20 +13,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
 #include "engine/media/AudioEngine.h"
+#include "tests/support/RecordingApp.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
 
 namespace {
 
-class PhoneApp : public Application {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void applicationDidEnterBackground() override { calls.push_back("background"); }
-    void applicationWillEnterForeground() override { calls.push_back("foreground"); }
-    void onBackKey() override { calls.push_back("back"); }
-    std::vector<std::string> calls;
-};
 
 // A real window on SDL's dummy video driver, fed with made-up platform events.
 class WindowBackendTest : public ::testing::Test {
@@ -84,7 +77,7 @@ protected:
     }
 
     TempFolder folder;
-    PhoneApp app;
+    RecordingApp app;
     WindowBackend window{{540, 960}};
     std::vector<std::string> seen;
 
