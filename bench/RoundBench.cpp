@@ -13,9 +13,9 @@
 #include "bench/GameSession.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "game/app/StageManager.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/round/GameScene.h"
+#include "game/session/StageManager.h"
 
 using namespace engine;
 

@@ -5,6 +5,7 @@
 #include "engine/media/AtlasKey.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/media/SpriteFrameCache.h"
+#include "game/app/Navigation.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
@@ -12,12 +13,12 @@
 
 using namespace engine;
 
-const char* const GameApp::MUSIC[5] = {"bgm/Urban_troublesomeness.mp3", "bgm/Morning_2.mp3", "bgm/Hey_So_Jungle.mp3",
-                                       "bgm/success.mp3", "bgm/failed.mp3"};
+const char* const GameApp::MUSIC[5] = {"bgm/Urban_troublesomeness.mp3", "bgm/Morning_2.mp3",
+                                       "bgm/Hey_So_Jungle.mp3", "bgm/success.mp3", "bgm/failed.mp3"};
 
-const char* const GameApp::EFFECTS[8] = {"se/button65.mp3",     "se/button47.mp3",         "se/flash2.mp3",
-                                         "se/button12.mp3",     "se/Countdown01-1.mp3",    "se/police-whistle2.mp3",
-                                         "se/train-door1.mp3",  "se/decision7.mp3"};
+const char* const GameApp::EFFECTS[8] = {
+    "se/button65.mp3",      "se/button47.mp3",        "se/flash2.mp3",      "se/button12.mp3",
+    "se/Countdown01-1.mp3", "se/police-whistle2.mp3", "se/train-door1.mp3", "se/decision7.mp3"};
 
 const GameApp::Reminder GameApp::REMINDERS[2] = {
     {1, 86400, "電車遅延のお知らせ…そんな時はツメコミ！乗客を詰め込んでスッキリ爽快！"},
@@ -45,6 +46,7 @@ bool GameApp::applicationDidFinishLaunching() {
     preloadEffects();
     DataManager::getInstance()->load();
     DataManager::getInstance()->stageLoad();
+    Navigation::install();
     Scene* first = firstScene_();
     if (!first) return false;
     director->runWithScene(first);

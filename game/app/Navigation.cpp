@@ -3,23 +3,38 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/app/StageManager.h"
 #include "game/progress/DataManager.h"
 #include "game/round/GameScene.h"
+#include "game/session/StageManager.h"
 
 using namespace engine;
 
-namespace {
-void replaceWithRound() {
+void Navigation::install() {
+    static Navigation navigation;
+    SceneRouter::install(&navigation);
+}
+
+void Navigation::show(Destination destination) {
+    switch (destination) {
+        case Destination::ROUND:
+            showRound();
+            break;
+        case Destination::STAGE_SELECT:
+            showStageSelect();
+            break;
+        default:
+            log("no screen for destination %d yet", static_cast<int>(destination));
+            break;
+    }
+}
+
+void Navigation::showRound() {
     if (Scene* round = GameScene::createScene()) {
         Director::getInstance()->replaceScene(round);
     } else {
         log("the round could not be built: %s", GameScene::lastError().c_str());
     }
 }
-}  // namespace
-
-void Navigation::retryRound() { replaceWithRound(); }
 
 void Navigation::showStageSelect() {
     StageManager* stages = StageManager::getInstance();
@@ -30,5 +45,5 @@ void Navigation::showStageSelect() {
             break;
         }
     }
-    replaceWithRound();
+    showRound();
 }

@@ -1,10 +1,17 @@
 #pragma once
 
-// Where the game goes between screens. Every scene change that leaves a round goes
-// through here, so the menus take over in one place.
-struct Navigation {
-    // A new round of the current station.
-    static void retryRound();
+#include "game/session/SceneRouter.h"
+
+// The game's router: builds the scene behind each destination and replaces the running
+// one with it.
+class Navigation : public SceneRouter {
+public:
+    // Makes the one instance the router of the process.
+    static void install();
+    void show(Destination destination) override;
+
+private:
+    static void showRound();
     // The line's station select. Until it exists: the round of the first open, uncleared
     // station of the line, else the current one, so play goes on from round to round.
     static void showStageSelect();

@@ -8,12 +8,12 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Sprite.h"
-#include "game/app/StageManager.h"
 #include "game/round/BlockObj.h"
 #include "game/round/ComboBook.h"
 #include "game/round/ConditionText.h"
 #include "game/round/GameScene.h"
 #include "game/round/StageDataReader.h"
+#include "game/session/StageManager.h"
 
 using namespace engine;
 
@@ -52,7 +52,8 @@ PackPlanner::Car carOf(const GameScene& round) {
             if (cell.state != 1) continue;
             car.grid.occupy(column, row);
             if (cell.block) {
-                car.numbers[static_cast<size_t>(row * car.grid.columns() + column)] = cell.block->getBlockNumber();
+                car.numbers[static_cast<size_t>(row * car.grid.columns() + column)] =
+                    cell.block->getBlockNumber();
             }
         }
     }
@@ -63,8 +64,9 @@ void learnAlwaysServed(PackPlanner& planner, const GameScene& round) {
     const auto& sets = round.blocksTable();
     std::vector<int> always = sets.empty() ? std::vector<int>{} : sets.front();
     std::erase_if(always, [&](int number) {
-        return std::any_of(sets.begin(), sets.end(),
-                           [&](const auto& set) { return std::find(set.begin(), set.end(), number) == set.end(); });
+        return std::any_of(sets.begin(), sets.end(), [&](const auto& set) {
+            return std::find(set.begin(), set.end(), number) == set.end();
+        });
     });
     std::string error;
     const auto kinds = StageDataReader::readUsable(always, round.getCarWidth(), round.getCarHeight(), error);
@@ -90,14 +92,16 @@ void addCombos(PackPlanner& planner, const GameScene& round) {
             return it == entry.end() ? -1 : it->second.asInt();
         };
         const bool star = std::find(wanted.begin(), wanted.end(), index) != wanted.end();
-        planner.addCombo(number("BlockA"), number("BlockB"), number("Score") + (star ? STAR_COMBO_POINTS : 0));
+        planner.addCombo(number("BlockA"), number("BlockB"),
+                         number("Score") + (star ? STAR_COMBO_POINTS : 0));
     }
 }
 }  // namespace
 
 AutoPlayer::AutoPlayer(Finished onFinished, Moment onMoment)
     : onFinished_(std::move(onFinished)), onMoment_(std::move(onMoment)) {
-    Director::getInstance()->getScheduler()->scheduleUpdate(this, [this](float dt) { tick(dt); }, false);
+    Director::getInstance()->getScheduler()->scheduleUpdate(
+        this, [this](float dt) { tick(dt); }, false);
 }
 
 AutoPlayer::~AutoPlayer() {
@@ -112,7 +116,8 @@ std::string AutoPlayer::summarize(const GameScene& round) {
     }
     StageManager* stages = StageManager::getInstance();
     char line[256];
-    std::snprintf(line, sizeof line, "round line=%d stage=%d score=%d cars=%d full=%d combos=%d cleared=%d stars=%s",
+    std::snprintf(line, sizeof line,
+                  "round line=%d stage=%d score=%d cars=%d full=%d combos=%d cleared=%d stars=%s",
                   stages->getArea(), stages->getStage(), round.getScore(),
                   static_cast<int>(round.getTrainScores().size()), round.getFullCarCount(),
                   static_cast<int>(round.getComboList().size()), round.isClear() ? 1 : 0, stars.c_str());
@@ -127,9 +132,15 @@ void AutoPlayer::tick(float dt) {
         const Step step = steps_.front();
         steps_.pop_front();
         switch (step.kind) {
-            case Step::Down: touches->touchBegan(step.at); break;
-            case Step::Move: touches->touchMoved(step.at); break;
-            case Step::Up: touches->touchEnded(step.at); break;
+            case Step::Down:
+                touches->touchBegan(step.at);
+                break;
+            case Step::Move:
+                touches->touchMoved(step.at);
+                break;
+            case Step::Up:
+                touches->touchEnded(step.at);
+                break;
         }
         return;
     }
@@ -198,10 +209,18 @@ void AutoPlayer::act(GameScene& round) {
         planner.choose(car, pieceOf(*waiting), coming ? &*coming : nullptr, maySend(round, car.grid),
                        round.getGameTimer() / ACTION_INTERVAL);
     switch (move.kind) {
-        case PackPlanner::Move::Place: place(round, *waiting, move.at); break;
-        case PackPlanner::Move::Mirror: tap(worldCentre(*waiting)); break;
-        case PackPlanner::Move::Throw: throwAway(round, *waiting); break;
-        case PackPlanner::Move::SendCar: sendCar(round); break;
+        case PackPlanner::Move::Place:
+            place(round, *waiting, move.at);
+            break;
+        case PackPlanner::Move::Mirror:
+            tap(worldCentre(*waiting));
+            break;
+        case PackPlanner::Move::Throw:
+            throwAway(round, *waiting);
+            break;
+        case PackPlanner::Move::SendCar:
+            sendCar(round);
+            break;
     }
 }
 
@@ -239,7 +258,8 @@ void AutoPlayer::sendCar(GameScene& round) {
 void AutoPlayer::drag(Vec2 from, Vec2 to) {
     steps_.push_back({Step::Down, from});
     const int frames = static_cast<int>(DRAG_SECONDS / FRAME + 0.5f);
-    for (int i = 1; i <= frames; ++i) steps_.push_back({Step::Move, from + (to - from) * (static_cast<float>(i) / frames)});
+    for (int i = 1; i <= frames; ++i)
+        steps_.push_back({Step::Move, from + (to - from) * (static_cast<float>(i) / frames)});
     steps_.push_back({Step::Up, to});
 }
 

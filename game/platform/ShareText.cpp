@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "game/app/Config.h"
 #include "game/platform/PlatformSettings.h"
+#include "game/ui/Config.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ std::string fullBase(const std::string& stationName, int score) {
 
 }  // namespace
 
-std::string ShareText::base(const std::string& stationName, int score) { return cut(fullBase(stationName, score)); }
+std::string ShareText::base(const std::string& stationName, int score) {
+    return cut(fullBase(stationName, score));
+}
 
 std::string ShareText::linked(const std::string& stationName, int score) {
     return cut(base(stationName, score) + PlatformSettings::SHARE_LINK);

@@ -6,7 +6,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plist.h"
-#include "game/app/StageManager.h"
+#include "game/session/StageManager.h"
 
 using namespace engine;
 
@@ -48,7 +48,9 @@ DataManager::DataManager() {
 
 void DataManager::reset() { *this = DataManager(); }
 
-std::string DataManager::pathOf(const char* file) { return FileUtils::getInstance()->getWritablePath() + file; }
+std::string DataManager::pathOf(const char* file) {
+    return FileUtils::getInstance()->getWritablePath() + file;
+}
 
 // The save, else its previous good copy, else nothing (the defaults stand).
 ValueMap DataManager::readSave(const char* file) {
@@ -74,8 +76,10 @@ bool DataManager::writeSave(const ValueMap& root, const char* file) {
 void DataManager::load() {
     const ValueMap root = readSave(DATA_FILE);
     if (root.empty()) return;
-    const std::pair<const char*, int*> fields[] = {
-        {"_coin", &coin_}, {"_tutorial", &tutorial_}, {"_popupVersion", &popupVersion_}, {"_reviewFlg", &reviewFlg_}};
+    const std::pair<const char*, int*> fields[] = {{"_coin", &coin_},
+                                                   {"_tutorial", &tutorial_},
+                                                   {"_popupVersion", &popupVersion_},
+                                                   {"_reviewFlg", &reviewFlg_}};
     for (const auto& [key, field] : fields) {
         if (auto it = root.find(key); it != root.end()) *field = it->second.asInt();
     }
@@ -120,7 +124,9 @@ void DataManager::extendToStationCount(int area) {
 }
 
 void DataManager::save() {
-    const ValueMap root = {{"_coin", coin_}, {"_tutorial", tutorial_}, {"_popupVersion", popupVersion_},
+    const ValueMap root = {{"_coin", coin_},
+                           {"_tutorial", tutorial_},
+                           {"_popupVersion", popupVersion_},
                            {"_reviewFlg", reviewFlg_}};
     if (writeSave(root, DATA_FILE)) {
         log("data file path: %s", pathOf(DATA_FILE).c_str());
@@ -200,20 +206,24 @@ void DataManager::setAchievement(int area, int stage, int star) {
 
 int DataManager::getStageClearNum(int area) const {
     const Line* entry = line(area);
-    const int count = entry ? static_cast<int>(std::count_if(entry->stations.begin(), entry->stations.end(),
-                                                             [](const StageData& d) { return d.state == CLEARED; }))
-                            : 0;
+    const int count =
+        entry ? static_cast<int>(std::count_if(entry->stations.begin(), entry->stations.end(),
+                                               [](const StageData& d) { return d.state == CLEARED; }))
+              : 0;
     log("%d : %d", area, count);
     return count;
 }
 
-bool DataManager::isAreaClear(int area) const { return getStageClearNum(area) >= StageManager::getMaxStage(area); }
+bool DataManager::isAreaClear(int area) const {
+    return getStageClearNum(area) >= StageManager::getMaxStage(area);
+}
 
 int DataManager::getAchievementNum(int area) const {
     const Line* entry = line(area);
     if (!entry) return 0;
     int stars = 0;
-    for (const StageData& data : entry->stations) stars += static_cast<int>(std::count(data.achieve.begin(), data.achieve.end(), true));
+    for (const StageData& data : entry->stations)
+        stars += static_cast<int>(std::count(data.achieve.begin(), data.achieve.end(), true));
     return stars;
 }
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "game/session/CurrentScene.h"
 
 enum ClearStatus { LOCKED = 0, OPENED = 1, CLEARED = 2 };
-enum CurrentScene { LOADING = 0, TITLE = 1, AREA_SELECT = 2, STAGE_SELECT = 3, GAME = 4 };
 
 // Everything the game remembers about the player, in memory and in two property lists of
 // the writable folder: "data.plist" (user data) and "stage.plist" (per-station progress).

@@ -7,12 +7,12 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
-#include "game/app/StageManager.h"
 #include "game/progress/AudioManager.h"
 #include "game/round/BlockObj.h"
 #include "game/round/FloatingText.h"
 #include "game/round/GameScene.h"
 #include "game/round/RideRate.h"
+#include "game/session/StageManager.h"
 
 using namespace engine;
 
@@ -67,7 +67,8 @@ Layer* CarGrid::build(bool offscreen) {
             cell->setTextureRect({0, 0, CELL, CELL});
             cell->setAnchorPoint({0, 0});
             cell->setOpacity(0);
-            cell->setPosition(win.width / 2 - CELL / 2 * columns_ + CELL * k, b.y - bh / 2 + MARGIN + CELL * r);
+            cell->setPosition(win.width / 2 - CELL / 2 * columns_ + CELL * k,
+                              b.y - bh / 2 + MARGIN + CELL * r);
             container_->addChild(cell, TAG_CELL, TAG_CELL);
             cells_[r].push_back({0, cell, nullptr});
         }
@@ -80,11 +81,13 @@ bool CarGrid::contains(const Vec2& point) const {
 }
 
 bool CarGrid::contains(BlockObj* block) const {
-    const Vec2 p = container_->convertToNodeSpace(block->getParent()->convertToWorldSpace(block->getPosition()));
+    const Vec2 p =
+        container_->convertToNodeSpace(block->getParent()->convertToWorldSpace(block->getPosition()));
     const float w = block->getContentSize().width;
     const float h = block->getContentSize().height;
-    return leftBottom_.x <= p.x && leftBottom_.y <= p.y && p.x + w <= rightBottom_.x && rightBottom_.y <= p.y &&
-           leftTop_.x <= p.x && p.y + h <= leftTop_.y && p.x + w <= rightTop_.x && p.y + h <= rightTop_.y;
+    return leftBottom_.x <= p.x && leftBottom_.y <= p.y && p.x + w <= rightBottom_.x &&
+           rightBottom_.y <= p.y && leftTop_.x <= p.x && p.y + h <= leftTop_.y && p.x + w <= rightTop_.x &&
+           p.y + h <= rightTop_.y;
 }
 
 bool CarGrid::collides(BlockObj* block) const {
@@ -151,9 +154,15 @@ void CarGrid::mark(BlockObj* block) {
         ++count;
     }
     const double points = count * 100 * (StageManager::getInstance()->getIsScoreUp() ? 1.5 : 1.0);
-    FloatingText text{"+" + std::to_string(static_cast<int>(points)), 24, Color4B(251, 208, 29, 255),
-                      Color4B(0, 0, 0, 255), 3, 130, true};
-    const Vec2 centre = block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
+    FloatingText text{"+" + std::to_string(static_cast<int>(points)),
+                      24,
+                      Color4B(251, 208, 29, 255),
+                      Color4B(0, 0, 0, 255),
+                      3,
+                      130,
+                      true};
+    const Vec2 centre =
+        block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
     text.showAt(&scene_, centre, GameScene::TAG_FLOATING_SCORE);
 
     scene_.achieveRideRate();

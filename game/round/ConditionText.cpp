@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/core/FileUtils.h"
-#include "game/app/Config.h"
 #include "game/round/ComboBook.h"
+#include "game/ui/Config.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include "engine/core/actions/Sequence.h"
 #include "engine/core/actions/Spawn.h"
 #include "engine/nodes/Label.h"
-#include "game/app/GameFont.h"
+#include "game/ui/GameFont.h"
 
 using namespace engine;
 

@@ -17,8 +17,6 @@
 #include "engine/core/actions/Sequence.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
-#include "game/app/PressedButton.h"
-#include "game/app/StageManager.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
@@ -32,6 +30,8 @@
 #include "game/round/ScoreKeeper.h"
 #include "game/round/StageDataReader.h"
 #include "game/round/StarSlots.h"
+#include "game/session/StageManager.h"
+#include "game/ui/PressedButton.h"
 
 using namespace engine;
 
@@ -47,18 +47,18 @@ std::string& lastErrorText() {
 }  // namespace
 
 const std::vector<std::vector<int>> GameScene::BLOCKS_TABLE = {
-    {17, 3, 16, 25, 6, 9, 27, 1, 2, 18, 22},  {1, 2, 18, 22, 4, 8, 0, 12, 16},
-    {1, 2, 18, 22, 4, 8, 3, 5, 9, 27},        {1, 2, 18, 22, 4, 8, 7, 13, 20, 27},
-    {1, 2, 18, 22, 0, 3, 8, 11, 21},          {1, 2, 18, 22, 0, 3, 16, 19, 25},
-    {1, 2, 18, 22, 0, 3, 9, 17, 19, 27},      {1, 2, 18, 22, 5, 16, 4, 8, 12, 27},
-    {1, 2, 18, 22, 5, 16, 0, 7, 8, 14},       {1, 2, 18, 22, 5, 16, 4, 8, 21, 27},
-    {1, 2, 18, 22, 6, 10, 7, 11, 16, 25},     {1, 2, 18, 22, 6, 10, 0, 3, 4, 8, 16},
-    {1, 2, 18, 22, 6, 10, 4, 8, 15, 19},      {1, 2, 18, 22, 7, 23, 6, 11, 20, 21},
-    {1, 2, 18, 22, 7, 23, 0, 6, 15, 21, 24},  {1, 2, 18, 22, 7, 23, 8, 12, 14, 16, 17},
-    {1, 2, 18, 22, 13, 23, 6, 8, 15, 25},     {1, 2, 18, 22, 13, 23, 3, 4, 8, 24},
-    {1, 2, 18, 22, 13, 23, 3, 6, 7, 11, 26},  {1, 2, 18, 22, 20, 21, 0, 3, 4, 7, 11, 14},
-    {1, 2, 18, 22, 20, 21, 4, 6, 8, 11, 15},  {1, 2, 18, 22, 20, 21, 6, 8, 10, 11, 16},
-    {1, 2, 18, 22, 9, 17, 4, 5, 8, 16},       {1, 2, 18, 22, 9, 17, 7, 15, 23, 26, 27},
+    {17, 3, 16, 25, 6, 9, 27, 1, 2, 18, 22}, {1, 2, 18, 22, 4, 8, 0, 12, 16},
+    {1, 2, 18, 22, 4, 8, 3, 5, 9, 27},       {1, 2, 18, 22, 4, 8, 7, 13, 20, 27},
+    {1, 2, 18, 22, 0, 3, 8, 11, 21},         {1, 2, 18, 22, 0, 3, 16, 19, 25},
+    {1, 2, 18, 22, 0, 3, 9, 17, 19, 27},     {1, 2, 18, 22, 5, 16, 4, 8, 12, 27},
+    {1, 2, 18, 22, 5, 16, 0, 7, 8, 14},      {1, 2, 18, 22, 5, 16, 4, 8, 21, 27},
+    {1, 2, 18, 22, 6, 10, 7, 11, 16, 25},    {1, 2, 18, 22, 6, 10, 0, 3, 4, 8, 16},
+    {1, 2, 18, 22, 6, 10, 4, 8, 15, 19},     {1, 2, 18, 22, 7, 23, 6, 11, 20, 21},
+    {1, 2, 18, 22, 7, 23, 0, 6, 15, 21, 24}, {1, 2, 18, 22, 7, 23, 8, 12, 14, 16, 17},
+    {1, 2, 18, 22, 13, 23, 6, 8, 15, 25},    {1, 2, 18, 22, 13, 23, 3, 4, 8, 24},
+    {1, 2, 18, 22, 13, 23, 3, 6, 7, 11, 26}, {1, 2, 18, 22, 20, 21, 0, 3, 4, 7, 11, 14},
+    {1, 2, 18, 22, 20, 21, 4, 6, 8, 11, 15}, {1, 2, 18, 22, 20, 21, 6, 8, 10, 11, 16},
+    {1, 2, 18, 22, 9, 17, 4, 5, 8, 16},      {1, 2, 18, 22, 9, 17, 7, 15, 23, 26, 27},
     {1, 2, 18, 22, 9, 17, 4, 8, 19, 23, 24},
 };
 
@@ -121,14 +121,16 @@ bool GameScene::init() {
     NativeLauncher::initAMoAdRectangle();
     scheduleOnce([this](float) { startGame(); }, 1.0f, "InitGame");
     char screen[64];
-    std::snprintf(screen, sizeof screen, "GameScene_%d_%d", stageManager_->getArea(), stageManager_->getStage());
+    std::snprintf(screen, sizeof screen, "GameScene_%d_%d", stageManager_->getArea(),
+                  stageManager_->getStage());
     NativeLauncher::sendScreen(screen);
     return true;
 }
 
 bool GameScene::readStageData() {
     std::string error;
-    auto entry = StageDataReader::readEntry(getStageFileName(), stageManager_->getStage(), readsTimeLimit(), error);
+    auto entry =
+        StageDataReader::readEntry(getStageFileName(), stageManager_->getStage(), readsTimeLimit(), error);
     if (!entry) {
         lastErrorText() = error;
         log("%s", error.c_str());
@@ -149,7 +151,8 @@ bool GameScene::readStageData() {
     const auto& table = blocksTable();
     if (set < 0 || set >= static_cast<int>(table.size())) {
         lastErrorText() = getStageFileName() + ": station " + std::to_string(stageManager_->getStage()) +
-                          ": key \"block_table\" names block set " + std::to_string(set) + ", which does not exist";
+                          ": key \"block_table\" names block set " + std::to_string(set) +
+                          ", which does not exist";
         log("%s", lastErrorText().c_str());
         return false;
     }
@@ -261,12 +264,14 @@ void GameScene::createNextTrainBtn() {
 
 void GameScene::enableNextTrainBtn(bool enable) {
     Node* menu = getChildByTag(TAG_NEXT_TRAIN_MENU);
-    if (auto* item = menu ? menu->getChildByName<MenuItem>("NextTrainBtn") : nullptr) item->setEnabled(enable);
+    if (auto* item = menu ? menu->getChildByName<MenuItem>("NextTrainBtn") : nullptr)
+        item->setEnabled(enable);
 }
 
 float GameScene::doorTravel() const { return (width_ * CarGrid::CELL + 2 * CarGrid::MARGIN) / 2; }
 
-void GameScene::runDoorMove(Node* door, float dx, float duration, bool withSound, std::function<void()> then) {
+void GameScene::runDoorMove(Node* door, float dx, float duration, bool withSound,
+                            std::function<void()> then) {
     if (withSound) audioManager_->playSe(DOOR_SE);
     Action* move = MoveBy::create(duration, {dx, 0});
     Action* action = then ? Sequence::create({move, CallFunc::create(std::move(then))}) : move;
@@ -346,7 +351,8 @@ void GameScene::closeDoorForResult() {
     const float half = doorTravel();
     log("TimeUp CloseDoor");
     audioManager_->playSe("se/police-whistle2.mp3");
-    left->runAction(Sequence::create({DelayTime::create(1.0f), MoveBy::create(dl / half * DOOR_SECONDS, {dl, 0})}));
+    left->runAction(
+        Sequence::create({DelayTime::create(1.0f), MoveBy::create(dl / half * DOOR_SECONDS, {dl, 0})}));
     right->runAction(Sequence::create({
         DelayTime::create(1.0f),
         CallFunc::create([this] { audioManager_->playSe(DOOR_SE); }),
@@ -362,7 +368,8 @@ void GameScene::showPlatHome() {
     platform->setPosition(origin_.x + visibleSize_.width / 2, origin_.y);
     addChild(platform, TAG_PLATFORM, TAG_PLATFORM);
     Sprite* shadow = Sprite::create("pzl/shadow.png");
-    shadow->setPosition(platform->getPositionX(), platform->getPositionY() + platform->getContentSize().height);
+    shadow->setPosition(platform->getPositionX(),
+                        platform->getPositionY() + platform->getContentSize().height);
     addChild(shadow, TAG_SHADOW, TAG_SHADOW);
 }
 
@@ -416,8 +423,8 @@ void GameScene::createCell() {
 void GameScene::createNextCell() {
     Layer* container = grid_->build(true);
     carTallied_ = false;
-    container->runAction(Sequence::create({MoveBy::create(SLIDE_SECONDS, {winSize_.width, 0}),
-                                           CallFunc::create([this] { onCarArrived(); })}));
+    container->runAction(Sequence::create(
+        {MoveBy::create(SLIDE_SECONDS, {winSize_.width, 0}), CallFunc::create([this] { onCarArrived(); })}));
 }
 
 bool GameScene::isInCells(const Vec2& point) const { return grid_->contains(point); }

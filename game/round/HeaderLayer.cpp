@@ -7,9 +7,9 @@
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
-#include "game/app/GameFont.h"
-#include "game/app/StageManager.h"
 #include "game/round/GameScene.h"
+#include "game/session/StageManager.h"
+#include "game/ui/GameFont.h"
 
 using namespace engine;
 
@@ -62,7 +62,8 @@ void HeaderLayer::showScore(int score) {
 }
 
 void HeaderLayer::updateScore(int score) {
-    if (auto* number = background()->getChildByName<LabelAtlas>("ScoreLabel")) number->setString(std::to_string(score));
+    if (auto* number = background()->getChildByName<LabelAtlas>("ScoreLabel"))
+        number->setString(std::to_string(score));
 }
 
 void HeaderLayer::showTimer() {
@@ -80,7 +81,8 @@ void HeaderLayer::showTimer() {
     bar->setBarChangeRate({1, 0});
     bar->setMidpoint({0, 1});
     bar->setAnchorPoint({0, 0.5f});
-    bar->setPosition(caption->getPositionX() + caption->getContentSize().width - 15, caption->getPositionY() - 6);
+    bar->setPosition(caption->getPositionX() + caption->getContentSize().width - 15,
+                     caption->getPositionY() - 6);
     bg->addChild(bar);
 
     auto* round = dynamic_cast<GameScene*>(getParent());

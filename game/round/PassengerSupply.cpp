@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/nodes/Sprite.h"
-#include "game/app/StageManager.h"
 #include "game/round/BlockObj.h"
 #include "game/round/GameScene.h"
+#include "game/session/StageManager.h"
 
 using namespace engine;
 
@@ -126,14 +126,16 @@ void PassengerSupply::moveToNextBlock() {
 
 bool PassengerSupply::isBlockPool(BlockObj* block) const {
     Node* pool = scene_.getChildByTag(GameScene::TAG_POOL);
-    const Vec2 centre = block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
+    const Vec2 centre =
+        block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
     return pool && pool->getBoundingBox().containsPoint(centre);
 }
 
 bool PassengerSupply::isTrashBox(BlockObj* block) const {
     Node* trash = scene_.getChildByTag(GameScene::TAG_TRASH);
     if (!trash) return false;
-    const Vec2 centre = block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
+    const Vec2 centre =
+        block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
     if (!trash->getBoundingBox().containsPoint(centre)) return false;
     log("ゴミ箱");
     return true;

@@ -6,16 +6,16 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/MenuItemToggle.h"
-#include "game/app/GameFont.h"
-#include "game/app/ModalLayer.h"
-#include "game/app/Navigation.h"
-#include "game/app/PressedButton.h"
-#include "game/app/StageManager.h"
-#include "game/app/WindowFrame.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/round/ConditionText.h"
 #include "game/round/GameScene.h"
+#include "game/session/SceneRouter.h"
+#include "game/session/StageManager.h"
+#include "game/ui/GameFont.h"
+#include "game/ui/ModalLayer.h"
+#include "game/ui/PressedButton.h"
+#include "game/ui/WindowFrame.h"
 
 using namespace engine;
 
@@ -92,7 +92,8 @@ Node* PauseWindow::buildMainWindow(Node& modal) {
     music->setPosition(bgm->getPositionX() + bgm->getContentSize().width / 2 + 30, bgm->getPositionY());
 
     Label* se = text("SE", 48);
-    se->setPosition(se->getContentSize().width / 2 + 50, bgm->getPositionY() - height(bgm) / 2 - 100 - height(se) / 2);
+    se->setPosition(se->getContentSize().width / 2 + 50,
+                    bgm->getPositionY() - height(bgm) / 2 - 100 - height(se) / 2);
     window->addChild(se);
     MenuItemToggle* effects = soundToggle(sound->getSe(), [sound](Ref*) {
         if (sound->getSe() == 1) {
@@ -118,7 +119,7 @@ void PauseWindow::buildExitMenu(Node& modal) {
         AudioManager::getInstance()->clickSe();
         StageManager::getInstance()->resetData();
         NativeLauncher::hideNendNativeAdForSetting();
-        Navigation::showStageSelect();
+        SceneRouter::go(Destination::STAGE_SELECT);
     });
     mapReturn->setAnchorPoint({1, 0});
     mapReturn->setPosition(w / 2 - 5, 120);
@@ -136,14 +137,16 @@ void PauseWindow::buildExitMenu(Node& modal) {
 
 void PauseWindow::buildConditionsWindow(Node& modal, const Node& mainWindow) {
     Node* window = WindowFrame::create(WINDOW_W, CONDITIONS_H);
-    window->setPosition(mainWindow.getPositionX(), mainWindow.getPositionY() + WINDOW_H / 2 + CONDITIONS_H / 2 + 10);
+    window->setPosition(mainWindow.getPositionX(),
+                        mainWindow.getPositionY() + WINDOW_H / 2 + CONDITIONS_H / 2 + 10);
     modal.addChild(window);
     const float ch = CONDITIONS_H;
     const auto& achievements = scene_.getAchievements();
     auto starLine = [&](int k) {
         std::string words = "★" + std::to_string(k + 1) + ":";
         if (k < static_cast<int>(achievements.size())) {
-            words += ConditionText::achievement(StageManager::ACHIEVEMENT_CONDITIONS_FOR_GAMESCENE, achievements[k]);
+            words += ConditionText::achievement(StageManager::ACHIEVEMENT_CONDITIONS_FOR_GAMESCENE,
+                                                achievements[k]);
         }
         Label* label = text(words, 24);
         label->setAnchorPoint({0, 0.5f});
@@ -159,7 +162,8 @@ void PauseWindow::buildConditionsWindow(Node& modal, const Node& mainWindow) {
 
     const auto& clears = scene_.getClearConditions();
     const std::string goal =
-        clears.empty() ? "" : ConditionText::clear(StageManager::CLEAR_CONDITIONS_FOR_GAMESCENE, clears.front());
+        clears.empty() ? ""
+                       : ConditionText::clear(StageManager::CLEAR_CONDITIONS_FOR_GAMESCENE, clears.front());
     Label* clear = text("クリア条件:" + goal, 24, Color4B(217, 0, 0, 255));
     clear->setAnchorPoint({0, 0.5f});
     clear->setPosition(70, star1->getPositionY() + height(star1) / 2 + height(clear) / 2 - 4);

@@ -18,17 +18,17 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/ProgressTo.h"
 #include "engine/nodes/Sprite.h"
-#include "game/app/Config.h"
-#include "game/app/GameFont.h"
-#include "game/app/ModalLayer.h"
-#include "game/app/Navigation.h"
-#include "game/app/PressedButton.h"
-#include "game/app/StageManager.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/platform/ShareText.h"
 #include "game/progress/AudioManager.h"
 #include "game/round/ConditionText.h"
 #include "game/round/GameScene.h"
+#include "game/session/SceneRouter.h"
+#include "game/session/StageManager.h"
+#include "game/ui/Config.h"
+#include "game/ui/GameFont.h"
+#include "game/ui/ModalLayer.h"
+#include "game/ui/PressedButton.h"
 
 using namespace engine;
 
@@ -58,15 +58,17 @@ std::string screenName(const char* pattern) {
 
 ResultWindow::ResultWindow(GameScene& scene) : scene_(scene) {}
 
-ModalLayer* ResultWindow::layer() const { return scene_.getChildByTag<ModalLayer>(GameScene::TAG_RESULT_WINDOW); }
+ModalLayer* ResultWindow::layer() const {
+    return scene_.getChildByTag<ModalLayer>(GameScene::TAG_RESULT_WINDOW);
+}
 
 void ResultWindow::showResult() {
     ModalLayer* modal = ModalLayer::create();
     modal->setOpacity(0);
     scene_.addChild(modal, GameScene::TAG_RESULT_WINDOW, GameScene::TAG_RESULT_WINDOW);
     AudioManager::getInstance()->playBgm(scene_.isClear() ? "bgm/success.mp3" : "bgm/failed.mp3", false);
-    modal->runAction(Sequence::create(
-        {FadeTo::create(0.5f, 180), DelayTime::create(0.2f), CallFunc::create([this] { scene_.showResultData(); })}));
+    modal->runAction(Sequence::create({FadeTo::create(0.5f, 180), DelayTime::create(0.2f),
+                                       CallFunc::create([this] { scene_.showResultData(); })}));
 }
 
 void ResultWindow::showResultData() {
@@ -79,7 +81,8 @@ void ResultWindow::showResultData() {
 
     Sprite* background = Sprite::create("result/result_bg.png");
     const float bh = background->getContentSize().height;
-    background->setPosition(size.width / 2, header->getPositionY() - header->getContentSize().height - bh / 2 - 30);
+    background->setPosition(size.width / 2,
+                            header->getPositionY() - header->getContentSize().height - bh / 2 - 30);
     background->setName("ResultBg");
     modal->addChild(background);
 
@@ -92,7 +95,8 @@ void ResultWindow::showResultData() {
 
 void ResultWindow::addStamp(ModalLayer& modal, Sprite& background, bool cleared) {
     const Size size = modal.getContentSize();
-    const Vec2 landing(background.getPositionX(), background.getPositionY() + background.getContentSize().height / 2);
+    const Vec2 landing(background.getPositionX(),
+                       background.getPositionY() + background.getContentSize().height / 2);
     Sprite* stamp = Sprite::create(cleared ? "result/success.png" : "result/failed.png");
     Action* entrance = nullptr;
     if (cleared) {
@@ -103,16 +107,18 @@ void ResultWindow::addStamp(ModalLayer& modal, Sprite& background, bool cleared)
         glow->setPosition(stamp->getContentSize().width / 2, stamp->getContentSize().height / 2);
         glow->setBlendMode(BlendMode::Additive);
         stamp->addChild(glow);
-        entrance = Sequence::create({Spawn::create({ScaleTo::create(0.3f, 1.0f), MoveTo::create(0.3f, landing)}),
-                                     CallFunc::create([this, glow] {
-                                         scene_.showResultClearAnim(glow);
-                                         scene_.showResultStar();
-                                     })});
+        entrance =
+            Sequence::create({Spawn::create({ScaleTo::create(0.3f, 1.0f), MoveTo::create(0.3f, landing)}),
+                              CallFunc::create([this, glow] {
+                                  scene_.showResultClearAnim(glow);
+                                  scene_.showResultStar();
+                              })});
         NativeLauncher::sendScreen(screenName("Clear_%d_%d"));
     } else {
         stamp->setOpacity(0);
         stamp->setPosition(landing);
-        entrance = Sequence::create({FadeIn::create(0.7f), CallFunc::create([this] { scene_.showResultStar(); })});
+        entrance =
+            Sequence::create({FadeIn::create(0.7f), CallFunc::create([this] { scene_.showResultStar(); })});
         NativeLauncher::sendScreen(screenName("GameOver_%d_%d"));
     }
     modal.addChild(stamp);
@@ -136,9 +142,10 @@ void ResultWindow::addStarFrames(Sprite& background, float ruleY) {
         frame->setPosition(x + 50 + fs.width / 2, ruleY - fs.height / 2);
         frame->setName(starFrameName(i));
         background.addChild(frame);
-        const std::string caption = i < static_cast<int>(achievements.size())
-                                        ? ConditionText::achievement(StageManager::ACHIEVEMENT_CONDITIONS, achievements[i])
-                                        : "";
+        const std::string caption =
+            i < static_cast<int>(achievements.size())
+                ? ConditionText::achievement(StageManager::ACHIEVEMENT_CONDITIONS, achievements[i])
+                : "";
         Label* label = navyLabel(caption, 23);
         label->setHorizontalAlignment(TextHAlignment::CENTER);
         label->setLineHeight(23);
@@ -167,15 +174,16 @@ void ResultWindow::addScoreAndShares(Sprite& background) {
     MenuItemSprite* facebook = PressedButton::create("sns/fb.png", [this](Ref*) {
         NativeLauncher::openFacebookDialog(baseText_, Config::getSnsFileName());
     });
-    MenuItemSprite* line = PressedButton::create("sns/line.png", [this](Ref*) {
-        NativeLauncher::openLineDialog(linkedText_);
-    });
+    MenuItemSprite* line =
+        PressedButton::create("sns/line.png", [this](Ref*) { NativeLauncher::openLineDialog(linkedText_); });
     const float y = caption->getPositionY();
     twitter->setPosition(bs.width - 215 + twitter->getContentSize().width / 2, y);
     facebook->setPosition(twitter->getPositionX() + twitter->getContentSize().width / 2 +
-                              facebook->getContentSize().width / 2 + 5, y);
+                              facebook->getContentSize().width / 2 + 5,
+                          y);
     line->setPosition(facebook->getPositionX() + facebook->getContentSize().width / 2 +
-                          line->getContentSize().width / 2 + 5, y);
+                          line->getContentSize().width / 2 + 5,
+                      y);
     Menu* shares = Menu::create(twitter, facebook, line);
     shares->setPosition(0, 0);
     background.addChild(shares);
@@ -187,7 +195,7 @@ void ResultWindow::addButtons(ModalLayer& modal) {
         AudioManager::getInstance()->clickSe();
         NativeLauncher::hideAMoAdRectangle();
         StageManager::getInstance()->resetData();
-        Navigation::retryRound();
+        SceneRouter::go(Destination::ROUND);
     });
     retry->setAnchorPoint({1, 0});
     retry->setPosition(w / 2 - 5, 120);
@@ -195,7 +203,7 @@ void ResultWindow::addButtons(ModalLayer& modal) {
         AudioManager::getInstance()->clickSe();
         NativeLauncher::hideAMoAdRectangle();
         StageManager::getInstance()->resetData();
-        Navigation::showStageSelect();
+        SceneRouter::go(Destination::STAGE_SELECT);
     });
     ok->setAnchorPoint({0, 0});
     ok->setPosition(w / 2 + 5, 120);
@@ -205,7 +213,8 @@ void ResultWindow::addButtons(ModalLayer& modal) {
 }
 
 void ResultWindow::showResultClearAnim(Sprite* glow) {
-    glow->runAction(Sequence::create({FadeTo::create(0.3f, 255), DelayTime::create(0.2f), FadeTo::create(0.3f, 0)}));
+    glow->runAction(
+        Sequence::create({FadeTo::create(0.3f, 255), DelayTime::create(0.2f), FadeTo::create(0.3f, 0)}));
 }
 
 void ResultWindow::showResultStar() {

@@ -6,12 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "game/app/GameFont.h"
-#include "game/app/StageManager.h"
 #include "game/round/BlockObj.h"
 #include "game/round/FloatingText.h"
 #include "game/round/GameScene.h"
 #include "game/round/HeaderLayer.h"
+#include "game/session/StageManager.h"
+#include "game/ui/GameFont.h"
 
 using namespace engine;
 
@@ -39,9 +39,15 @@ void ScoreKeeper::decScore(int points) {
 }
 
 void ScoreKeeper::decScore(int points, BlockObj* block) {
-    FloatingText text{"-" + std::to_string(withItem(points)), 24, Color4B(251, 208, 29, 255),
-                      Color4B(255, 0, 0, 255), 3, 130, true};
-    const Vec2 centre = block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
+    FloatingText text{"-" + std::to_string(withItem(points)),
+                      24,
+                      Color4B(251, 208, 29, 255),
+                      Color4B(255, 0, 0, 255),
+                      3,
+                      130,
+                      true};
+    const Vec2 centre =
+        block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
     text.showAt(&scene_, centre, GameScene::TAG_FLOATING_SCORE);
 }
 

@@ -1,18 +1,18 @@
 #include "game/round/StarSlots.h"
 
+#include <algorithm>
+
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/actions/JumpBy.h"
 #include "engine/core/actions/ScaleTo.h"
 #include "engine/core/actions/Spawn.h"
 #include "engine/nodes/Sprite.h"
-#include "game/app/StageManager.h"
 #include "game/progress/DataManager.h"
 #include "game/round/ComboBook.h"
 #include "game/round/ConditionText.h"
-
-#include <algorithm>
 #include "game/round/GameScene.h"
+#include "game/session/StageManager.h"
 
 using namespace engine;
 
@@ -23,7 +23,9 @@ const char* const STAR_NAME = "AchieveStar";
 
 StarSlots::StarSlots(GameScene& scene) : scene_(scene) {}
 
-Node* StarSlots::slot(int achievement) const { return scene_.getChildByTag(GameScene::TAG_STAR_0 - achievement); }
+Node* StarSlots::slot(int achievement) const {
+    return scene_.getChildByTag(GameScene::TAG_STAR_0 - achievement);
+}
 
 int StarSlots::type(int achievement) const {
     const auto& list = scene_.getAchievements();
@@ -106,7 +108,8 @@ bool StarSlots::comboStands(int index) const {
     const int a = number("BlockA");
     const int b = number("BlockB");
     for (const ComboRecord& record : scene_.getComboList()) {
-        if ((a == record.numberA || a == record.numberB) && (b == record.numberA || b == record.numberB)) return true;
+        if ((a == record.numberA || a == record.numberB) && (b == record.numberA || b == record.numberB))
+            return true;
     }
     return false;
 }

@@ -5,9 +5,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
-#include "game/app/GameFont.h"
-#include "game/app/ModalLayer.h"
 #include "game/platform/NativeLauncher.h"
+#include "game/ui/GameFont.h"
+#include "game/ui/ModalLayer.h"
 
 namespace {
 const char* const LOAD_KEY = "MovieLoad";
@@ -17,7 +17,8 @@ const char* const COUNTDOWN_KEY = "MovieCountdown";
 DesktopMovieAd::DesktopMovieAd() { load(); }
 
 DesktopMovieAd::~DesktopMovieAd() {
-    if (engine::Director* director = engine::Director::peekInstance()) director->getScheduler()->unscheduleAll(this);
+    if (engine::Director* director = engine::Director::peekInstance())
+        director->getScheduler()->unscheduleAll(this);
     if (overlay_) overlay_->removeFromParent();
 }
 

@@ -8,11 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/testing/GalleryScene.h"
 #include "game/app/GameApp.h"
-#include "game/app/StageManager.h"
-#include "game/platform/NativeLauncher.h"
-#include "host/desktop/DesktopHost.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/platform/NativeLauncher.h"
 #include "game/round/GameScene.h"
+#include "game/session/StageManager.h"
+#include "host/desktop/DesktopHost.h"
 
 using namespace engine;
 
@@ -28,9 +28,11 @@ struct GameOptions {
     bool gallery = false;
 
     void addTo(CommandLine& commandLine) {
-        commandLine.addOption("--round", "LINE STAGE", "start straight in the round of that station",
-                              [this](const std::string& value) { return parseRound(value); }, 2);
-        commandLine.addOption("--items", "LIST", "buy items for the round: time, score, rare (comma-separated)",
+        commandLine.addOption(
+            "--round", "LINE STAGE", "start straight in the round of that station",
+            [this](const std::string& value) { return parseRound(value); }, 2);
+        commandLine.addOption("--items", "LIST",
+                              "buy items for the round: time, score, rare (comma-separated)",
                               [this](const std::string& value) { return parseItems(value); });
         commandLine.addFlag("--autoplay", "let the autoplay player play the round and print its summary",
                             [this] { autoplay = true; });
@@ -70,7 +72,8 @@ struct GameOptions {
 
 std::string autoplayShotDir(const AppRunner& runner) {
     const std::string& chosen = runner.getOptions().screenshotDir;
-    const std::string dir = chosen.empty() ? (std::filesystem::temp_directory_path() / "tsumekomi-autoplay").string() : chosen;
+    const std::string dir =
+        chosen.empty() ? (std::filesystem::temp_directory_path() / "tsumekomi-autoplay").string() : chosen;
     std::error_code ignored;
     std::filesystem::create_directories(dir, ignored);
     return dir;
@@ -104,7 +107,8 @@ int main(int argc, char** argv) {
             return nullptr;
         }
         if (options.autoplay || demo) {
-            const std::string shots = demo || !engineOptions.screenshotDir.empty() ? autoplayShotDir(runner) : "";
+            const std::string shots =
+                demo || !engineOptions.screenshotDir.empty() ? autoplayShotDir(runner) : "";
             if (!shots.empty()) log("autoplay screenshots go to %s", shots.c_str());
             runner.runUntilQuit();
             autoplayer = std::make_unique<AutoPlayer>(

@@ -2,8 +2,8 @@
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Plist.h"
-#include "game/app/StageManager.h"
 #include "game/progress/DataManager.h"
+#include "game/session/StageManager.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -44,7 +44,8 @@ TEST_F(SaveDataTest, FirstStartHasDefaults) {
     const int stations[4] = {23, 17, 23, 21};
     for (int area = 0; area < 4; ++area) {
         EXPECT_EQ(data.getClearState(area, 0), OPENED);
-        for (int stage = 1; stage < stations[area]; ++stage) EXPECT_EQ(data.getClearState(area, stage), LOCKED);
+        for (int stage = 1; stage < stations[area]; ++stage)
+            EXPECT_EQ(data.getClearState(area, stage), LOCKED);
         EXPECT_EQ(data.getStageClearNum(area), 0);
         EXPECT_FALSE(data.isAreaClear(area));
     }
@@ -96,9 +97,11 @@ TEST_F(SaveDataTest, FilesFollowTheKeyTables) {
     EXPECT_EQ(stage.at("_saiCurStage").asInt(), 7);
     EXPECT_EQ(stage.at("_ymtCurStage").asInt(), 0);
     EXPECT_EQ(stage.at("_chuo").asValueVector().size(), 23u);
-    EXPECT_EQ(stage.at("_saikyo").asValueVector()[0],
-              Value(ValueMap{{"state", 2}, {"best_score", 4321}, {"achieve01", false}, {"achieve02", false},
-                             {"achieve03", true}}));
+    EXPECT_EQ(stage.at("_saikyo").asValueVector()[0], Value(ValueMap{{"state", 2},
+                                                                     {"best_score", 4321},
+                                                                     {"achieve01", false},
+                                                                     {"achieve02", false},
+                                                                     {"achieve03", true}}));
 
     restart();
     EXPECT_EQ(data.getCoin(), 12);
@@ -111,7 +114,10 @@ TEST_F(SaveDataTest, FilesFollowTheKeyTables) {
 TEST_F(SaveDataTest, ShortSavedLineGrowsWithTheDataAndMissingLineGetsDefaults) {
     ValueVector chuo;
     for (int i = 0; i < 10; ++i) {
-        chuo.emplace_back(ValueMap{{"state", 2}, {"best_score", 100}, {"achieve01", true}, {"achieve02", false},
+        chuo.emplace_back(ValueMap{{"state", 2},
+                                   {"best_score", 100},
+                                   {"achieve01", true},
+                                   {"achieve02", false},
                                    {"achieve03", false}});
     }
     FileUtils::getInstance()->writeValueMapToFile({{"_chuo", chuo}}, dir.path() + "stage.plist");
@@ -143,7 +149,10 @@ TEST_F(SaveDataTest, DamagedSaveFallsBackToThePreviousCopyThenToDefaults) {
     data.save();  // first good file
     data.addCoin(2);
     data.save();  // keeps the 5-coin file as its previous copy
-    const struct { const char* what; const char* text; } damage[] = {
+    const struct {
+        const char* what;
+        const char* text;
+    } damage[] = {
         {"truncated", "<?xml version=\"1.0\"?><plist><dict><key>_coin</key><integ"},
         {"garbage", "\x01\x02 not a plist at all"},
         {"wrong root", "<plist><array><integer>1</integer></array></plist>"},

@@ -2,31 +2,41 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Director.h"
-#include "engine/testing/ScenarioDriver.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UserDefault.h"
 #include "engine/media/AudioEngine.h"
-#include "game/app/StageManager.h"
+#include "engine/testing/ScenarioDriver.h"
+#include "game/app/Navigation.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
 #include "game/round/BlockObj.h"
 #include "game/round/GameScene.h"
+#include "game/session/StageManager.h"
 
 // A round of the fixture's stations (tests/round/fixture/data), at a 768 x 1024 frame so
 // that design points and touches coincide. Pictures come from the built assets.
 class RoundFixture : public ::testing::Test {
 protected:
     // Stations of the fixture's Yamanote file.
-    enum Station { CAR_5X4 = 0, CAR_4X4 = 1, SHORT_15S = 2, CAR_7X6 = 3, CAR_5X2 = 4, TWO_STARS = 5, FIRST_AND_LAST_STARS = 6, LAST = 22 };
+    enum Station {
+        CAR_5X4 = 0,
+        CAR_4X4 = 1,
+        SHORT_15S = 2,
+        CAR_7X6 = 3,
+        CAR_5X2 = 4,
+        TWO_STARS = 5,
+        FIRST_AND_LAST_STARS = 6,
+        LAST = 22
+    };
     static constexpr float FRAME = 1.0f / 30;
     using Cells = std::vector<std::pair<int, int>>;
 
@@ -36,6 +46,7 @@ protected:
             {768, 1024}, {TSUMEKOMI_SOURCE_DIR "/tests/round/fixture/", TSUMEKOMI_BINARY_DIR "/assets/"}, 7});
         resetGame();
         DataManager::getInstance()->stageLoad();
+        Navigation::install();
     }
 
     void TearDown() override {

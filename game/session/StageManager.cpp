@@ -1,4 +1,4 @@
-#include "game/app/StageManager.h"
+#include "game/session/StageManager.h"
 
 const char* const StageManager::CLEAR_CONDITIONS[3] = {
     "制限時間内にスコア%s以上にする",
@@ -43,36 +43,52 @@ void StageManager::resetData() {
 
 std::string StageManager::getAreaName() const {
     switch (getArea()) {
-        case SAIKYO: return "埼京線";
-        case CHUO: return "中央線";
-        case SOBU: return "総武線";
-        default: return "山手線";
+        case SAIKYO:
+            return "埼京線";
+        case CHUO:
+            return "中央線";
+        case SOBU:
+            return "総武線";
+        default:
+            return "山手線";
     }
 }
 
 int StageManager::getMaxStage() const { return getMaxStage(getArea()); }
 
-int StageManager::getMaxStage(int area) {
-    return area >= 0 && area < 4 ? STATIONS_PER_LINE[area] : 0;
-}
+int StageManager::getMaxStage(int area) { return area >= 0 && area < 4 ? STATIONS_PER_LINE[area] : 0; }
 
 void StageManager::setIsNewStage(bool on) {
     switch (getArea()) {
-        case YAMANOTE: setIsNewStageYmt(on); break;
-        case SAIKYO: setIsNewStageSai(on); break;
-        case CHUO: setIsNewStageCh(on); break;
-        case SOBU: setIsNewStageSo(on); break;
-        default: break;
+        case YAMANOTE:
+            setIsNewStageYmt(on);
+            break;
+        case SAIKYO:
+            setIsNewStageSai(on);
+            break;
+        case CHUO:
+            setIsNewStageCh(on);
+            break;
+        case SOBU:
+            setIsNewStageSo(on);
+            break;
+        default:
+            break;
     }
 }
 
 bool StageManager::getIsNewStage() const {
     switch (getArea()) {
-        case YAMANOTE: return getIsNewStageYmt();
-        case SAIKYO: return getIsNewStageSai();
-        case CHUO: return getIsNewStageCh();
-        case SOBU: return getIsNewStageSo();
-        default: return false;
+        case YAMANOTE:
+            return getIsNewStageYmt();
+        case SAIKYO:
+            return getIsNewStageSai();
+        case CHUO:
+            return getIsNewStageCh();
+        case SOBU:
+            return getIsNewStageSo();
+        default:
+            return false;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/app/Config.h"
+#include "game/ui/Config.h"
 
 #include <cstdio>
 #include <vector>

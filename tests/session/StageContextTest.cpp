@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/app/Config.h"
-#include "game/app/StageManager.h"
+#include "game/session/StageManager.h"
+#include "game/ui/Config.h"
 
 class StageContextTest : public ::testing::Test {
 protected:
@@ -14,7 +14,8 @@ TEST_F(StageContextTest, FreshContextIsTheFirstStationOfTheYamanoteLine) {
     EXPECT_EQ(stages.getStage(), 0);
     EXPECT_EQ(stages.getAreaName(), "山手線");
     EXPECT_EQ(stages.getMaxStage(), 23);
-    EXPECT_FALSE(stages.getIsScoreUp() || stages.getIsAddTime() || stages.getIsRareBlock() || stages.getIsNewStage());
+    EXPECT_FALSE(stages.getIsScoreUp() || stages.getIsAddTime() || stages.getIsRareBlock() ||
+                 stages.getIsNewStage());
 }
 
 TEST_F(StageContextTest, ResetDataDropsOnlyTheItems) {
@@ -47,7 +48,10 @@ TEST_F(StageContextTest, NewStageFlagFollowsTheCurrentLine) {
 }
 
 TEST_F(StageContextTest, StationsPerLine) {
-    const struct { int area, stations; const char* name; } lines[] = {
+    const struct {
+        int area, stations;
+        const char* name;
+    } lines[] = {
         {0, 23, "山手線"}, {1, 17, "埼京線"}, {2, 23, "中央線"}, {3, 21, "総武線"}, {-1, 0, "山手線"}};
     for (const auto& line : lines) {
         stages.setArea(3 - line.area);  // the argument, not the current line, counts
@@ -58,7 +62,10 @@ TEST_F(StageContextTest, StationsPerLine) {
 }
 
 TEST(NumberFormat, GroupsDigitsByThree) {
-    const struct { int value; const char* text; } cases[] = {
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {9999, "9,999"}, {10000, "10,000"}, {1000005, "1,000,005"}};
+    const struct {
+        int value;
+        const char* text;
+    } cases[] = {{0, "0"},        {999, "999"},      {1000, "1,000"},
+                 {9999, "9,999"}, {10000, "10,000"}, {1000005, "1,000,005"}};
     for (const auto& c : cases) EXPECT_EQ(Config::numberFormat(c.value), c.text) << c.value;
 }

@@ -1,4 +1,4 @@
-#include "game/app/WindowFrame.h"
+#include "game/ui/WindowFrame.h"
 
 using namespace engine;
 

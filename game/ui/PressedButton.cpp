@@ -1,4 +1,4 @@
-#include "game/app/PressedButton.h"
+#include "game/ui/PressedButton.h"
 
 #include "engine/nodes/Sprite.h"
 

@@ -1,0 +1,12 @@
+#pragma once
+
+// The screens a screen may ask for. Which scene class stands behind each is the app's
+// business, so no screen needs to include another screen's folder.
+enum class Destination {
+    SPLASH,
+    LOADING,
+    TITLE,
+    AREA_SELECT,
+    STAGE_SELECT,  // the current line's map
+    ROUND,         // a new round of the current station
+};

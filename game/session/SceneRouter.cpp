@@ -1,0 +1,17 @@
+#include "game/session/SceneRouter.h"
+
+#include "engine/core/Log.h"
+
+namespace {
+SceneRouter* installed = nullptr;
+}
+
+void SceneRouter::install(SceneRouter* router) { installed = router; }
+
+void SceneRouter::go(Destination destination) {
+    if (!installed) {
+        engine::log("no scene router: destination %d ignored", static_cast<int>(destination));
+        return;
+    }
+    installed->show(destination);
+}
