@@ -6,6 +6,7 @@
 #include "engine/media/AudioEngine.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "game/app/Navigation.h"
+#include "game/platform/HouseAdManager.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
@@ -46,6 +47,7 @@ bool GameApp::applicationDidFinishLaunching() {
     preloadEffects();
     DataManager::getInstance()->load();
     DataManager::getInstance()->stageLoad();
+    HouseAdManager::getInstance()->requestInfo();
     Navigation::install();
     Scene* first = firstScene_();
     if (!first) return false;

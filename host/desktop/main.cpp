@@ -9,6 +9,7 @@
 #include "engine/testing/GalleryScene.h"
 #include "game/app/GameApp.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/platform/HouseAdManager.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/round/GameScene.h"
 #include "game/session/StageManager.h"
@@ -36,6 +37,9 @@ struct GameOptions {
                               [this](const std::string& value) { return parseItems(value); });
         commandLine.addFlag("--autoplay", "let the autoplay player play the round and print its summary",
                             [this] { autoplay = true; });
+        commandLine.addOption(
+            "--house-ads", "BASE-URL", "the house-ad server (http://host:port), or off",
+            [](const std::string& value) { return HouseAdManager::getInstance()->setEndpoint(value); });
         commandLine.addFlag("--gallery", "show the engine's gallery of every node kind instead of the game",
                             [this] { gallery = true; });
     }

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,8 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/media/HttpClient.h"
-
-extern char** environ;
+#include "tests/support/LocalServer.h"
 
 using namespace engine;
 
@@ -36,47 +32,15 @@ int unusedPort() {
 // Starts tests/http/test_server.py and drives frames until replies come.
 class HttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        int out[2];
-        ASSERT_EQ(::pipe(out), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        const std::string script = TSUMEKOMI_SOURCE_DIR "/tests/http/test_server.py";
-        char* argv[] = {const_cast<char*>("python3"), const_cast<char*>(script.c_str()), nullptr};
-        const int spawned = posix_spawnp(&server, "python3", &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        ASSERT_EQ(spawned, 0);
-        FILE* lines = ::fdopen(out[0], "r");
-        char line[256] = {};
-        const bool read = std::fgets(line, sizeof line, lines) != nullptr;
-        std::fclose(lines);
-        int port = 0;
-        ASSERT_TRUE(read && std::sscanf(line, "Serving HTTP on 127.0.0.1 port %d", &port) == 1) << line;
-        base = "http://127.0.0.1:" + std::to_string(port);
-    }
-
+    void SetUp() override { ASSERT_FALSE(base.empty()) << "the test server did not start"; }
     void TearDown() override {
         client.reset();
         Director::reset();
-        if (server > 0) {
-            ::kill(server, SIGTERM);
-            ::waitpid(server, nullptr, 0);
-        }
     }
 
-    // Frames of 1/30 s until `done` holds, or a wall-clock guard runs out.
     template <typename Done>
     bool runFramesUntil(Done done) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > giveUp) return false;
-            Director::getInstance()->mainLoop(1.0f / 30);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // real I/O happens meanwhile
-        }
-        return true;
+        return LocalServer::runFramesUntil(done);
     }
 
     std::optional<HttpResponse> get(HttpRequest request) {
@@ -86,8 +50,8 @@ protected:
         return reply;
     }
 
-    pid_t server = 0;
-    std::string base;
+    LocalServer server{{"python3", TSUMEKOMI_SOURCE_DIR "/tests/http/test_server.py"}};
+    const std::string& base = server.base();
     std::unique_ptr<HttpClient> client = std::make_unique<HttpClient>();
 };
 

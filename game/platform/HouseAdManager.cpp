@@ -1,0 +1,139 @@
+#include "game/platform/HouseAdManager.h"
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/media/HttpClient.h"
+#include "game/platform/HouseAdPicture.h"
+#include "game/platform/HouseAdReply.h"
+#include "game/platform/NativeLauncher.h"
+
+using namespace engine;
+
+namespace {
+
+HttpRequest getRequest(const std::string& url, size_t maxBytes) {
+    HttpRequest request;
+    request.url = url;
+    request.headers = {HouseAdManager::CONTENT_TYPE};
+    request.maxBodyBytes = maxBytes;
+    return request;
+}
+
+// Ads that share a file name share one picture, fetched once.
+template <typename Ad>
+void cachePictures(std::vector<Ad>& ads, std::set<std::string>& fetched) {
+    for (Ad& ad : ads) {
+        ad.imagePath = HouseAdPicture::cachePath(HouseAdManager::getFileName(ad.imageUrl));
+        if (ad.imagePath.empty()) {
+            log("house ad picture name refused: %s", ad.imageUrl.c_str());
+            continue;
+        }
+        if (FileUtils::getInstance()->isFileExist(ad.imagePath)) {
+            log("fileあり");
+            continue;
+        }
+        if (!fetched.insert(ad.imagePath).second) continue;
+        const std::string path = ad.imagePath;
+        HttpClient::getInstance()->send(
+            getRequest(ad.imageUrl, HouseAdManager::MAX_PICTURE_BYTES), [path](const HttpResponse& response) {
+                if (!response.succeeded) {
+                    log("house ad picture not fetched: %s", response.error.c_str());
+                    return;
+                }
+                HouseAdPicture::save(response.body, path);
+            });
+    }
+}
+
+// A fresh shuffle on every call, then every picture must be on disk.
+template <typename Ad>
+bool shuffleAndCheck(std::vector<Ad>& ads) {
+    if (ads.empty()) return false;
+    std::mt19937 generator(std::random_device{}());
+    for (size_t i = 1; i < ads.size(); ++i) {
+        std::uniform_int_distribution<size_t> pick(0, i);
+        std::swap(ads[i], ads[pick(generator)]);
+    }
+    return std::all_of(ads.begin(), ads.end(), [](const Ad& ad) {
+        return !ad.imagePath.empty() && FileUtils::getInstance()->isFileExist(ad.imagePath);
+    });
+}
+
+}  // namespace
+
+HouseAdManager* HouseAdManager::getInstance() {
+    static HouseAdManager manager;
+    return &manager;
+}
+
+HouseAdManager::HouseAdManager() {
+    if (!setEndpoint(TSUMEKOMI_HOUSE_ADS))
+        log("house ads: the built-in endpoint \"%s\" is not a server", TSUMEKOMI_HOUSE_ADS);
+}
+
+bool HouseAdManager::setEndpoint(const std::string& base) {
+    if (base == "off") {
+        endpoint_.clear();
+        return true;
+    }
+    const size_t scheme = base.rfind("http://", 0) == 0 ? 7 : base.rfind("https://", 0) == 0 ? 8 : 0;
+    const bool hostAndPort =
+        scheme && base.size() > scheme && base.find_first_of("/?#@ \t\r\n", scheme) == std::string::npos;
+    if (hostAndPort) endpoint_ = base;
+    return hostAndPort;
+}
+
+void HouseAdManager::requestInfo() {
+    if (endpoint_.empty()) return;
+    HttpClient::getInstance()->send(getRequest(endpoint_ + INFO_PATH, MAX_REPLY_BYTES),
+                                    [this](const HttpResponse& response) { onInfo(response); });
+}
+
+void HouseAdManager::onInfo(const HttpResponse& response) {
+    if (!response.succeeded) {
+        log("house ads: unavailable (%s)", response.error.c_str());
+        return;
+    }
+    std::optional<HouseAdReply> reply =
+        HouseAdReply::parse(std::string(response.body.begin(), response.body.end()));
+    if (!reply) {
+        log("house ads: the reply is not a JSON object");
+        return;
+    }
+    houseAds_.insert(houseAds_.end(), reply->ads.begin(), reply->ads.end());
+    banners_.insert(banners_.end(), reply->banners.begin(), reply->banners.end());
+    popUp_ = reply->popUp;
+    log("house ads: %zu ads, %zu banners, pop-up version %d", houseAds_.size(), banners_.size(),
+        popUp_.version);
+    cachingHouseAdImg();
+    cachingHouseAdBannerImg();
+}
+
+bool HouseAdManager::checkHouseAd() { return shuffleAndCheck(houseAds_); }
+bool HouseAdManager::checkHouseAdBanner() { return shuffleAndCheck(banners_); }
+void HouseAdManager::cachingHouseAdImg() { cachePictures(houseAds_, fetched_); }
+void HouseAdManager::cachingHouseAdBannerImg() { cachePictures(banners_, fetched_); }
+
+std::string HouseAdManager::getFileName(const std::string& address) {
+    const size_t slash = address.rfind('/');
+    return slash == std::string::npos ? address : address.substr(slash + 1);
+}
+
+bool HouseAdManager::isInstalled(const HouseAd& ad) const { return NativeLauncher::isInstalled(ad.appId); }
+
+void HouseAdManager::removeInstalled() {
+    std::erase_if(houseAds_, [this](const HouseAd& ad) { return isInstalled(ad); });
+}
+
+void HouseAdManager::reset() {
+    houseAds_.clear();
+    banners_.clear();
+    popUp_ = PopUp{};
+    fetched_.clear();
+    endpoint_.clear();
+    setEndpoint(TSUMEKOMI_HOUSE_ADS);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/platform/HouseAd.h"
+#include "game/platform/HouseAdBanner.h"
+#include "game/platform/PopUp.h"
+
+namespace engine {
+struct HttpResponse;
+}
+
+// The maker's other apps, promoted on the title, the settings and pause windows and the
+// loading screen. One info request per launch; the pictures are cached in the writable
+// folder under their file names and never fetched again.
+class HouseAdManager {
+public:
+    static constexpr const char* INFO_PATH = "/tsumekomiTrain/info.php";
+    static constexpr const char* CONTENT_TYPE = "Content-Type: application/json; charset=utf-8";
+    static constexpr size_t MAX_REPLY_BYTES = 256 * 1024;
+    static constexpr size_t MAX_PICTURE_BYTES = 4 * 1024 * 1024;
+
+    static HouseAdManager* getInstance();
+
+    // The server's scheme, host and port ("http://127.0.0.1:8080"), or "off" for none;
+    // false (and no change) for anything else.
+    bool setEndpoint(const std::string& base);
+    const std::string& getEndpoint() const { return endpoint_; }
+
+    void requestInfo();
+    bool checkHouseAd();
+    HouseAd getHouseAd() const { return houseAds_.front(); }
+    bool checkHouseAdBanner();
+    HouseAdBanner getHouseAdBanner() const { return banners_.front(); }
+    bool checkPopUp() const { return popUp_.version > 0; }
+    PopUp getPopUp() const { return popUp_; }
+
+    void cachingHouseAdImg();
+    void cachingHouseAdBannerImg();
+    static std::string getFileName(const std::string& address);
+
+    bool isInstalled(const HouseAd& ad) const;
+    void removeInstalled();
+
+    // Back to a fresh process with the built-in endpoint (tests).
+    void reset();
+
+private:
+    HouseAdManager();
+    void onInfo(const engine::HttpResponse& response);
+
+    std::string endpoint_;
+    std::vector<HouseAd> houseAds_;
+    std::vector<HouseAdBanner> banners_;
+    PopUp popUp_;
+    std::set<std::string> fetched_;  // cache paths requested in this process
+};

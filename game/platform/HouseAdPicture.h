@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The cache of house-ad pictures in the writable folder. Picture addresses come from the
+// network, so only a plain file name of our own choosing is ever written.
+class HouseAdPicture {
+public:
+    static constexpr int MAX_SIDE = 2048;
+
+    // The cache path for that file name, or "" when the name may not be written: anything
+    // but letters, digits, '-', '_' and '.', a leading dot, not .png or .jpg, or the name of
+    // one of the game's own files.
+    static std::string cachePath(const std::string& fileName);
+    // Decodes the reply and writes it through a temporary file renamed into place, so a
+    // crash never leaves half a picture under the cached name.
+    static bool save(const std::vector<uint8_t>& bytes, const std::string& path);
+};
