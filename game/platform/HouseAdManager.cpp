@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/media/HttpClient.h"
 #include "game/platform/HouseAdPicture.h"
-#include "game/platform/HouseAdReply.h"
 #include "game/platform/NativeLauncher.h"
 
 using namespace engine;
@@ -104,9 +103,13 @@ void HouseAdManager::onInfo(const HttpResponse& response) {
         log("house ads: the reply is not a JSON object");
         return;
     }
-    houseAds_.insert(houseAds_.end(), reply->ads.begin(), reply->ads.end());
-    banners_.insert(banners_.end(), reply->banners.begin(), reply->banners.end());
-    popUp_ = reply->popUp;
+    takeReply(*reply);
+}
+
+void HouseAdManager::takeReply(const HouseAdReply& reply) {
+    houseAds_.insert(houseAds_.end(), reply.ads.begin(), reply.ads.end());
+    banners_.insert(banners_.end(), reply.banners.begin(), reply.banners.end());
+    popUp_ = reply.popUp;
     log("house ads: %zu ads, %zu banners, pop-up version %d", houseAds_.size(), banners_.size(),
         popUp_.version);
     cachingHouseAdImg();

@@ -6,6 +6,7 @@
 
 #include "game/platform/HouseAd.h"
 #include "game/platform/HouseAdBanner.h"
+#include "game/platform/HouseAdReply.h"
 #include "game/platform/PopUp.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ public:
     const std::string& getEndpoint() const { return endpoint_; }
 
     void requestInfo();
+    // What a successful info reply does: keep its records, then cache their pictures.
+    void takeReply(const HouseAdReply& reply);
     bool checkHouseAd();
     HouseAd getHouseAd() const { return houseAds_.front(); }
     bool checkHouseAdBanner();

@@ -28,7 +28,8 @@ void forward(void (Host::*method)(Params...), Args&&... args) {
     if (Host* host = currentHost().get()) (host->*method)(std::forward<Args>(args)...);
 }
 
-void createNativeAd(void (Host::*create)(float, float, float, float), const NativeAdFrame::Placement& placement) {
+void createNativeAd(void (Host::*create)(float, float, float, float),
+                    const NativeAdFrame::Placement& placement) {
     Host* host = currentHost().get();
     if (!host) return;
     const NativeAdFrame frame = NativeAdFrame::of(placement, NativeAdFrame::View::fromDirector());
@@ -104,7 +105,9 @@ void NativeLauncher::showNendNativeAdForSetting() { forward(&Host::showNendNativ
 
 void NativeLauncher::hideNendNativeAdForSetting() { forward(&Host::hideNendNativeAdForSetting); }
 
-void NativeLauncher::initAMoAdRectangle() { createNativeAd(&Host::createNendNativeAdForResult, NativeAdFrame::RESULT); }
+void NativeLauncher::initAMoAdRectangle() {
+    createNativeAd(&Host::createNendNativeAdForResult, NativeAdFrame::RESULT);
+}
 
 void NativeLauncher::showAMoAdRectangle() { forward(&Host::showNendNativeAdForResult); }
 
@@ -132,7 +135,8 @@ void NativeLauncher::completeMovieReward() {
     data->save();
     const engine::Node* layer = menuLayerOnScreen();
     if (!layer) return;
-    if (CoinDisplay* statusBar = statusBarOf(*layer)) statusBar->updateCoin(data->getCoin() - reservedCoins(*layer));
+    if (CoinDisplay* statusBar = statusBarOf(*layer))
+        statusBar->updateCoin(data->getCoin() - reservedCoins(*layer));
 }
 
 void NativeLauncher::bgmPause() { AudioManager::getInstance()->pauseBgm(); }

@@ -6,6 +6,7 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/MenuItemToggle.h"
+#include "game/platform/HouseAdButton.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/round/ConditionText.h"
@@ -110,6 +111,14 @@ Node* PauseWindow::buildMainWindow(Node& modal) {
 
     const float y2 = se->getPositionY() - height(se) / 2 - 60;
     rules->drawSegment({20, y2}, {ww - 20, y2}, 1, RULE_GREEN);
+    if (MenuItemSprite* ad = HouseAdButton::forHouseAd("GameScene_")) {
+        ad->setAnchorPoint({0, 0.5f});
+        ad->setPosition(ww / 2 + 5, se->getPositionY() - height(se) / 2 - 140);
+        ad->setName("HouseAd");
+        Menu* ads = Menu::create(ad);
+        ads->setPosition(0, 0);
+        window->addChild(ads);
+    }
     return window;
 }
 
