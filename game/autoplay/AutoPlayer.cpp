@@ -5,15 +5,14 @@
 #include <optional>
 
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "game/data/ComboTable.h"
+#include "game/data/StageDataReader.h"
 #include "game/round/BlockObj.h"
-#include "game/round/ComboBook.h"
-#include "game/round/ConditionText.h"
 #include "game/round/GameScene.h"
-#include "game/round/StageDataReader.h"
 #include "game/session/StageManager.h"
+#include "game/ui/ConditionText.h"
 
 using namespace engine;
 
@@ -84,16 +83,11 @@ void addCombos(PackPlanner& planner, const GameScene& round) {
     for (const ConditionRecord& goal : round.getAchievements()) {
         if (ConditionText::type(goal) == 3) wanted.push_back(ConditionText::target(goal));
     }
-    const ValueVector table = FileUtils::getInstance()->getValueVectorFromFile(ComboBook::COMBO_FILE);
+    const std::vector<Combo>& table = ComboTable::shared().entries();
     for (int index = 0; index < static_cast<int>(table.size()); ++index) {
-        const ValueMap& entry = table[static_cast<size_t>(index)].asValueMap();
-        auto number = [&](const char* key) {
-            auto it = entry.find(key);
-            return it == entry.end() ? -1 : it->second.asInt();
-        };
+        const Combo& combo = table[static_cast<size_t>(index)];
         const bool star = std::find(wanted.begin(), wanted.end(), index) != wanted.end();
-        planner.addCombo(number("BlockA"), number("BlockB"),
-                         number("Score") + (star ? STAR_COMBO_POINTS : 0));
+        planner.addCombo(combo.blockA, combo.blockB, combo.score + (star ? STAR_COMBO_POINTS : 0));
     }
 }
 }  // namespace

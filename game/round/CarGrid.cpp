@@ -11,7 +11,7 @@
 #include "game/round/BlockObj.h"
 #include "game/round/FloatingText.h"
 #include "game/round/GameScene.h"
-#include "game/round/RideRate.h"
+#include "game/rules/RideRate.h"
 #include "game/session/StageManager.h"
 
 using namespace engine;

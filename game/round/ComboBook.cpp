@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Label.h"
+#include "game/data/ComboTable.h"
 #include "game/round/BlockObj.h"
 #include "game/round/GameScene.h"
 
@@ -57,34 +57,23 @@ void ComboBook::comboBlocks(BlockObj* block) {
 }
 
 void ComboBook::combo(BlockObj* a, BlockObj* b) {
-    const ValueVector table = FileUtils::getInstance()->getValueVectorFromFile(COMBO_FILE);
-    for (const Value& item : table) {
-        const ValueMap& entry = item.asValueMap();
-        auto number = [&](const char* key) {
-            auto it = entry.find(key);
-            return it == entry.end() ? -1 : it->second.asInt();
-        };
-        const int blockA = number("BlockA");
-        const int blockB = number("BlockB");
-        const int score = number("Score");
-        ComboRecord record;
-        if (blockA == a->getBlockNumber() && blockB == b->getBlockNumber()) {
-            record = {a, a->getBlockNumber(), b, b->getBlockNumber(), score};
-        } else if (blockB == a->getBlockNumber() && blockA == b->getBlockNumber()) {
-            record = {b, b->getBlockNumber(), a, a->getBlockNumber(), score};
-        } else {
-            continue;
-        }
-        list_.push_back(record);
-        log("！！コンボ発生！！");
-        log("BlockA:%d, BlockB:%d, Score:%d", record.numberA, record.numberB, record.score);
-        a->addLite();
-        b->addLite();
-        scene_.addScore(record.score);
-        updateCounter();
+    const Combo* formed = ComboTable::shared().formedBy(a->getBlockNumber(), b->getBlockNumber());
+    if (!formed) {
+        log("*** コンボ未発生 ***");
         return;
     }
-    log("*** コンボ未発生 ***");
+    // The record lists the pair in the table's order.
+    const bool asListed = formed->blockA == a->getBlockNumber() && formed->blockB == b->getBlockNumber();
+    BlockObj* first = asListed ? a : b;
+    BlockObj* second = asListed ? b : a;
+    const ComboRecord record{first, first->getBlockNumber(), second, second->getBlockNumber(), formed->score};
+    list_.push_back(record);
+    log("！！コンボ発生！！");
+    log("BlockA:%d, BlockB:%d, Score:%d", record.numberA, record.numberB, record.score);
+    a->addLite();
+    b->addLite();
+    scene_.addScore(record.score);
+    updateCounter();
 }
 
 bool ComboBook::isOverlapCombo(BlockObj* a, BlockObj* b) const {

@@ -7,12 +7,10 @@
 class BlockObj;
 class GameScene;
 
-// The combos of a round: pairs of neighbouring passengers listed in "data/combo.plist".
+// The combos of a round: pairs of neighbouring passengers listed in the combo table.
 // Combos of cars that have left stay in the list until the round ends.
 class ComboBook {
 public:
-    static constexpr const char* COMBO_FILE = "data/combo.plist";
-
     explicit ComboBook(GameScene& scene);
 
     void comboBlocks(BlockObj* block);

@@ -17,6 +17,8 @@
 #include "engine/core/actions/Sequence.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
+#include "game/data/ComboTable.h"
+#include "game/data/StageDataReader.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
@@ -28,7 +30,6 @@
 #include "game/round/PauseWindow.h"
 #include "game/round/ResultWindow.h"
 #include "game/round/ScoreKeeper.h"
-#include "game/round/StageDataReader.h"
 #include "game/round/StarSlots.h"
 #include "game/session/StageManager.h"
 #include "game/ui/PressedButton.h"
@@ -128,6 +129,10 @@ bool GameScene::init() {
 }
 
 bool GameScene::readStageData() {
+    if (const std::string& error = ComboTable::shared().error(); !error.empty()) {
+        lastErrorText() = error;
+        return false;
+    }
     std::string error;
     auto entry =
         StageDataReader::readEntry(getStageFileName(), stageManager_->getStage(), readsTimeLimit(), error);

@@ -9,7 +9,7 @@
 #include "game/platform/HouseAdButton.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
-#include "game/round/ConditionText.h"
+#include "game/ui/ConditionText.h"
 #include "game/round/GameScene.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Value.h"
+#include "game/data/PassengerKind.h"
+#include "game/data/StageEntry.h"
 
 class BlockObj;
 namespace engine {
@@ -12,16 +13,6 @@ class Sprite;
 
 // Plain records of a round, known inside GameScene by the names BlockData, CellState,
 // ComboList and TrainScore.
-
-// A passenger kind usable in a round.
-struct PassengerKind {
-    int number = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<int> blockXs;
-    std::vector<int> blockYs;
-    std::string imageFilename;
-};
 
 // One cell of the car grid.
 struct GridCell {
@@ -44,6 +35,3 @@ struct CarTally {
     int score = 0;
     int rideRate = 0;
 };
-
-// A clear or achievement condition: {"ConditionType": int, "Score": int}.
-using ConditionRecord = engine::ValueMap;

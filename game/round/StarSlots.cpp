@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/actions/JumpBy.h"
 #include "engine/core/actions/ScaleTo.h"
 #include "engine/core/actions/Spawn.h"
 #include "engine/nodes/Sprite.h"
+#include "game/data/ComboTable.h"
 #include "game/progress/DataManager.h"
-#include "game/round/ComboBook.h"
-#include "game/round/ConditionText.h"
 #include "game/round/GameScene.h"
 #include "game/session/StageManager.h"
+#include "game/ui/ConditionText.h"
 
 using namespace engine;
 
@@ -98,15 +97,10 @@ void StarSlots::achievePackedVehicle() {
 }
 
 bool StarSlots::comboStands(int index) const {
-    const ValueVector table = FileUtils::getInstance()->getValueVectorFromFile(ComboBook::COMBO_FILE);
-    if (index < 0 || index >= static_cast<int>(table.size())) return false;
-    const ValueMap& entry = table[index].asValueMap();
-    auto number = [&](const char* key) {
-        auto it = entry.find(key);
-        return it == entry.end() ? -1 : it->second.asInt();
-    };
-    const int a = number("BlockA");
-    const int b = number("BlockB");
+    const Combo* wanted = ComboTable::shared().at(index);
+    if (!wanted) return false;
+    const int a = wanted->blockA;
+    const int b = wanted->blockB;
     for (const ComboRecord& record : scene_.getComboList()) {
         if ((a == record.numberA || a == record.numberB) && (b == record.numberA || b == record.numberB))
             return true;

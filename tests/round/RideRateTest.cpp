@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/round/RideRate.h"
+#include "game/rules/RideRate.h"
 
 TEST(RideRate, FloorsInSinglePrecision) {
     const struct { int occupied, cells, rate; } cases[] = {

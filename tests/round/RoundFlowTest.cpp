@@ -1,8 +1,9 @@
-#include "tests/round/RoundFixture.h"
-
+#include "engine/core/FileUtils.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "tests/round/RoundFixture.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -14,7 +15,8 @@ protected:
     std::string seconds() const { return headerBg()->getChildByName<Label>("TimerNum")->getString(); }
     float bar() const { return headerBg()->getChildByName<ProgressTimer>("Timer")->getPercentage(); }
     MenuItem* nextTrainButton() const {
-        return round_->getChildByTag(GameScene::TAG_NEXT_TRAIN_MENU)->getChildByName<MenuItem>("NextTrainBtn");
+        return round_->getChildByTag(GameScene::TAG_NEXT_TRAIN_MENU)
+            ->getChildByName<MenuItem>("NextTrainBtn");
     }
 };
 
@@ -131,7 +133,10 @@ TEST_F(RoundFlowTest, PausingFreezesTheTimer) {
 }
 
 TEST_F(RoundFlowTest, BadStationDataRefusesTheRoundNamingFileEntryAndKey) {
-    const struct { int area, stage; const char* message; } cases[] = {
+    const struct {
+        int area, stage;
+        const char* message;
+    } cases[] = {
         {0, 99, "data/yamanote_stage.plist: station 99: no such entry"},
         {1, 0, "data/saikyo_stage.plist: station 0: key \"width\" is missing"},
         {1, 1, "data/saikyo_stage.plist: station 1: key \"width\" is not an integer"},
@@ -143,4 +148,18 @@ TEST_F(RoundFlowTest, BadStationDataRefusesTheRoundNamingFileEntryAndKey) {
         EXPECT_NE(GameScene::lastError().find(c.message), std::string::npos) << GameScene::lastError();
         EXPECT_TRUE(log().contains(c.message));
     }
+}
+
+TEST_F(RoundFlowTest, ABadComboTableRefusesTheRound) {
+    TempFolder data;
+    data.write("data/combo.plist",
+               "<plist><array><dict><key>BlockA</key><integer>4</integer></dict></array></plist>");
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    files->addSearchPath(data.path(), true);
+    EXPECT_EQ(GameScene::createScene(), nullptr);
+    const char* message = "data/combo.plist: combo 0: key \"BlockB\" is missing";
+    EXPECT_EQ(GameScene::lastError(), message);
+    EXPECT_TRUE(log().contains(message));
+    files->setSearchPaths(paths);
 }

@@ -45,7 +45,7 @@ std::optional<std::string> DataChecker::readSource(const std::string& name, bool
 
 void DataChecker::checkData() {
     catalog_.read(readPlist(Catalog::FILE).value_or(Value(engine::ValueVector{})), faults_);
-    if (auto root = readPlist(ComboTable::FILE)) combos_.read(*root, catalog_, faults_);
+    if (auto root = readPlist(ComboTableChecker::FILE)) combos_.read(*root, catalog_, faults_);
     if (auto root = readPlist(BlockSets::FILE)) sets_.read(*root, catalog_, faults_);
     checkStages();
     if (auto root = readPlist(BlockTextChecker::FILE)) {

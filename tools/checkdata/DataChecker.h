@@ -8,7 +8,7 @@
 #include "engine/core/Value.h"
 #include "tools/checkdata/BlockSets.h"
 #include "tools/checkdata/Catalog.h"
-#include "tools/checkdata/ComboTable.h"
+#include "tools/checkdata/ComboTableChecker.h"
 #include "tools/checkdata/Faults.h"
 
 namespace checkdata {
@@ -43,7 +43,7 @@ private:
     Faults faults_;
     std::vector<std::string> notes_;
     Catalog catalog_;
-    ComboTable combos_;
+    ComboTableChecker combos_;
     BlockSets sets_;
 };
 

@@ -22,7 +22,7 @@ std::string carSize(int columns, int rows) { return std::to_string(columns) + " 
 
 }  // namespace
 
-StageChecker::StageChecker(const Catalog& catalog, const BlockSets& sets, const ComboTable& combos, Faults& faults)
+StageChecker::StageChecker(const Catalog& catalog, const BlockSets& sets, const ComboTableChecker& combos, Faults& faults)
     : catalog_(catalog), sets_(sets), combos_(combos), faults_(faults) {}
 
 std::vector<Station> StageChecker::checkLine(const Value& root, const std::string& file, int stations) {
@@ -156,7 +156,7 @@ void StageChecker::checkTarget(int type, std::optional<int> target, const Place&
 
 void StageChecker::checkComboStar(int index, const Place& place, const Station& station, const Kind& kind) {
     if (!combos_.isIndex(index)) {
-        faults_.add(place, "combo index " + std::to_string(index) + " is not in " + ComboTable::FILE);
+        faults_.add(place, "combo index " + std::to_string(index) + " is not in " + ComboTableChecker::FILE);
         return;
     }
     const Combo* combo = combos_.find(index);

@@ -7,7 +7,7 @@
 #include "engine/core/Value.h"
 #include "tools/checkdata/BlockSets.h"
 #include "tools/checkdata/Catalog.h"
-#include "tools/checkdata/ComboTable.h"
+#include "tools/checkdata/ComboTableChecker.h"
 #include "tools/checkdata/Faults.h"
 
 namespace checkdata {
@@ -27,7 +27,7 @@ struct Station {
 // draw has passengers to serve and stars that can be won.
 class StageChecker {
 public:
-    StageChecker(const Catalog& catalog, const BlockSets& sets, const ComboTable& combos, Faults& faults);
+    StageChecker(const Catalog& catalog, const BlockSets& sets, const ComboTableChecker& combos, Faults& faults);
 
     // A line's file; its entries are returned for further checks (those that read).
     std::vector<Station> checkLine(const engine::Value& root, const std::string& file, int stations);
@@ -51,7 +51,7 @@ private:
 
     const Catalog& catalog_;
     const BlockSets& sets_;
-    const ComboTable& combos_;
+    const ComboTableChecker& combos_;
     Faults& faults_;
 };
 

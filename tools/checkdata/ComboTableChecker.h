@@ -5,22 +5,17 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "game/data/ComboTable.h"
 #include "tools/checkdata/Catalog.h"
 #include "tools/checkdata/Faults.h"
 
 namespace checkdata {
 
-struct Combo {
-    int blockA = 0;
-    int blockB = 0;
-    int score = 0;
-    std::string name;
-};
-
-// The combo table "data/combo.plist"; achievements of type 3 name its entries by index.
-class ComboTable {
+// The game's combo table read for the checker: every fault of every entry is reported, and
+// entries that did not read keep their index (achievements of type 3 name entries by index).
+class ComboTableChecker {
 public:
-    static constexpr const char* FILE = "data/combo.plist";
+    static constexpr const char* FILE = ComboTable::FILE;
     static constexpr int MIN_ENTRIES = 20;
 
     void read(const engine::Value& root, const Catalog& catalog, Faults& faults);

@@ -4,19 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/round/RoundData.h"
-
-// One station's entry of a stage file.
-struct StageEntry {
-    std::string name;
-    std::string nameEn;
-    int width = 0;
-    int height = 0;
-    int timeLimit = 0;
-    std::vector<int> blockTable;
-    std::vector<ConditionRecord> clearConditions;
-    std::vector<ConditionRecord> achievements;
-};
+#include "game/data/PassengerKind.h"
+#include "game/data/StageEntry.h"
 
 // Reads the stage files and the passenger catalogue strictly; a malformed file yields an
 // error naming file, entry and key instead of a half-read round.

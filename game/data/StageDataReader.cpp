@@ -1,8 +1,8 @@
-#include "game/round/StageDataReader.h"
+#include "game/data/StageDataReader.h"
 
 #include <algorithm>
 
-#include "game/round/DataFileReader.h"
+#include "game/data/DataFileReader.h"
 
 using engine::ValueMap;
 using engine::ValueVector;
@@ -51,12 +51,14 @@ std::optional<StageEntry> StageDataReader::readEntry(const std::string& file, in
             for (int i = 0; i < static_cast<int>(table->size()); ++i) {
                 const engine::Value& value = (*table)[i];
                 if (value.getType() != engine::Value::Type::Integer) {
-                    error = file + ": " + where + ": key \"block_table\" holds a value that is not an integer";
+                    error =
+                        file + ": " + where + ": key \"block_table\" holds a value that is not an integer";
                     return std::nullopt;
                 }
                 entry.blockTable.push_back(value.asInt());
             }
-            readConditions(reader, *station, "clear_conditions", "condtions_type", where, entry.clearConditions) &&
+            readConditions(reader, *station, "clear_conditions", "condtions_type", where,
+                           entry.clearConditions) &&
                 readConditions(reader, *station, "achievement", "conditions_type", where, entry.achievements);
         }
     }

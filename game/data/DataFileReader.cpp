@@ -1,4 +1,4 @@
-#include "game/round/DataFileReader.h"
+#include "game/data/DataFileReader.h"
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Plist.h"

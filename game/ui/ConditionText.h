@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/round/RoundData.h"
+#include "game/data/StageEntry.h"
 
 // Words for a station's conditions, from the condition text tables of StageManager.
 struct ConditionText {

@@ -1,9 +1,8 @@
-#include "game/round/ConditionText.h"
+#include "game/ui/ConditionText.h"
 
 #include <cstdio>
 
-#include "engine/core/FileUtils.h"
-#include "game/round/ComboBook.h"
+#include "game/data/ComboTable.h"
 #include "game/ui/Config.h"
 
 using namespace engine;
@@ -27,11 +26,8 @@ int ConditionText::type(const ConditionRecord& record) { return field(record, "C
 int ConditionText::target(const ConditionRecord& record) { return field(record, "Score"); }
 
 std::string ConditionText::comboName(int index) {
-    const ValueVector table = FileUtils::getInstance()->getValueVectorFromFile(ComboBook::COMBO_FILE);
-    if (index < 0 || index >= static_cast<int>(table.size())) return "";
-    const ValueMap& entry = table[index].asValueMap();
-    auto it = entry.find("ComboName");
-    return it == entry.end() ? "" : it->second.asString();
+    const Combo* combo = ComboTable::shared().at(index);
+    return combo ? combo->name : "";
 }
 
 std::string ConditionText::achievement(const char* const (&table)[4], const ConditionRecord& record) {

@@ -1,4 +1,4 @@
-#include "tools/checkdata/ComboTable.h"
+#include "tools/checkdata/ComboTableChecker.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,15 +9,7 @@ namespace checkdata {
 
 using engine::Value;
 
-namespace {
-
-bool samePair(const Combo& c, int a, int b) {
-    return (c.blockA == a && c.blockB == b) || (c.blockA == b && c.blockB == a);
-}
-
-}  // namespace
-
-void ComboTable::read(const Value& root, const Catalog& catalog, Faults& faults) {
+void ComboTableChecker::read(const Value& root, const Catalog& catalog, Faults& faults) {
     entries_.clear();
     if (root.getType() != Value::Type::Vector) {
         faults.add(Place{FILE}, "the root is not an array");
@@ -28,18 +20,19 @@ void ComboTable::read(const Value& root, const Catalog& catalog, Faults& faults)
         faults.add(Place{FILE}, "has " + std::to_string(list.size()) + " combos, fewer than " +
                                     std::to_string(MIN_ENTRIES));
     }
-    for (size_t i = 0; i < list.size(); ++i) entries_.push_back(readEntry(list[i], static_cast<int>(i), catalog, faults));
+    for (size_t i = 0; i < list.size(); ++i)
+        entries_.push_back(readEntry(list[i], static_cast<int>(i), catalog, faults));
     checkPairsAreUnique(faults);
     checkRequiredPairs(faults);
 }
 
-const Combo* ComboTable::find(int index) const {
+const Combo* ComboTableChecker::find(int index) const {
     if (!isIndex(index) || !entries_[index]) return nullptr;
     return &*entries_[index];
 }
 
-std::optional<Combo> ComboTable::readEntry(const Value& value, int index, const Catalog& catalog,
-                                           Faults& faults) const {
+std::optional<Combo> ComboTableChecker::readEntry(const Value& value, int index, const Catalog& catalog,
+                                                  Faults& faults) const {
     const StrictMap entry(value, Place{FILE}.atEntry(index), faults);
     if (!entry.isMap()) return std::nullopt;
     auto a = entry.integer("BlockA");
@@ -49,7 +42,8 @@ std::optional<Combo> ComboTable::readEntry(const Value& value, int index, const 
     bool ok = a && b && score && name;
     for (auto [key, number] : {std::pair{"BlockA", a}, std::pair{"BlockB", b}}) {
         if (number && !catalog.isNumber(*number)) {
-            faults.add(entry.place().atKey(key), "combo index " + std::to_string(*number) + " is no passenger");
+            faults.add(entry.place().atKey(key),
+                       "combo index " + std::to_string(*number) + " is no passenger");
             ok = false;
         }
     }
@@ -61,12 +55,12 @@ std::optional<Combo> ComboTable::readEntry(const Value& value, int index, const 
     return Combo{*a, *b, *score, *name};
 }
 
-void ComboTable::checkPairsAreUnique(Faults& faults) const {
+void ComboTableChecker::checkPairsAreUnique(Faults& faults) const {
     // The first entry that matches a pair wins, so a repeated pair could never form.
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (!entries_[i]) continue;
         for (size_t j = 0; j < i; ++j) {
-            if (entries_[j] && samePair(*entries_[j], entries_[i]->blockA, entries_[i]->blockB)) {
+            if (entries_[j] && entries_[j]->pairs(entries_[i]->blockA, entries_[i]->blockB)) {
                 faults.add(Place{FILE}.atEntry(static_cast<int>(i)),
                            "repeats the pair of entry " + std::to_string(j) + " and can never form");
                 break;
@@ -75,15 +69,16 @@ void ComboTable::checkPairsAreUnique(Faults& faults) const {
     }
 }
 
-bool ComboTable::hasPair(int a, int b) const {
-    return std::ranges::any_of(entries_, [&](const auto& c) { return c && samePair(*c, a, b); });
+bool ComboTableChecker::hasPair(int a, int b) const {
+    return std::ranges::any_of(entries_, [&](const auto& c) { return c && c->pairs(a, b); });
 }
 
-void ComboTable::checkRequiredPairs(Faults& faults) const {
+void ComboTableChecker::checkRequiredPairs(Faults& faults) const {
     // The training round teaches the delinquents' combo; the texts promise the Buddha and
     // the angel; one passenger forms a combo with its own kind.
     if (!hasPair(4, 8)) faults.add(Place{FILE}, "has no combo of the two delinquents (4 and 8)");
-    if (!hasPair(0, 2)) faults.add(Place{FILE}, "has no combo of the sleeping Buddha and the angel (0 and 2)");
+    if (!hasPair(0, 2))
+        faults.add(Place{FILE}, "has no combo of the sleeping Buddha and the angel (0 and 2)");
     if (std::ranges::none_of(entries_, [](const auto& c) { return c && c->blockA == c->blockB; })) {
         faults.add(Place{FILE}, "has no combo of a passenger with its own kind");
     }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+// A clear or achievement condition: {"ConditionType": int, "Score": int}.
+using ConditionRecord = engine::ValueMap;
+
+// One station's entry of a stage file.
+struct StageEntry {
+    std::string name;
+    std::string nameEn;
+    int width = 0;
+    int height = 0;
+    int timeLimit = 0;
+    std::vector<int> blockTable;
+    std::vector<ConditionRecord> clearConditions;
+    std::vector<ConditionRecord> achievements;
+};
