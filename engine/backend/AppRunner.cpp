@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/StopSignals.h"
 #include "engine/backend/WindowBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
@@ -131,6 +132,8 @@ std::unique_ptr<Backend> AppRunner::openBackend(bool headless) const {
 
 int AppRunner::run(int argc, const char* const* argv, Application& app) {
     current = this;
+    quitRequested_ = false;
+    const StopSignals stopSignals;
     std::string error = commandLine_.parse(argc, argv);
     if (error.empty() && options_.help) {
         std::cout << commandLine_.usage();
@@ -155,7 +158,8 @@ int AppRunner::run(int argc, const char* const* argv, Application& app) {
     if (backend && app.applicationDidFinishLaunching()) {
         std::unique_ptr<ScriptPlayer> player;
         if (script) player = std::make_unique<ScriptPlayer>(std::move(*script), *backend);
-        status = loop(*backend, player.get(), headless);
+        status = loop(*backend, player.get(), headless, stopSignals);
+        app.applicationWillQuit();
     }
     backend_ = nullptr;
     // The scene tree lets go of its textures while the renderer still holds their copies.
@@ -165,7 +169,7 @@ int AppRunner::run(int argc, const char* const* argv, Application& app) {
 
 bool AppRunner::saveScreenshot(const std::string& path) { return backend_ && backend_->saveScreenshot(path); }
 
-int AppRunner::loop(Backend& backend, ScriptPlayer* player, bool headless) {
+int AppRunner::loop(Backend& backend, ScriptPlayer* player, bool headless, const StopSignals& stopSignals) {
     const float interval = Director::getInstance()->getAnimationInterval();
     // A script alone ends the run when it ends; a window alone runs until it is closed.
     const float seconds = options_.seconds ? *options_.seconds
@@ -177,6 +181,8 @@ int AppRunner::loop(Backend& backend, ScriptPlayer* player, bool headless) {
         if (!backend.handleEvents()) break;
         const bool scriptGoesOn = player && player->beforeFrame();
         if (quitRequested_) return exitCode_;
+        // Ended by a signal: the status a shell expects of it, after the quit path has run.
+        if (const int signal = stopSignals.received()) return 128 + signal;
         if (!scriptGoesOn && frame >= frames) break;
         backend.step();
     }

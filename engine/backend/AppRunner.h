@@ -12,6 +12,7 @@ namespace engine {
 class Application;
 class Backend;
 class ScriptPlayer;
+class StopSignals;
 
 // Runs an application on the desktop: reads the options, sets up the log, the random
 // sources and the folders, picks the window or the headless backend and drives the
@@ -50,7 +51,8 @@ public:
     const Options& getOptions() const { return options_; }
 
     // The process exit status: 0, 2 for a bad option or script, 1 when the run failed,
-    // or what requestQuit asked for.
+    // 128 + the signal when Ctrl-C or SIGTERM ended it, or what requestQuit asked for.
+    // However the frame loop ends, the application hears applicationWillQuit first.
     int run(int argc, const char* const* argv, Application& app);
     // Ends the run before the next frame.
     void requestQuit(int exitCode = 0);
@@ -69,7 +71,7 @@ private:
     std::string prepare();
     std::unique_ptr<Backend> openBackend(bool headless) const;
     void installSearchPaths() const;
-    int loop(Backend& backend, ScriptPlayer* player, bool headless);
+    int loop(Backend& backend, ScriptPlayer* player, bool headless, const StopSignals& stopSignals);
 
     std::string program_;
     std::string builtInAssetDir_;

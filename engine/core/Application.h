@@ -20,6 +20,9 @@ public:
     // The phone hid the app / showed it again. Stopping the frame loop is the app's call.
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
+    // The run is ending (the window closed, Ctrl-C, SIGTERM, the game's own quit): the
+    // last moment to keep what the player did.
+    virtual void applicationWillQuit() {}
     // The back key (Esc on the desktop).
     virtual void onBackKey() {}
 };

@@ -57,8 +57,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
 void GameApp::applicationDidEnterBackground() {
     Director::getInstance()->stopAnimation();
-    DataManager::getInstance()->save();
-    DataManager::getInstance()->stageSave();
+    saveProgress();
     AudioManager::getInstance()->pauseBgm();
     unloadEffects();
     // Every trip away pushes both reminders back to their full length.
@@ -78,6 +77,13 @@ void GameApp::applicationWillEnterForeground() {
     Node* layer = scene ? scene->getTopLayer() : nullptr;
     if (!layer || layer->getName() != "GameScene") return;
     if (auto* round = dynamic_cast<GameScene*>(layer)) round->gameForeground();
+}
+
+void GameApp::applicationWillQuit() { saveProgress(); }
+
+void GameApp::saveProgress() {
+    DataManager::getInstance()->save();
+    DataManager::getInstance()->stageSave();
 }
 
 void GameApp::preloadEffects() {

@@ -20,6 +20,7 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    void applicationWillQuit() override;
 
     struct Reminder {
         int id;
@@ -31,6 +32,7 @@ public:
     static const char* const EFFECTS[8];
 
 private:
+    static void saveProgress();
     static void preloadEffects();
     static void unloadEffects();
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
-#include "tests/support/TempFolder.h"
 #include "engine/backend/AppRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
@@ -12,6 +12,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -32,12 +33,14 @@ public:
         scene->addChild(layer);
         return scene;
     }
+    void applicationWillQuit() override { ++quits; }
     void frame() {
         ++frames;
         if (atFrame && frames == atFrameNumber) atFrame();
     }
     bool launched = false;
     int frames = 0;
+    int quits = 0;
     int atFrameNumber = 0;
     std::function<void()> atFrame;
 };
@@ -98,6 +101,31 @@ TEST_F(AppRunnerTest, QuitRequestEndsTheRunWithItsStatus) {
     app.atFrame = [] { AppRunner::getInstance()->requestQuit(3); };
     EXPECT_EQ(run({"--seconds", "5"}), 3);
     EXPECT_EQ(app.frames, 5);
+}
+
+TEST_F(AppRunnerTest, EveryEndOfTheRunGoesThroughTheQuitPath) {
+    const struct {
+        const char* how;
+        std::function<void()> end;
+        int status;
+    } ends[] = {
+        {"game time over", nullptr, 0},
+        {"quit request", [] { AppRunner::getInstance()->requestQuit(3); }, 3},
+        {"Ctrl-C", [] { std::raise(SIGINT); }, 128 + SIGINT},
+        {"SIGTERM", [] { std::raise(SIGTERM); }, 128 + SIGTERM},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.how);
+        app.frames = app.quits = 0;
+        app.atFrameNumber = 5;
+        app.atFrame = e.end;
+        EXPECT_EQ(run({"--seconds", "1"}), e.status);
+        EXPECT_EQ(app.quits, 1);
+    }
+    // Outside a run the signals are the process's own again.
+    struct sigaction now {};
+    sigaction(SIGTERM, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
 TEST_F(AppRunnerTest, AssetsComeFirstThenBuiltInThenTheWritableFolder) {
