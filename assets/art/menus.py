@@ -153,8 +153,8 @@ add("tutorial/icon_pr.png", 60, 64, lambda doc: train_icon(doc, TRAINING.tone), 
 @picture("stage_select/st_play_bg.png", 540, 720, group="menus")
 def stage_window(doc):
     w, h = doc.w, doc.h
-    doc.add(rect(4, 8, w - 6, h - 8, r=30, fill="#000000", opacity=0.18))
-    doc.add(plate(0, 0, w - 2, h - 6, r=30, fill=PAPER, sw=5))
+    doc.add(rect(4, 5, w - 6, h - 5, r=30, fill="#000000", opacity=0.18))
+    doc.add(plate(0, 0, w - 2, h - 3, r=30, fill=PAPER, sw=5))
     band = doc.linear([(0, NAVY_T.light), (1, NAVY_T.base)])
     doc.add(path(f"M7,130 L7,37 Q7,7 37,7 L{w - 39},7 Q{w - 9},7 {w - 9},37 L{w - 9},130Z", fill=band))
     doc.add(rect(7, 124, w - 16, 8, fill=mix(NAVY_T.base, INK, 0.3)))
@@ -162,7 +162,7 @@ def stage_window(doc):
     doc.add(train_front(doc, 64, 30, 58, 72, BLUE))
     # soft bands behind the sections
     doc.add(rect(18, 214, w - 38, 124, r=16, fill="#f6f0e4"))
-    doc.add(rect(18, 540, w - 38, 140, r=16, fill="#f6f0e4"))
+    doc.add(rect(18, 540, w - 38, 164, r=16, fill="#f6f0e4"))
 
 
 @picture("stage_select/time_icon.png", 44, 44, group="menus")
@@ -186,37 +186,38 @@ def check_mark(doc):
 
 
 def item_frame(doc, tone):
-    doc.add(rect(3, 6, 104, 76, r=16, fill="#000000", opacity=0.15))
-    doc.add(rect(3, 3, 104, 76, r=16, fill=mix(tone.light, WHITE, 0.4), stroke=INK, stroke_width=3.5))
-    doc.add(rect(9, 9, 92, 16, r=8, fill=WHITE, opacity=0.5))
+    doc.add(rect(3, 6, 104, 58, r=14, fill="#000000", opacity=0.15))
+    doc.add(rect(3, 3, 104, 58, r=14, fill=mix(tone.light, WHITE, 0.4), stroke=INK, stroke_width=3.5))
+    doc.add(rect(9, 9, 92, 12, r=6, fill=WHITE, opacity=0.5))
 
 
-@picture("stage_select/item_00.png", 110, 84, group="menus")
+# Short enough that the two caption lines under each item stay inside the stage window.
+@picture("stage_select/item_00.png", 110, 68, group="menus")
 def item_time(doc):
     item_frame(doc, BLUE)
-    doc.add(clock(doc, 38, 42, 24))
-    doc.add(label(80, 44, "+30", 22, fill=BLUE.base, stroke=WHITE, sw=5))
+    doc.add(clock(doc, 36, 33, 19))
+    doc.add(label(78, 35, "+30", 21, fill=BLUE.base, stroke=WHITE, sw=5))
 
 
-@picture("stage_select/item_01.png", 110, 84, group="menus")
+@picture("stage_select/item_01.png", 110, 68, group="menus")
 def item_score(doc):
     item_frame(doc, ORANGE)
-    doc.add(gold_star(doc, 34, 42, 22, sw=2.5))
-    doc.add(label(78, 44, "×1.5", 22, fill=ORANGE.dark, stroke=WHITE, sw=5))
+    doc.add(gold_star(doc, 32, 33, 18, sw=2.5))
+    doc.add(label(76, 35, "×1.5", 21, fill=ORANGE.dark, stroke=WHITE, sw=5))
 
 
-@picture("stage_select/item_02.png", 110, 84, group="menus")
+@picture("stage_select/item_02.png", 110, 68, group="menus")
 def item_rare(doc):
     item_frame(doc, GOLD_TONE)
-    doc.add(circle(55, 44, 30, fill="#fff3b0", opacity=0.8))
+    doc.add(circle(55, 34, 24, fill="#fff3b0", opacity=0.8))
     for a in range(0, 360, 45):
-        x, y = 55 + 34 * math.cos(math.radians(a)), 44 + 30 * math.sin(math.radians(a))
-        doc.add(line(55, 44, x, y, stroke="#ffd23a", stroke_width=4, opacity=0.6))
-    doc.add(head(55, 42, 20, skin="#ffd0b0", eye="glare", mouth_="grin", cheeks=True))
-    doc.add(hair(55, 40, 20, "buzz", "#1f1b22"))
-    doc.add(ellipse(55, 20, 8, 5, fill="#1f1b22"))
-    doc.add(sparkle(20, 22, 8, fill=WHITE), sparkle(90, 64, 7, fill=WHITE))
-    doc.add(label(86, 20, "レア", 15, fill=RED.base, stroke=WHITE, sw=4))
+        x, y = 55 + 28 * math.cos(math.radians(a)), 34 + 24 * math.sin(math.radians(a))
+        doc.add(line(55, 34, x, y, stroke="#ffd23a", stroke_width=4, opacity=0.6))
+    doc.add(head(55, 33, 16, skin="#ffd0b0", eye="glare", mouth_="grin", cheeks=True))
+    doc.add(hair(55, 31, 16, "buzz", "#1f1b22"))
+    doc.add(ellipse(55, 17, 7, 4, fill="#1f1b22"))
+    doc.add(sparkle(20, 18, 7, fill=WHITE), sparkle(90, 50, 6, fill=WHITE))
+    doc.add(label(86, 17, "レア", 14, fill=RED.base, stroke=WHITE, sw=4))
 
 
 

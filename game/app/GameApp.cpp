@@ -11,6 +11,7 @@
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
 #include "game/round/GameScene.h"
+#include "game/session/BackKeyHandler.h"
 
 using namespace engine;
 
@@ -84,6 +85,12 @@ void GameApp::applicationWillQuit() { saveProgress(); }
 void GameApp::saveProgress() {
     DataManager::getInstance()->save();
     DataManager::getInstance()->stageSave();
+}
+
+void GameApp::onBackKey() {
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    if (auto* screen = dynamic_cast<BackKeyHandler*>(scene ? scene->getTopLayer() : nullptr))
+        screen->onBackKey();
 }
 
 void GameApp::preloadEffects() {

@@ -21,6 +21,8 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     void applicationWillQuit() override;
+    // The back key goes to the screen on top, when it answers it.
+    void onBackKey() override;
 
     struct Reminder {
         int id;

@@ -3,9 +3,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/progress/DataManager.h"
+#include "game/menu/StageSelectScene.h"
 #include "game/round/GameScene.h"
-#include "game/session/StageManager.h"
 
 using namespace engine;
 
@@ -14,36 +13,31 @@ void Navigation::install() {
     SceneRouter::install(&navigation);
 }
 
-void Navigation::show(Destination destination) {
+bool Navigation::show(Destination destination) {
     switch (destination) {
         case Destination::ROUND:
-            showRound();
-            break;
+            return showRound();
         case Destination::STAGE_SELECT:
-            showStageSelect();
-            break;
+            return showStageSelect();
         default:
             log("no screen for destination %d yet", static_cast<int>(destination));
-            break;
+            return false;
     }
 }
 
-void Navigation::showRound() {
-    if (Scene* round = GameScene::createScene()) {
-        Director::getInstance()->replaceScene(round);
-    } else {
+bool Navigation::showRound() {
+    Scene* round = GameScene::createScene();
+    if (!round) {
         log("the round could not be built: %s", GameScene::lastError().c_str());
+        return false;
     }
+    Director::getInstance()->replaceScene(round);
+    return true;
 }
 
-void Navigation::showStageSelect() {
-    StageManager* stages = StageManager::getInstance();
-    DataManager* data = DataManager::getInstance();
-    for (int stage = 0; stage < stages->getMaxStage(); ++stage) {
-        if (data->getClearState(stages->getArea(), stage) == OPENED) {
-            stages->setStage(stage);
-            break;
-        }
-    }
-    showRound();
+bool Navigation::showStageSelect() {
+    Scene* stageSelect = StageSelectScene::createScene();
+    if (!stageSelect) return false;
+    Director::getInstance()->replaceScene(stageSelect);
+    return true;
 }

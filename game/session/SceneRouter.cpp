@@ -8,10 +8,10 @@ SceneRouter* installed = nullptr;
 
 void SceneRouter::install(SceneRouter* router) { installed = router; }
 
-void SceneRouter::go(Destination destination) {
+bool SceneRouter::go(Destination destination) {
     if (!installed) {
         engine::log("no scene router: destination %d ignored", static_cast<int>(destination));
-        return;
+        return false;
     }
-    installed->show(destination);
+    return installed->show(destination);
 }

@@ -7,9 +7,10 @@
 class SceneRouter {
 public:
     virtual ~SceneRouter() = default;
-    virtual void show(Destination destination) = 0;
+    // Whether the destination's scene could be built and now takes over.
+    virtual bool show(Destination destination) = 0;
 
     static void install(SceneRouter* router);
-    // Logs and does nothing while no router is installed.
-    static void go(Destination destination);
+    // Logs and answers false while no router is installed.
+    static bool go(Destination destination);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/actions/ScaleTo.h"
 
 using namespace engine;
 
@@ -14,4 +15,16 @@ bool ModalLayer::init() {
     listener->onTouchBegan = [](Touch*, Event*) { return true; };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     return true;
+}
+
+void ModalLayer::growFromScreenCentre(float seconds) {
+    const Director* director = Director::getInstance();
+    const Vec2 centre = director->getVisibleOrigin() +
+                        Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
+    const Size size = getContentSize();
+    const Vec2 pivot = centre - getPosition();
+    setAnchorPoint({pivot.x / size.width, pivot.y / size.height});
+    setPosition(centre);
+    setScale(0);
+    runAction(ScaleTo::create(seconds, 1));
 }

@@ -1,0 +1,125 @@
+#include "game/menu/HeaderStatusLayer.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/actions/FadeIn.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItemSprite.h"
+#include "engine/nodes/Sprite.h"
+#include "game/menu/StageSelectScene.h"
+#include "game/platform/NativeLauncher.h"
+#include "game/progress/AudioManager.h"
+#include "game/progress/DataManager.h"
+#include "game/session/SceneRouter.h"
+#include "game/session/StageManager.h"
+#include "game/ui/GameFont.h"
+#include "game/ui/PressedButton.h"
+
+using namespace engine;
+
+namespace {
+Menu* menuOf(MenuItem* item) {
+    Menu* menu = Menu::create(item);
+    menu->setPosition(0, 0);
+    return menu;
+}
+}  // namespace
+
+HeaderStatusLayer* HeaderStatusLayer::create() { return createRef<HeaderStatusLayer>(); }
+
+bool HeaderStatusLayer::init() {
+    if (!Layer::init()) return false;
+    showCoin();
+    createPrevBtn();
+    createMovieBtn();
+    return true;
+}
+
+void HeaderStatusLayer::showCoin() {
+    const Director* director = Director::getInstance();
+    const Vec2 origin = director->getVisibleOrigin();
+    const Size visible = director->getVisibleSize();
+    coinPlate_ = Sprite::create("header/coin_bg.png");
+    const Size plate = coinPlate_->getContentSize();
+    coinPlate_->setPosition(visible.width / 2 + origin.x, origin.y + visible.height - plate.height / 2 - 30);
+    addChild(coinPlate_, TAG_COIN_BG, TAG_COIN_BG);
+    coinCount_ = Label::createWithTTF("", GAME_FONT, 42);
+    coinCount_->setPosition(plate.width / 2, plate.height / 2);
+    coinPlate_->addChild(coinCount_, 0, TAG_COIN_NUM);
+    updateCoin(DataManager::getInstance()->getCoin());
+}
+
+void HeaderStatusLayer::createPrevBtn() {
+    backButton_ = PressedButton::create("header/back_btn.png", [this](Ref*) { onBack(); });
+    const Rect plate = coinPlate_->getBoundingBox();
+    backButton_->setPosition(plate.getMinX() - 10 - backButton_->getContentSize().width / 2, plate.getMidY());
+    addChild(menuOf(backButton_), TAG_PREV_MENU, TAG_PREV_MENU);
+    if (!DataManager::getInstance()->isTutorialEnd()) {
+        backButton_->setColor(Color3B::GRAY);
+        backButton_->setEnabled(false);
+    }
+}
+
+void HeaderStatusLayer::createMovieBtn() {
+    movieButton_ = PressedButton::create("header/ad_play.png", [this](Ref*) { onMovie(); });
+    movieButton_->setName("MovieBtn");
+    const Rect plate = coinPlate_->getBoundingBox();
+    movieButton_->setPosition(plate.getMaxX() - 20, plate.getMidY());
+    addChild(menuOf(movieButton_), TAG_MOVIE_MENU, TAG_MOVIE_MENU);
+    movieCaption_ = Sprite::create("header/ad_txt.png");
+    const float buttonRight = movieButton_->getBoundingBox().getMaxX();
+    movieCaption_->setPosition(buttonRight - 5 + movieCaption_->getContentSize().width / 2, plate.getMidY());
+    addChild(movieCaption_, TAG_MOVIE_TEXT, TAG_MOVIE_TEXT);
+    enableMovieBtn(NativeLauncher::isReadyMovieAd());
+}
+
+void HeaderStatusLayer::updateCoin(int n) { coinCount_->setString(std::to_string(n)); }
+
+void HeaderStatusLayer::enableMovieBtn(bool enable) {
+    if (enable) {
+        if (!movieButton_->isEnabled()) {
+            movieButton_->setEnabled(true);
+            movieButton_->setColor(Color3B::WHITE);
+        }
+        if (!movieCaption_->isVisible()) {
+            movieCaption_->setVisible(true);
+            movieCaption_->runAction(FadeIn::create(0.5f));
+        }
+        return;
+    }
+    if (movieButton_->isEnabled()) {
+        movieButton_->setEnabled(false);
+        movieButton_->setColor(Color3B::GRAY);
+    }
+    if (movieCaption_->isVisible()) {
+        movieCaption_->setVisible(false);
+        movieCaption_->setOpacity(0);
+    }
+}
+
+void HeaderStatusLayer::pressBack() {
+    if (backButton_->isEnabled()) backButton_->activate();
+}
+
+float HeaderStatusLayer::getCoinPlateHeight() const { return coinPlate_->getContentSize().height; }
+
+void HeaderStatusLayer::onBack() {
+    AudioManager::getInstance()->clickSe();
+    StageManager::getInstance()->resetData();
+    const std::string& screen = getParent() ? getParent()->getName() : "";
+    if (screen == StageSelectScene::NAME) {
+        auto* stageSelect = dynamic_cast<StageSelectScene*>(getParent());
+        if (stageSelect && stageSelect->isStageWindow()) {
+            stageSelect->removeStageSelectWindow();
+        } else {
+            SceneRouter::go(Destination::AREA_SELECT);
+        }
+    } else if (screen == "AreaSelectScene") {
+        SceneRouter::go(Destination::TITLE);
+    }
+}
+
+void HeaderStatusLayer::onMovie() {
+    NativeLauncher::sendScreen("Header_PlayMovieAd");
+    NativeLauncher::playMovieAd();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Layer.h"
+#include "game/platform/CoinDisplay.h"
+
+namespace engine {
+class Label;
+class MenuItemSprite;
+class Sprite;
+}  // namespace engine
+
+// The menus' status bar: the coin count, the back button and the rewarded-movie button.
+// The stage select and the area select keep it at CoinDisplay::TAG.
+class HeaderStatusLayer : public engine::Layer, public CoinDisplay {
+public:
+    enum Tag {
+        TAG_PREV_MENU = 29,
+        TAG_COIN_BG = 30,
+        TAG_COIN_NUM = 31,
+        TAG_MOVIE_MENU = 32,
+        TAG_MOVIE_TEXT = 33
+    };
+
+    static HeaderStatusLayer* create();
+    bool init() override;
+    const char* getClassName() const override { return "HeaderStatusLayer"; }
+
+    void showCoin();
+    void createPrevBtn();
+    void createMovieBtn();
+    void updateCoin(int n) override;
+    void enableMovieBtn(bool enable) override;
+
+    // What the back key does here: the back button, unless it is disabled.
+    void pressBack();
+    float getCoinPlateHeight() const;
+
+private:
+    void onBack();
+    void onMovie();
+
+    engine::Sprite* coinPlate_ = nullptr;
+    engine::Label* coinCount_ = nullptr;
+    engine::MenuItemSprite* backButton_ = nullptr;
+    engine::MenuItemSprite* movieButton_ = nullptr;
+    engine::Sprite* movieCaption_ = nullptr;
+};

@@ -1,0 +1,319 @@
+#include "game/menu/LineMapLayer.h"
+
+#include <cmath>
+
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/actions/CallFunc.h"
+#include "engine/core/actions/DelayTime.h"
+#include "engine/core/actions/JumpBy.h"
+#include "engine/core/actions/MoveTo.h"
+#include "engine/core/actions/RemoveSelf.h"
+#include "engine/core/actions/RepeatForever.h"
+#include "engine/core/actions/RotateTo.h"
+#include "engine/core/actions/RotateYBy.h"
+#include "engine/core/actions/Sequence.h"
+#include "engine/core/actions/Spawn.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItemSprite.h"
+#include "engine/nodes/ScrollView.h"
+#include "engine/nodes/Sprite.h"
+#include "game/menu/LineMapWindows.h"
+#include "game/menu/StageWindow.h"
+#include "game/progress/AudioManager.h"
+#include "game/progress/DataManager.h"
+#include "game/session/StageManager.h"
+#include "game/ui/GameFont.h"
+#include "game/ui/ModalLayer.h"
+
+using namespace engine;
+
+namespace {
+
+Value field(const ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it == map.end() ? Value() : it->second;
+}
+
+// The stage files spell the clear condition's type key differently from the achievements'.
+std::vector<ValueMap> conditions(const ValueMap& entry, const char* listKey, const char* typeKey) {
+    std::vector<ValueMap> records;
+    const Value list = field(entry, listKey);
+    if (list.getType() != Value::Type::Vector) return records;
+    for (const Value& item : list.asValueVector()) {
+        if (item.getType() != Value::Type::Map) continue;
+        const ValueMap& condition = item.asValueMap();
+        records.push_back({{"ConditionType", field(condition, typeKey).asInt()},
+                           {"Score", field(condition, "score").asInt()}});
+    }
+    return records;
+}
+
+// The name on the map stops before " 駅"; the stage window shows it whole.
+std::string mapName(const std::string& name) {
+    const size_t cut = name.find(" 駅");
+    return cut == std::string::npos ? name : name.substr(0, cut);
+}
+
+}  // namespace
+
+LineMapLayer* LineMapLayer::create(const LineMapTable& table) { return createRef<LineMapLayer>(table); }
+
+bool LineMapLayer::init(const LineMapTable& table) {
+    if (!Layer::init()) return false;
+    table_ = table;
+    readData();
+    StageManager::getInstance()->setStage(currentStage());
+    showBg();
+    showStation();
+    showTrain();
+    openNextStage();
+    return true;
+}
+
+void LineMapLayer::readData() {
+    const ValueVector entries = FileUtils::getInstance()->getValueVectorFromFile(table_.stageFile);
+    for (const Value& item : entries) {
+        if (item.getType() != Value::Type::Map) continue;
+        const ValueMap& entry = item.asValueMap();
+        StageData stage;
+        stage.name = field(entry, "name").asString();
+        stage.timeLimit = field(entry, "time_limit").asInt();
+        stage.clearConditions = conditions(entry, "clear_conditions", "condtions_type");
+        stage.achievements = conditions(entry, "achievement", "conditions_type");
+        stages_.push_back(std::move(stage));
+    }
+    if (stages_.size() != table_.stations.size()) {
+        log("%s: %d stations for %d places on the map", table_.stageFile, static_cast<int>(stages_.size()),
+            static_cast<int>(table_.stations.size()));
+    }
+}
+
+void LineMapLayer::showBg() {
+    const Director* director = Director::getInstance();
+    const Vec2 origin = director->getVisibleOrigin();
+    const Size visible = director->getVisibleSize();
+    Sprite* map = Sprite::create(table_.mapPicture);
+    Node* content = Layer::create();
+    content->setName("MapContent");
+    content->setContentSize({visible.width + origin.x, map->getContentSize().height});
+    ScrollView* scroll = ScrollView::create({visible.width + origin.x, visible.height + origin.y}, content);
+    scroll->setAnchorPoint({0.5f, 0});
+    scroll->setPosition(visible.width / 2 + origin.x, origin.y);
+    scroll->scrollToBottom();
+    addChild(scroll, TAG_SCROLL, TAG_SCROLL);
+    map->setAnchorPoint({0.5f, 0});
+    map->setPosition(content->getContentSize().width / 2, 0);
+    content->addChild(map, TAG_MAP, TAG_MAP);
+}
+
+void LineMapLayer::showStation() {
+    Node* map = getChildByTag(TAG_SCROLL)->getChildren().front()->getChildByTag(TAG_MAP);
+    for (int stage = 0; stage < stationCount(); ++stage) addStationButton(*map, stage);
+}
+
+void LineMapLayer::addStationButton(Node& map, int stage) {
+    const int state = stationState(stage);
+    const char* picture = state == LOCKED ? "stage_select/st_g_bg.png" : table_.stationPicture;
+    auto* button = MenuItemSprite::create(Sprite::create(picture), Sprite::create(picture),
+                                          [this, stage](Ref*) { onStationTap(stage); });
+    button->setName("StationBtn");
+    button->setEnabled(state != LOCKED);
+    button->setPosition(table_.stations[stage]);
+    Menu* menu = Menu::create(button);
+    menu->setPosition(0, 0);
+    map.addChild(menu, 0, TAG_STATION_MENU + stage);
+
+    const Size size = button->getContentSize();
+    Label* name = Label::createWithTTF(mapName(stages_[stage].name), GAME_FONT, 16);
+    name->setTextColor(Color4B(255, 255, 255, 255));
+    name->enableOutline(Color4B(38, 38, 38, 255), 2);
+    name->setPosition(size.width / 2, size.height / 2 + 7);
+    button->addChild(name);
+    for (int star = 0; star < 3; ++star) {
+        Sprite* empty = Sprite::create("stage_select/st_star00.png");
+        const float w = empty->getContentSize().width;
+        empty->setPosition(size.width / 2 - w + star * w, size.height / 2 - 17);
+        button->addChild(empty);
+        if (!hasStar(stage, star)) continue;
+        Sprite* won = Sprite::create("stage_select/st_star01.png");
+        won->setPosition(empty->getContentSize().width / 2, empty->getContentSize().height / 2);
+        empty->addChild(won);
+    }
+    if (state == OPENED) addBadge(*button);
+}
+
+// Hops twice, then flips over once, for ever.
+void LineMapLayer::addBadge(Node& button) {
+    Sprite* badge = Sprite::create("stage_select/st_new.png");
+    badge->setName("NewStation");
+    badge->setPosition(button.getContentSize().width / 2, 16);
+    button.addChild(badge);
+    badge->runAction(RepeatForever::create(Sequence::create({
+        DelayTime::create(0.5f),
+        JumpBy::create(1, {0, 0}, 10, 2),
+        DelayTime::create(0.5f),
+        RotateYBy::create(0.5f, 90),
+        CallFunc::create([badge] { badge->setRotationY(-90); }),
+        RotateYBy::create(0.5f, 90),
+    })));
+}
+
+void LineMapLayer::showTrain() {
+    if (stationCount() == 0) return;
+    Sprite* train = Sprite::create(table_.trainIcon);
+    train->setAnchorPoint({0.5f, 0});
+    trainRestPosition_ = trainSpot(StageManager::getInstance()->getStage());
+    train->setPosition(trainRestPosition_);
+    addChild(train, TAG_TRAIN, TAG_TRAIN);
+    trainRepeatAction();
+}
+
+void LineMapLayer::trainRepeatAction() {
+    Node* train = getChildByTag(TAG_TRAIN);
+    if (!train) return;
+    auto swing = [](float degrees) {
+        return Spawn::create({RotateTo::create(0.5f, degrees), JumpBy::create(0.5f, {0, 0}, 10, 1)});
+    };
+    Action* idle =
+        RepeatForever::create(Sequence::create({DelayTime::create(0.7f), swing(20), swing(-20), swing(0)}));
+    idle->setTag(ACTION_IDLE);
+    train->runAction(idle);
+}
+
+void LineMapLayer::openNextStage() {
+    StageManager* stages = StageManager::getInstance();
+    if (!stages->getIsNewStage()) return;
+    ModalLayer* blocker = ModalLayer::create();
+    blocker->setOpacity(0);
+    blocker->setName(BLOCKER_NAME);
+    addChild(blocker, TAG_SMALL_WINDOW, TAG_SMALL_WINDOW);
+    blocker->runAction(Sequence::create({
+        DelayTime::create(0.2f),
+        CallFunc::create([this, stages] {
+            stages->setIsNewStage(false);
+            const int from = stages->getStage();
+            // The last station of a line opens nothing beyond it.
+            if (from + 1 >= stationCount()) return;
+            moveTrain(from, from + 1);
+            stages->setStage(from + 1);
+        }),
+        DelayTime::create(2),
+        CallFunc::create([this] { showReviewWindow(); }),
+        RemoveSelf::create(),
+    }));
+}
+
+void LineMapLayer::moveTrain(int from, int to) {
+    Node* train = getChildByTag(TAG_TRAIN);
+    if (!train) return;
+    if (train->getActionByTag(ACTION_IDLE)) {
+        train->stopActionByTag(ACTION_IDLE);
+        train->setRotation(0);
+        train->setPosition(trainRestPosition_);
+    }
+    // The whole trip takes 2 s, however far.
+    moveTrain(from, to, from == to ? 0 : 2.0f / static_cast<float>(std::abs(to - from)));
+}
+
+void LineMapLayer::moveTrain(int from, int to, float secondsPerHop) {
+    if (from == to) {
+        trainRepeatAction();
+        showStageWindow();
+        return;
+    }
+    Node* train = getChildByTag(TAG_TRAIN);
+    if (!train) return;
+    const int step = from < to ? 1 : -1;
+    const Vec2 target = trainSpot(from + step);
+    Action* hop = Sequence::create({
+        Spawn::create({MoveTo::create(secondsPerHop, target), JumpBy::create(secondsPerHop, {0, 0}, 10, 3)}),
+        CallFunc::create([this, from, to, step, target, secondsPerHop] {
+            trainRestPosition_ = target;
+            moveTrain(from + step, to, secondsPerHop);
+        }),
+    });
+    hop->setTag(ACTION_MOVE);
+    train->runAction(hop);
+}
+
+bool LineMapLayer::isTrainMoving() const {
+    const Node* train = getChildByTag(TAG_TRAIN);
+    const Action* move = train ? train->getActionByTag(ACTION_MOVE) : nullptr;
+    return move && !move->isDone();
+}
+
+void LineMapLayer::onStationTap(int stage) {
+    AudioManager::getInstance()->clickSe();
+    if (isTrainMoving()) return;
+    StageManager* stages = StageManager::getInstance();
+    moveTrain(stages->getStage(), stage);
+    stages->setStage(stage);
+}
+
+void LineMapLayer::showStageWindow() { StageWindow::open(*this); }
+
+void LineMapLayer::showCoinShortWindow() { LineMapWindows::showCoinShort(*this); }
+
+void LineMapLayer::showCoinShortWithMovieRewardWindow() { LineMapWindows::showMovieOffer(*this); }
+
+void LineMapLayer::showReviewWindow() { LineMapWindows::showReview(*this); }
+
+void LineMapLayer::cancelStageWindow() {
+    if (auto* window = getChildByTag<StageWindow>(TAG_STAGE_WINDOW)) window->cancel();
+}
+
+bool LineMapLayer::closeTopWindow() {
+    if (getChildByTag(TAG_REVIEW_WINDOW)) {
+        LineMapWindows::closeReview(*this);
+        return true;
+    }
+    if (const Node* small = getChildByTag(TAG_SMALL_WINDOW)) {
+        if (small->getName() != BLOCKER_NAME) {
+            AudioManager::getInstance()->clickSe();
+            LineMapWindows::closeSmallWindow(*this);
+        }
+        return true;
+    }
+    if (isStageWindowOpen()) {
+        AudioManager::getInstance()->clickSe();
+        cancelStageWindow();
+        return true;
+    }
+    return false;
+}
+
+int LineMapLayer::stationCount() const {
+    return static_cast<int>(std::min(stages_.size(), table_.stations.size()));
+}
+
+int LineMapLayer::stationState(int stage) const {
+    if (table_.area != LineMapTable::TRAINING_AREA)
+        return DataManager::getInstance()->getClearState(table_.area, stage);
+    // The training line opens its stations one by one as the tutorial goes on.
+    const int progress = DataManager::getInstance()->getTutorial();
+    return stage < progress ? CLEARED : stage == progress ? OPENED : LOCKED;
+}
+
+bool LineMapLayer::hasStar(int stage, int star) const {
+    if (table_.area != LineMapTable::TRAINING_AREA)
+        return DataManager::getInstance()->getAchievement(table_.area, stage, star);
+    return stage < DataManager::getInstance()->getTutorial();
+}
+
+Vec2 LineMapLayer::trainSpot(int stage) const {
+    const Vec2 station = table_.stations[stage];
+    return {station.x, station.y + TRAIN_LIFT};
+}
+
+int LineMapLayer::currentStage() const {
+    const int stage = StageManager::getInstance()->getStage();
+    if (stage >= 0 && stage < stationCount()) return stage;
+    int lastOpen = 0;
+    for (int i = 0; i < stationCount(); ++i) {
+        if (stationState(i) != LOCKED) lastOpen = i;
+    }
+    return lastOpen;
+}

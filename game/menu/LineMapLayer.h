@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Layer.h"
+#include "engine/core/Value.h"
+#include "game/menu/LineMapTable.h"
+
+namespace engine {
+class Sprite;
+}
+
+// One line as a scrolling map: a button per station with its stars, the new-station badge,
+// the train that drives along the stations to the one tapped, and the windows over it.
+// Every line is this one design fed with its LineMapTable.
+class LineMapLayer : public engine::Layer {
+public:
+    enum Tag {
+        TAG_SCROLL = 21,
+        TAG_MAP = 22,
+        TAG_TRAIN = 25,
+        TAG_STAGE_WINDOW = 27,
+        TAG_SMALL_WINDOW = 68,  // the opening's blocker and the coin-shortage windows
+        TAG_REVIEW_WINDOW = 69,
+        TAG_STATION_MENU = 10000,  // + station
+    };
+    static constexpr int ACTION_MOVE = 10002;
+    static constexpr int ACTION_IDLE = 10003;
+    static constexpr float TRAIN_LIFT = 18;
+    static constexpr const char* BLOCKER_NAME = "OpeningBlocker";
+
+    // One station of the stage file, as the map and the stage window show it.
+    struct StageData {
+        std::string name;
+        int timeLimit = 0;
+        std::vector<engine::ValueMap> clearConditions;
+        std::vector<engine::ValueMap> achievements;
+    };
+
+    static LineMapLayer* create(const LineMapTable& table);
+    using Layer::init;
+    bool init(const LineMapTable& table);
+    const char* getClassName() const override { return "LineMapLayer"; }
+
+    void readData();
+    void showBg();
+    void showStation();
+    void showTrain();
+    void trainRepeatAction();
+    void openNextStage();
+    void moveTrain(int from, int to);
+    void moveTrain(int from, int to, float secondsPerHop);
+
+    void showStageWindow();
+    void showCoinShortWindow();
+    void showCoinShortWithMovieRewardWindow();
+    void showReviewWindow();
+    // The stage window's cancel: drops the ticked items and closes it.
+    void cancelStageWindow();
+    bool isStageWindowOpen() const { return getChildByTag(TAG_STAGE_WINDOW) != nullptr; }
+
+    // The back key: closes the topmost window as its own close or cancel does; true when
+    // the key was used up here (a blocker running counts), false to let the screen go back.
+    virtual bool closeTopWindow();
+
+    int getCost() const { return cost_; }
+    void setCost(int cost) { cost_ = cost; }
+    const LineMapTable& getTable() const { return table_; }
+    const std::vector<StageData>& getStages() const { return stages_; }
+    // Stations on the map: those of the stage file that have a place in the table.
+    int stationCount() const;
+    bool isTrainMoving() const;
+
+protected:
+    virtual int stationState(int stage) const;
+    virtual bool hasStar(int stage, int star) const;
+    virtual void onStationTap(int stage);
+
+private:
+    void addStationButton(engine::Node& map, int stage);
+    void addBadge(engine::Node& button);
+    engine::Vec2 trainSpot(int stage) const;
+    // The current station, brought inside the line when it is not.
+    int currentStage() const;
+
+    LineMapTable table_{};
+    std::vector<StageData> stages_;
+    int cost_ = 0;
+    engine::Vec2 trainRestPosition_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Layer.h"
+#include "game/platform/ItemCost.h"
+#include "game/session/BackKeyHandler.h"
+
+class HeaderStatusLayer;
+class LineMapLayer;
+namespace engine {
+class Scene;
+}
+
+// The screen of one line map under the menus' status bar.
+class StageSelectScene : public engine::Layer, public ItemCost, public BackKeyHandler {
+public:
+    static constexpr const char* NAME = "StageSelectScene";
+    static constexpr int TAG_LINE_MAP = 20;
+    static constexpr int TAG_STATUS_BAR = 28;
+
+    static engine::Scene* createScene();
+    static StageSelectScene* create();
+    bool init() override;
+    const char* getClassName() const override { return NAME; }
+
+    void showStageSelect();
+    void showStageSelectTutorial();
+    bool isStageWindow() const;
+    // Discards the stage window as its cancel does.
+    void removeStageSelectWindow();
+    int getCost() const override;
+
+    // Closes the topmost window, else does what the status bar's back button does.
+    void onBackKey() override;
+
+    LineMapLayer* getLineMap() const;
+    HeaderStatusLayer* getStatusBar() const;
+
+private:
+    void addStatusBar();
+};
