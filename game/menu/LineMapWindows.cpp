@@ -67,6 +67,7 @@ void placeUnder(Label& label, float x, float top) { label.setPosition(x, top - h
 
 void addMenu(ModalLayer& modal, MenuItem* first, MenuItem* second = nullptr) {
     Menu* menu = Menu::create(first, second);
+    menu->setName("Buttons");
     menu->setPosition(0, 0);
     modal.addChild(menu);
 }

@@ -87,6 +87,27 @@ protected:
         const auto* label = dynamic_cast<const engine::Label*>(driver_->findNode(path));
         return label ? label->getString() : "(none)";
     }
+    // Every text in the subtree of `node`, in drawing order.
+    static std::vector<std::string> textsIn(const engine::Node* node) {
+        std::vector<std::string> texts;
+        if (!node) return texts;
+        if (const auto* label = dynamic_cast<const engine::Label*>(node)) texts.push_back(label->getString());
+        for (const engine::Node* child : node->getChildren()) {
+            for (std::string& text : textsIn(child)) texts.push_back(std::move(text));
+        }
+        return texts;
+    }
+    static bool shows(const engine::Node* node, const std::string& text) {
+        const std::vector<std::string> texts = textsIn(node);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    // Opens stations 0 to `last` of a line, the ones before it cleared.
+    static void openUpTo(int area, int last) {
+        for (int stage = 0; stage <= last; ++stage) {
+            DataManager::getInstance()->setClearState(area, stage, stage < last ? CLEARED : OPENED);
+        }
+    }
+    engine::Node* train() const { return map().getChildByTag(LineMapLayer::TAG_TRAIN); }
     std::string coinsShown() const { return text("StageSelectScene/#28/#30/#31"); }
 
     // Taps station `stage` on the map (the map is at its first scroll position).
@@ -100,7 +121,7 @@ protected:
     int clicks() const {
         int n = 0;
         for (const auto& effect : driver_->audio()->effectsPlayed())
-            n += effect.path == AudioManager::CLICK_SE;
+            n += effect.path.ends_with(std::string("/") + AudioManager::CLICK_SE);
         return n;
     }
 
