@@ -14,7 +14,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/testing/ScriptPlayer.h"
+#include "engine/script/ScriptPlayer.h"
 
 namespace engine {
 

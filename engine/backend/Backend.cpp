@@ -7,7 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
-#include "engine/testing/TreeDump.h"
+#include "engine/script/TreeDump.h"
 
 namespace engine {
 

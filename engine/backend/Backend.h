@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/backend/OffscreenView.h"
-#include "engine/testing/ScriptHost.h"
+#include "engine/script/ScriptHost.h"
 
 namespace engine {
 

@@ -15,9 +15,9 @@
 #include "engine/media/RecordingAudioDevice.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/TextureCache.h"
+#include "engine/script/ScriptPlayer.h"
+#include "engine/script/TreeDump.h"
 #include "engine/testing/NodePath.h"
-#include "engine/testing/ScriptPlayer.h"
-#include "engine/testing/TreeDump.h"
 
 namespace engine {
 

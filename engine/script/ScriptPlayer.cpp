@@ -1,4 +1,4 @@
-#include "engine/testing/ScriptPlayer.h"
+#include "engine/script/ScriptPlayer.h"
 
 #include <cmath>
 

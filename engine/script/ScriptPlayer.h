@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/testing/Script.h"
-#include "engine/testing/ScriptHost.h"
+#include "engine/script/Script.h"
+#include "engine/script/ScriptHost.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/testing/Script.h"
+#include "engine/script/Script.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/testing/TreeDump.h"
+#include "engine/script/TreeDump.h"
 
 #include <cmath>
 #include <fstream>
