@@ -106,7 +106,22 @@ void DataManager::stageLoad() {
         }
         if (auto it = root.find(entry.curStageKey); it != root.end()) entry.curStage = it->second.asInt();
     }
-    for (int area = 0; area < 4; ++area) extendToStationCount(area);
+    for (int area = 0; area < 4; ++area) {
+        extendToStationCount(area);
+        keepCurStageOnLine(area);
+    }
+}
+
+// A saved current station outside its line (an edited or damaged save) becomes the line's
+// last open station, so no screen indexes a table with it.
+void DataManager::keepCurStageOnLine(int area) {
+    Line& entry = lines_[area];
+    const int count = static_cast<int>(entry.stations.size());
+    if (entry.curStage >= 0 && entry.curStage < count) return;
+    entry.curStage = 0;
+    for (int stage = 0; stage < count; ++stage) {
+        if (entry.stations[stage].state != LOCKED) entry.curStage = stage;
+    }
 }
 
 // A line saved before the data grew gets default records for its new stations; the first

@@ -81,6 +81,7 @@ private:
     StageData* station(int area, int stage);
     const StageData* station(int area, int stage) const;
     void extendToStationCount(int area);
+    void keepCurStageOnLine(int area);
     static std::string pathOf(const char* file);
     static engine::ValueMap readSave(const char* file);
     static bool writeSave(const engine::ValueMap& root, const char* file);

@@ -510,6 +510,7 @@ void GameScene::showPauseBtn() {
         audioManager_->clickSe();
         pauseGame();
     });
+    item->setName("PauseBtn");
     item->setAnchorPoint({1, 0.5f});
     item->setPosition(h.x + hs.width / 2 - 20, h.y - hs.height - item->getContentSize().height / 2 - 10);
     Menu* menu = Menu::create(item);
@@ -524,6 +525,24 @@ void GameScene::resumeGame() {
     resume();
     for (Node* child : getChildren()) child->resume();
     removeChildByTag(TAG_PAUSE_WINDOW, true);
+}
+
+void GameScene::onBackKey() {
+    const auto press = [](Node* menu, const char* name) {
+        auto* button = menu ? menu->getChildByName<MenuItem>(name) : nullptr;
+        if (button && button->isEnabled() && button->isVisible()) button->activate();
+    };
+    const auto buttonsOf = [this](int tag) {
+        Node* window = getChildByTag(tag);
+        return window ? window->getChildByName("Buttons") : nullptr;
+    };
+    if (getChildByTag(TAG_RESULT_WINDOW)) {
+        press(buttonsOf(TAG_RESULT_WINDOW), "OkBtn");
+    } else if (getChildByTag(TAG_PAUSE_WINDOW)) {
+        press(buttonsOf(TAG_PAUSE_WINDOW), "ResumeBtn");
+    } else {
+        press(getChildByTag(TAG_PAUSE_MENU), "PauseBtn");
+    }
 }
 
 void GameScene::showResult() { resultWindow_->showResult(); }

@@ -7,6 +7,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "game/round/RoundData.h"
+#include "game/session/BackKeyHandler.h"
 
 class BlockObj;
 class CarGrid;
@@ -27,7 +28,7 @@ namespace engine {
 class Sprite;
 }
 
-class GameScene : public engine::Layer {
+class GameScene : public engine::Layer, public BackKeyHandler {
 public:
     using BlockData = PassengerKind;
     using CellState = GridCell;
@@ -36,12 +37,34 @@ public:
 
     // Children of the round (tag equals z-order).
     enum Tag {
-        TAG_POOL = 34, TAG_NEXT_SLOT = 35, TAG_CAR = 36, TAG_PLATFORM = 38, TAG_SHADOW = 39, TAG_BLOCK = 42,
-        TAG_DOOR_LEFT = 43, TAG_DOOR_RIGHT = 44, TAG_TRASH = 45, TAG_BLOCK_THROWN = 46, TAG_NEXT_TRAIN_MENU = 47,
-        TAG_BLOCK_DRAGGED = 49, TAG_FLOATING_SCORE = 52, TAG_HURRY_UP = 53, TAG_STAR_2 = 54, TAG_STAR_1 = 55,
-        TAG_STAR_0 = 56, TAG_COMBO_BG = 57, TAG_COMBO_NUM = 58, TAG_FULL_BG = 59, TAG_FULL_NUM = 60,
-        TAG_PAUSE_MENU = 61, TAG_NOT_YET = 62, TAG_START_SIGN = 63, TAG_HEADER = 64, TAG_HEADER_BG = 65,
-        TAG_PAUSE_WINDOW = 67, TAG_RESULT_WINDOW = 68,
+        TAG_POOL = 34,
+        TAG_NEXT_SLOT = 35,
+        TAG_CAR = 36,
+        TAG_PLATFORM = 38,
+        TAG_SHADOW = 39,
+        TAG_BLOCK = 42,
+        TAG_DOOR_LEFT = 43,
+        TAG_DOOR_RIGHT = 44,
+        TAG_TRASH = 45,
+        TAG_BLOCK_THROWN = 46,
+        TAG_NEXT_TRAIN_MENU = 47,
+        TAG_BLOCK_DRAGGED = 49,
+        TAG_FLOATING_SCORE = 52,
+        TAG_HURRY_UP = 53,
+        TAG_STAR_2 = 54,
+        TAG_STAR_1 = 55,
+        TAG_STAR_0 = 56,
+        TAG_COMBO_BG = 57,
+        TAG_COMBO_NUM = 58,
+        TAG_FULL_BG = 59,
+        TAG_FULL_NUM = 60,
+        TAG_PAUSE_MENU = 61,
+        TAG_NOT_YET = 62,
+        TAG_START_SIGN = 63,
+        TAG_HEADER = 64,
+        TAG_HEADER_BG = 65,
+        TAG_PAUSE_WINDOW = 67,
+        TAG_RESULT_WINDOW = 68,
     };
     static constexpr int DOOR_ACTION_TAG = 1000;
     static const std::vector<std::vector<int>> BLOCKS_TABLE;
@@ -164,6 +187,9 @@ public:
     void showResultStar();
     void showResultClearAnim(engine::Sprite* glow);
     void showResultStarEffect(engine::Sprite* star);
+    // The back key presses what a player would: OK on the result, resume on the pause
+    // window, else the pause button.
+    void onBackKey() override;
 
 protected:
     // Which station to read and how: the tutorial reads its own file.

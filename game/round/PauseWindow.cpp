@@ -137,9 +137,11 @@ void PauseWindow::buildExitMenu(Node& modal) {
         NativeLauncher::hideNendNativeAdForSetting();
         scene_.resumeGame();
     });
+    resume->setName("ResumeBtn");
     resume->setAnchorPoint({0, 0});
     resume->setPosition(w / 2 + 5, 120);
     Menu* menu = Menu::create(mapReturn, resume);
+    menu->setName("Buttons");
     menu->setPosition(0, 0);
     modal.addChild(menu);
 }

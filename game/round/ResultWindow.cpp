@@ -205,9 +205,11 @@ void ResultWindow::addButtons(ModalLayer& modal) {
         StageManager::getInstance()->resetData();
         SceneRouter::go(Destination::STAGE_SELECT);
     });
+    ok->setName("OkBtn");
     ok->setAnchorPoint({0, 0});
     ok->setPosition(w / 2 + 5, 120);
     Menu* menu = Menu::create(retry, ok);
+    menu->setName("Buttons");
     menu->setPosition(0, 0);
     modal.addChild(menu);
 }

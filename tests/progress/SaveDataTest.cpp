@@ -131,6 +131,27 @@ TEST_F(SaveDataTest, ShortSavedLineGrowsWithTheDataAndMissingLineGetsDefaults) {
     EXPECT_EQ(data.getAchievementNum(2), 10);
 }
 
+TEST_F(SaveDataTest, ASavedCurrentStationOutsideItsLineBecomesTheLastOpenOne) {
+    ValueVector saikyo;
+    for (int state : {2, 2, 1, 0}) {
+        saikyo.emplace_back(ValueMap{{"state", state},
+                                     {"best_score", 0},
+                                     {"achieve01", false},
+                                     {"achieve02", false},
+                                     {"achieve03", false}});
+    }
+    for (int saved : {-3, 17, 99999}) {
+        SCOPED_TRACE(saved);
+        FileUtils::getInstance()->writeValueMapToFile(
+            {{"_saikyo", saikyo}, {"_saiCurStage", saved}, {"_ymtCurStage", 5}}, dir.path() + "stage.plist");
+        restart();
+        StageManager::getInstance()->setArea(StageManager::SAIKYO);
+        EXPECT_EQ(data.getCurStage(), 2);
+        StageManager::getInstance()->setArea(StageManager::YAMANOTE);
+        EXPECT_EQ(data.getCurStage(), 5);  // inside its line, it stays
+    }
+}
+
 TEST_F(SaveDataTest, ForegroundReloadKeepsStationProgressInMemory) {
     data.stageLoad();
     data.setClearState(0, 0, CLEARED);
