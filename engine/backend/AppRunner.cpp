@@ -27,7 +27,8 @@ bool hasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLA
 // "" when the folder exists or could be made.
 std::string makeFolder(const std::string& dir, const std::string& option) {
     std::error_code error;
-    if (dir.empty() || std::filesystem::is_directory(dir) || std::filesystem::create_directories(dir, error)) {
+    if (dir.empty() || std::filesystem::is_directory(dir) ||
+        std::filesystem::create_directories(dir, error)) {
         return "";
     }
     return "cannot create folder '" + dir + "' for " + option;
@@ -57,24 +58,28 @@ void AppRunner::addEngineOptions() {
     Options& o = options_;
     CommandLine& c = commandLine_;
     c.addFlag("--help", "show this help", [&o] { o.help = true; });
-    c.addFlag("--headless", "no window: a virtual clock, screenshots drawn offscreen", [&o] { o.headless = true; });
+    c.addFlag("--headless", "no window: a virtual clock, screenshots drawn offscreen",
+              [&o] { o.headless = true; });
     c.addOption("--size", "WxH", "frame size in pixels (default 540x960)", [&o](const std::string& v) {
         const auto size = CommandLine::parseSize(v);
         if (size) o.frameSize = *size;
         return size.has_value();
     });
-    c.addOption("--data-dir", "DIR", "the writable folder (default the per-user data folder)", into(o.dataDir));
-    c.addOption("--assets", "DIR", "an extra asset folder, searched before the built-in one", into(o.assetsDir));
+    c.addOption("--data-dir", "DIR", "the writable folder (default the per-user data folder)",
+                into(o.dataDir));
+    c.addOption("--assets", "DIR", "an extra asset folder, searched before the built-in one",
+                into(o.assetsDir));
     c.addOption("--log", "FILE", "also write every log line to FILE", into(o.logFile));
     c.addOption("--seconds", "S", "stop after S seconds of game time", [&o](const std::string& v) {
         const auto seconds = CommandLine::parseNumber(v);
         if (seconds && *seconds > 0) o.seconds = seconds;
         return o.seconds.has_value();
     });
-    c.addOption("--seed", "N", "seed every random source, for a reproducible run", [&o](const std::string& v) {
-        o.seed = CommandLine::parseUnsigned(v);
-        return o.seed.has_value();
-    });
+    c.addOption("--seed", "N", "seed every random source, for a reproducible run",
+                [&o](const std::string& v) {
+                    o.seed = CommandLine::parseUnsigned(v);
+                    return o.seed.has_value();
+                });
     c.addOption("--script", "FILE", "drive the game from a script (see README)", into(o.scriptFile));
     c.addOption("--dump-dir", "DIR", "where a script's dumps and shots go", into(o.dumpDir));
     c.addOption("--screenshot-dir", "DIR", "save a PNG of every new scene there", into(o.screenshotDir));
@@ -87,7 +92,8 @@ void AppRunner::requestQuit(int exitCode) {
 
 std::string AppRunner::userDataDir(const std::string& program) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + program;
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/" + program;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/" + program;
     return program + "-data";
 }
 
@@ -98,7 +104,8 @@ std::string AppRunner::prepare() {
     }
     if (options_.seed) Random::seed(*options_.seed);
     if (options_.dataDir.empty()) options_.dataDir = userDataDir(program_);
-    for (const auto& [dir, option] : {std::pair{options_.dataDir, "--data-dir"}, {options_.dumpDir, "--dump-dir"},
+    for (const auto& [dir, option] : {std::pair{options_.dataDir, "--data-dir"},
+                                      {options_.dumpDir, "--dump-dir"},
                                       {options_.screenshotDir, "--screenshot-dir"}}) {
         if (std::string error = makeFolder(dir, option); !error.empty()) return error;
     }
@@ -122,7 +129,7 @@ std::unique_ptr<Backend> AppRunner::openBackend(bool headless) const {
         backend = std::make_unique<HeadlessBackend>(options_.frameSize);
     } else {
         auto window = std::make_unique<WindowBackend>(options_.frameSize);
-        if (!window->open(program_)) return nullptr;
+        if (!window->open(windowTitle_.empty() ? program_ : windowTitle_)) return nullptr;
         backend = std::move(window);
     }
     backend->setOutputDir(!options_.dumpDir.empty() ? options_.dumpDir : options_.screenshotDir);
@@ -172,10 +179,10 @@ bool AppRunner::saveScreenshot(const std::string& path) { return backend_ && bac
 int AppRunner::loop(Backend& backend, ScriptPlayer* player, bool headless, const StopSignals& stopSignals) {
     const float interval = Director::getInstance()->getAnimationInterval();
     // A script alone ends the run when it ends; a window alone runs until it is closed.
-    const float seconds = options_.seconds ? *options_.seconds
-                          : player         ? 0
+    const float seconds = options_.seconds             ? *options_.seconds
+                          : player                     ? 0
                           : headless && !runUntilQuit_ ? DEFAULT_HEADLESS_SECONDS
-                                           : INFINITY;
+                                                       : INFINITY;
     const double frames = std::isinf(seconds) ? INFINITY : std::round(seconds / interval);
     for (double frame = 0;; ++frame) {
         if (!backend.handleEvents()) break;

@@ -46,6 +46,9 @@ public:
     // The runner now running, or nullptr.
     static AppRunner* getInstance();
 
+    // The title of the window, where one opens (the program's name until set).
+    void setWindowTitle(std::string title) { windowTitle_ = std::move(title); }
+
     // The game adds its own options here before run().
     CommandLine& getCommandLine() { return commandLine_; }
     const Options& getOptions() const { return options_; }
@@ -75,6 +78,7 @@ private:
 
     std::string program_;
     std::string builtInAssetDir_;
+    std::string windowTitle_;
     CommandLine commandLine_;
     Options options_;
     Backend* backend_ = nullptr;

@@ -27,7 +27,8 @@ const GameApp::Reminder GameApp::REMINDERS[2] = {
     {2, 259200, "電車待ちのスキマ時間…そんな時はツメコミでスッキリ爽快脳トレしよう！"},
 };
 
-GameApp::GameApp(FirstScene firstScene) : firstScene_(std::move(firstScene)) {}
+GameApp::GameApp(FirstScene firstScene, Quit quit)
+    : firstScene_(std::move(firstScene)), quit_(std::move(quit)) {}
 
 bool GameApp::applicationDidFinishLaunching() {
     Director* director = Director::getInstance();
@@ -49,7 +50,7 @@ bool GameApp::applicationDidFinishLaunching() {
     DataManager::getInstance()->load();
     DataManager::getInstance()->stageLoad();
     HouseAdManager::getInstance()->requestInfo();
-    Navigation::install();
+    Navigation::install(quit_);
     Scene* first = firstScene_();
     if (!first) return false;
     director->runWithScene(first);

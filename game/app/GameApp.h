@@ -14,7 +14,12 @@ public:
     // Makes the first scene once everything is loaded; nullptr fails the launch.
     using FirstScene = std::function<engine::Scene*()>;
 
-    explicit GameApp(FirstScene firstScene);
+    // Ends the run (the host's way out), which saves through applicationWillQuit.
+    using Quit = std::function<void()>;
+    // The window's title, where the desktop opens one.
+    static constexpr const char* VIEW_TITLE = "TsumekomiTrain";
+
+    explicit GameApp(FirstScene firstScene, Quit quit = {});
 
     void initGLContextAttrs() override {}
     bool applicationDidFinishLaunching() override;
@@ -39,4 +44,5 @@ private:
     static void unloadEffects();
 
     FirstScene firstScene_;
+    Quit quit_;
 };

@@ -3,41 +3,54 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TransitionFade.h"
+#include "game/menu/LoadingScene.h"
 #include "game/menu/StageSelectScene.h"
+#include "game/menu/TitleScene.h"
 #include "game/round/GameScene.h"
 
 using namespace engine;
 
-void Navigation::install() {
+namespace {
+std::function<void()> leaveGame;
+}
+
+void Navigation::install(std::function<void()> leave) {
     static Navigation navigation;
+    leaveGame = std::move(leave);
     SceneRouter::install(&navigation);
 }
 
 bool Navigation::show(Destination destination) {
     switch (destination) {
+        case Destination::LOADING: {
+            Scene* loading = LoadingScene::createScene();
+            return loading && replaceWith(TransitionFade::create(SPLASH_FADE_SECONDS, loading));
+        }
+        case Destination::TITLE:
+            return replaceWith(TitleScene::createScene());
         case Destination::ROUND:
             return showRound();
         case Destination::STAGE_SELECT:
-            return showStageSelect();
+            return replaceWith(StageSelectScene::createScene());
+        case Destination::QUIT:
+            if (!leaveGame) return false;
+            leaveGame();
+            return true;
         default:
             log("no screen for destination %d yet", static_cast<int>(destination));
             return false;
     }
 }
 
-bool Navigation::showRound() {
-    Scene* round = GameScene::createScene();
-    if (!round) {
-        log("the round could not be built: %s", GameScene::lastError().c_str());
-        return false;
-    }
-    Director::getInstance()->replaceScene(round);
+bool Navigation::replaceWith(Scene* scene) {
+    if (!scene) return false;
+    Director::getInstance()->replaceScene(scene);
     return true;
 }
 
-bool Navigation::showStageSelect() {
-    Scene* stageSelect = StageSelectScene::createScene();
-    if (!stageSelect) return false;
-    Director::getInstance()->replaceScene(stageSelect);
-    return true;
+bool Navigation::showRound() {
+    if (replaceWith(GameScene::createScene())) return true;
+    log("the round could not be built: %s", GameScene::lastError().c_str());
+    return false;
 }

@@ -1,16 +1,25 @@
 #pragma once
 
+#include <functional>
+
 #include "game/session/SceneRouter.h"
+
+namespace engine {
+class Scene;
+}
 
 // The game's router: builds the scene behind each destination and replaces the running
 // one with it.
 class Navigation : public SceneRouter {
 public:
-    // Makes the one instance the router of the process.
-    static void install();
+    static constexpr float SPLASH_FADE_SECONDS = 0.5f;
+
+    // Makes the one instance the router of the process; `leave` ends the game.
+    static void install(std::function<void()> leave = {});
     bool show(Destination destination) override;
 
 private:
+    // False, and the running scene stays, when there is no scene to show.
+    static bool replaceWith(engine::Scene* scene);
     static bool showRound();
-    static bool showStageSelect();
 };

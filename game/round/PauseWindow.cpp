@@ -1,11 +1,7 @@
 #include "game/round/PauseWindow.h"
 
-#include "engine/core/Director.h"
-#include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
-#include "engine/nodes/MenuItemImage.h"
-#include "engine/nodes/MenuItemToggle.h"
 #include "game/platform/HouseAdButton.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
@@ -16,14 +12,14 @@
 #include "game/ui/GameFont.h"
 #include "game/ui/ModalLayer.h"
 #include "game/ui/PressedButton.h"
+#include "game/ui/SoundSwitchWindow.h"
 #include "game/ui/WindowFrame.h"
 
 using namespace engine;
 
 namespace {
 const Color4B TEXT_COLOR(51, 51, 51, 255);
-const Color4F RULE_GREEN(35 / 255.0f, 177 / 255.0f, 77 / 255.0f, 1);
-constexpr float WINDOW_W = 505, WINDOW_H = 675, CONDITIONS_H = 150;
+constexpr float WINDOW_W = SoundSwitchWindow::WIDTH, WINDOW_H = SoundSwitchWindow::HEIGHT, CONDITIONS_H = 150;
 
 Label* text(const std::string& words, float size, const Color4B& color = TEXT_COLOR) {
     Label* label = Label::createWithTTF(words, GAME_FONT, size);
@@ -32,16 +28,6 @@ Label* text(const std::string& words, float size, const Color4B& color = TEXT_CO
 }
 
 float height(const Node* node) { return node->getContentSize().height; }
-
-// Item 0 shows "off", item 1 "on", so the index is the switch's value.
-MenuItemToggle* soundToggle(int value, MenuItem::Callback callback) {
-    auto* off = MenuItemImage::create("setting/sound_btn01.png", "setting/sound_btn01.png");
-    auto* on = MenuItemImage::create("setting/sound_btn00.png", "setting/sound_btn00.png");
-    MenuItemToggle* toggle = MenuItemToggle::createWithCallback(std::move(callback), off, on);
-    toggle->setSelectedIndex(static_cast<size_t>(value == 1 ? 1 : 0));
-    toggle->setAnchorPoint({0, 0.5f});
-    return toggle;
-}
 }  // namespace
 
 PauseWindow::PauseWindow(GameScene& scene) : scene_(scene) {}
@@ -59,61 +45,12 @@ void PauseWindow::open() {
 }
 
 Node* PauseWindow::buildMainWindow(Node& modal) {
-    Director* director = Director::getInstance();
-    const float cx = director->getVisibleOrigin().x + director->getVisibleSize().width / 2;
-    const float top = director->getVisibleOrigin().y + director->getVisibleSize().height;
-    Node* window = WindowFrame::create(WINDOW_W, WINDOW_H);
-    window->setPosition(cx, top - 160 - WINDOW_H / 2);
+    const SoundSwitchWindow::Built built = SoundSwitchWindow::create("停止中");
+    Node* window = built.frame;
     modal.addChild(window);
-    const float ww = WINDOW_W, wh = WINDOW_H;
-
-    Label* title = text("停止中", 50);
-    title->setPosition(ww / 2, wh - 60);
-    window->addChild(title);
-    DrawNode* rules = DrawNode::create();
-    const float y1 = title->getPositionY() - height(title) / 2 - 15;
-    rules->drawSegment({20, y1}, {ww - 20, y1}, 1, RULE_GREEN);
-    window->addChild(rules);
-
-    Label* bgm = text("BGM", 48);
-    bgm->setPosition(bgm->getContentSize().width / 2 + 50,
-                     title->getPositionY() - height(title) / 2 - 90 - height(bgm) / 2);
-    window->addChild(bgm);
-    AudioManager* sound = AudioManager::getInstance();
-    MenuItemToggle* music = soundToggle(sound->getBgm(), [sound](Ref*) {
-        if (sound->getBgm() == 1) {
-            sound->stopBgm();
-            sound->setBgm(0);
-        } else {
-            sound->setBgm(1);
-            sound->playBgm(sound->getNowBgm(), true);
-        }
-        sound->clickSe();
-    });
-    music->setPosition(bgm->getPositionX() + bgm->getContentSize().width / 2 + 30, bgm->getPositionY());
-
-    Label* se = text("SE", 48);
-    se->setPosition(se->getContentSize().width / 2 + 50,
-                    bgm->getPositionY() - height(bgm) / 2 - 100 - height(se) / 2);
-    window->addChild(se);
-    MenuItemToggle* effects = soundToggle(sound->getSe(), [sound](Ref*) {
-        if (sound->getSe() == 1) {
-            sound->setSe(0);
-        } else {
-            sound->setSe(1);
-            sound->clickSe();
-        }
-    });
-    effects->setPosition(music->getPositionX(), se->getPositionY());
-    Menu* toggles = Menu::create(music, effects);
-    toggles->setPosition(0, 0);
-    window->addChild(toggles);
-
-    const float y2 = se->getPositionY() - height(se) / 2 - 60;
-    rules->drawSegment({20, y2}, {ww - 20, y2}, 1, RULE_GREEN);
     if (MenuItemSprite* ad = HouseAdButton::forHouseAd("GameScene_")) {
         ad->setAnchorPoint({0, 0.5f});
-        ad->setPosition(ww / 2 + 5, se->getPositionY() - height(se) / 2 - 140);
+        ad->setPosition(WINDOW_W / 2 + 5, built.seBottom - 140);
         ad->setName("HouseAd");
         Menu* ads = Menu::create(ad);
         ads->setPosition(0, 0);

@@ -9,4 +9,5 @@ enum class Destination {
     AREA_SELECT,
     STAGE_SELECT,  // the current line's map
     ROUND,         // a new round of the current station
+    QUIT,          // leaves the game, saving first
 };

@@ -9,6 +9,7 @@
 #include "engine/testing/GalleryScene.h"
 #include "game/app/GameApp.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/menu/SplashScene.h"
 #include "game/platform/HouseAdManager.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/round/GameScene.h"
@@ -91,42 +92,45 @@ int main(int argc, char** argv) {
     options.addTo(runner.getCommandLine());
     std::unique_ptr<AutoPlayer> autoplayer;
 
-    GameApp app([&]() -> Scene* {
-        NativeLauncher::setHost(std::make_shared<DesktopHost>());
-        if (options.gallery) return GalleryScene::createScene();
-        const AppRunner::Options& engineOptions = runner.getOptions();
-        // Until the menus exist a run starts in a round; a machine with no display watches
-        // the autoplay player play it.
-        const bool demo = !options.round && runner.isHeadless() && engineOptions.scriptFile.empty() &&
-                          !engineOptions.seconds;
-        StageManager* stages = StageManager::getInstance();
-        stages->setArea(options.line);
-        stages->setStage(options.stage);
-        stages->setIsAddTime(options.itemTime);
-        stages->setIsScoreUp(options.itemScore);
-        stages->setIsRareBlock(options.itemRare);
-        Scene* scene = GameScene::createScene();
-        if (!scene) {
-            std::fprintf(stderr, "tsumekomi: %s\n", GameScene::lastError().c_str());
-            return nullptr;
-        }
-        if (options.autoplay || demo) {
-            const std::string shots =
-                demo || !engineOptions.screenshotDir.empty() ? autoplayShotDir(runner) : "";
-            if (!shots.empty()) log("autoplay screenshots go to %s", shots.c_str());
-            runner.runUntilQuit();
-            autoplayer = std::make_unique<AutoPlayer>(
-                [&runner](const std::string& summary) {
-                    std::printf("%s\n", summary.c_str());
-                    std::fflush(stdout);
-                    runner.requestQuit(0);
-                },
-                [&runner, shots](const std::string& moment) {
-                    if (!shots.empty()) runner.saveScreenshot(shots + "/" + moment + ".png");
-                });
-        }
-        return scene;
-    });
+    runner.setWindowTitle(GameApp::VIEW_TITLE);
+    GameApp app(
+        [&]() -> Scene* {
+            NativeLauncher::setHost(std::make_shared<DesktopHost>());
+            if (options.gallery) return GalleryScene::createScene();
+            if (!options.round) return SplashScene::createScene();
+            const AppRunner::Options& engineOptions = runner.getOptions();
+            // A machine with no display watches the autoplay player play the round.
+            const bool demo =
+                runner.isHeadless() && engineOptions.scriptFile.empty() && !engineOptions.seconds;
+            StageManager* stages = StageManager::getInstance();
+            stages->setArea(options.line);
+            stages->setStage(options.stage);
+            stages->setIsAddTime(options.itemTime);
+            stages->setIsScoreUp(options.itemScore);
+            stages->setIsRareBlock(options.itemRare);
+            Scene* scene = GameScene::createScene();
+            if (!scene) {
+                std::fprintf(stderr, "tsumekomi: %s\n", GameScene::lastError().c_str());
+                return nullptr;
+            }
+            if (options.autoplay || demo) {
+                const std::string shots =
+                    demo || !engineOptions.screenshotDir.empty() ? autoplayShotDir(runner) : "";
+                if (!shots.empty()) log("autoplay screenshots go to %s", shots.c_str());
+                runner.runUntilQuit();
+                autoplayer = std::make_unique<AutoPlayer>(
+                    [&runner](const std::string& summary) {
+                        std::printf("%s\n", summary.c_str());
+                        std::fflush(stdout);
+                        runner.requestQuit(0);
+                    },
+                    [&runner, shots](const std::string& moment) {
+                        if (!shots.empty()) runner.saveScreenshot(shots + "/" + moment + ".png");
+                    });
+            }
+            return scene;
+        },
+        [&runner] { runner.requestQuit(0); });
     const int status = runner.run(argc, argv, app);
     autoplayer.reset();
     NativeLauncher::setHost(nullptr);

@@ -1,0 +1,201 @@
+#include "game/menu/LoadingScene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/actions/MoveBy.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/ProgressTo.h"
+#include "engine/nodes/Sprite.h"
+#include "game/platform/NativeLauncher.h"
+#include "game/progress/AudioManager.h"
+#include "game/progress/DataManager.h"
+#include "game/session/SceneRouter.h"
+#include "game/session/StageManager.h"
+#include "game/ui/GameFont.h"
+#include "game/ui/RandomIndex.h"
+#include "game/ui/SceneOf.h"
+
+using namespace engine;
+
+const char* const LoadingScene::BLOCK_TEXT[28] = {
+#include "assets/data/block_text.txt"
+};
+
+namespace {
+constexpr int TAG_BACKGROUND = 0, TAG_BOARD = 1, TAG_HEADER = 2, TAG_HOUSE_AD = 3;
+constexpr int STEPS = 100 / LoadingScene::STEP_PERCENT;
+constexpr float STEP_ANIMATION_SECONDS = 0.3f;
+const Color4B WHITE(255, 255, 255, 255);
+const Color4B ORANGE(255, 160, 40, 255);
+const Color4B TEXT_COLOR(51, 51, 51, 255);
+
+Label* text(const std::string& words, float size, const Color4B& color) {
+    Label* label = Label::createWithTTF(words, GAME_FONT, size);
+    label->setTextColor(color);
+    return label;
+}
+
+// A string entry of a map, empty when the key is missing or not a string.
+std::string stringAt(const ValueMap& map, const char* key) {
+    const auto found = map.find(key);
+    return found != map.end() && found->second.getType() == Value::Type::String ? found->second.asString()
+                                                                                : "";
+}
+
+// The map at a random index among the first `limit` entries that exist; null when none does.
+const ValueMap* pickMap(const ValueVector& entries, int limit) {
+    const int index = RandomIndex::below(std::min(limit, static_cast<int>(entries.size())));
+    if (index < 0 || entries[index].getType() != Value::Type::Map) return nullptr;
+    return &entries[index].asValueMap();
+}
+}  // namespace
+
+Scene* LoadingScene::createScene() { return sceneOf(create()); }
+
+LoadingScene* LoadingScene::create() { return createRef<LoadingScene>(); }
+
+std::string LoadingScene::getStageFilename(int line) {
+    switch (line) {
+        case StageManager::YAMANOTE:
+            return "data/yamanote_stage.plist";
+        case StageManager::SAIKYO:
+            return "data/saikyo_stage.plist";
+        case StageManager::CHUO:
+            return "data/chuo_stage.plist";
+        case StageManager::SOBU:
+            return "data/sobu_stage.plist";
+        default:
+            return "";
+    }
+}
+
+bool LoadingScene::init() {
+    if (!Layer::init()) return false;
+    setName("LoadingScene");
+    Director* director = Director::getInstance();
+    visibleSize_ = director->getVisibleSize();
+    winSize_ = director->getWinSize();
+    origin_ = director->getVisibleOrigin();
+    DataManager::getInstance()->setCurScene(LOADING);
+    AudioManager::getInstance()->playBgm("bgm/Urban_troublesomeness.mp3", true);
+    Sprite* background = Sprite::create("loading/loading_bg.jpg");
+    background->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height / 2);
+    addChild(background, TAG_BACKGROUND, TAG_BACKGROUND);
+    createHeader();
+    createBlock();
+    scheduleOnce(
+        [this](float) {
+            showHouseAd();
+            NativeLauncher::showAdMobBanner();
+        },
+        AD_DELAY_SECONDS, "adTimer");
+    NativeLauncher::sendScreen("LoadingScene");
+    return true;
+}
+
+void LoadingScene::createHeader() {
+    const int line = RandomIndex::ofFour();
+    char file[40];
+    std::snprintf(file, sizeof file, "pzl_header/hdr_bg%02d.jpg", line);
+    Sprite* header = Sprite::create(file);
+    header->setAnchorPoint({0.5f, 1});
+    header->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height - 100);
+    addChild(header, TAG_HEADER, TAG_HEADER);
+    const Size hs = header->getContentSize();
+    Sprite* loadingText = Sprite::create("loading/loading_txt.png");
+    loadingText->setAnchorPoint({0, 0.5f});
+    loadingText->setPosition(20, 32);
+    header->addChild(loadingText);
+
+    // A stage file shorter than its line offers only the stations it has.
+    const ValueVector stations = FileUtils::getInstance()->getValueVectorFromFile(getStageFilename(line));
+    if (const ValueMap* station = pickMap(stations, StageManager::getMaxStage(line))) {
+        Label* name = text(stringAt(*station, "name"), 34, WHITE);
+        name->setName("StationName");
+        name->setAnchorPoint({0, 1});
+        name->setPosition(hs.width / 2 + 23, hs.height - 2);
+        header->addChild(name);
+        Label* english = text(stringAt(*station, "name_en"), 18, WHITE);
+        english->setName("StationNameEn");
+        english->setAnchorPoint({0, 1});
+        english->setPosition(name->getPositionX(), name->getPositionY() - name->getContentSize().height + 9);
+        header->addChild(english);
+    }
+
+    bar_ = ProgressTimer::create(Sprite::create("loading/loading_bar.png"));
+    bar_->setName("LoadTimer");
+    bar_->setType(ProgressTimer::Type::BAR);
+    bar_->setMidpoint({0, 1});
+    bar_->setBarChangeRate({1, 0});
+    bar_->setPercentage(0);
+    bar_->setAnchorPoint({0, 0.5f});
+    bar_->setPosition(loadingText->getPositionX() + loadingText->getContentSize().width,
+                      loadingText->getPositionY() - 6);
+    header->addChild(bar_);
+    percentage_ = text("0", 13, ORANGE);
+    percentage_->setName("LoadTimerNum");
+    percentage_->enableGlow(ORANGE);
+    percentage_->setAnchorPoint({1, 0});
+    percentage_->setPosition(bar_->getPositionX(), bar_->getPositionY() + bar_->getContentSize().height / 2);
+    header->addChild(percentage_);
+    // One run more than the steps: the last one finds the bar full and opens the title.
+    schedule([this](float) { step(); }, STEP_SECONDS, STEPS + 1, STEP_SECONDS, "loadTimer");
+
+    Sprite* board = Sprite::create("loading/board.png");
+    board->setAnchorPoint({0.5f, 1});
+    board->setPosition(header->getPositionX(), header->getPositionY() - 20);
+    addChild(board, TAG_BOARD, TAG_BOARD);
+}
+
+void LoadingScene::step() {
+    if (bar_->getPercentage() >= 100) {
+        SceneRouter::go(Destination::TITLE);
+        return;
+    }
+    bar_->runAction(ProgressTo::create(STEP_ANIMATION_SECONDS, bar_->getPercentage() + STEP_PERCENT));
+    progress_ += STEP_PERCENT;
+    percentage_->setString(std::to_string(progress_));
+    const float stride = bar_->getContentSize().width / STEPS;
+    percentage_->runAction(MoveBy::create(STEP_ANIMATION_SECONDS, {stride, 0}));
+}
+
+void LoadingScene::createBlock() {
+    Node* background = getChildByTag(TAG_BACKGROUND);
+    const Size bs = background->getContentSize();
+    Sprite* card = Sprite::create("loading/desc_frame.png");
+    card->setName("DescFrame");
+    const Size cs = card->getContentSize();
+    card->setPosition(bs.width / 2, 120 + cs.height / 2);
+    background->addChild(card);
+
+    // Only passengers that have both a picture entry and a description can be shown.
+    constexpr int DESCRIBED = sizeof BLOCK_TEXT / sizeof BLOCK_TEXT[0];
+    const ValueVector blocks = FileUtils::getInstance()->getValueVectorFromFile("data/blocks.plist");
+    const int index = RandomIndex::below(std::min(DESCRIBED, static_cast<int>(blocks.size())));
+    if (index < 0 || blocks[index].getType() != Value::Type::Map) return;
+    Label* description = Label::createWithTTF(TTFConfig(GAME_FONT, 24), BLOCK_TEXT[index],
+                                              TextHAlignment::LEFT, cs.width - 100);
+    description->setTextColor(TEXT_COLOR);
+    description->setName("BlockText");
+    description->setAnchorPoint({0, 0.5f});
+    description->setPosition(50, cs.height / 2);
+    card->addChild(description);
+    Sprite* passenger =
+        Sprite::createWithSpriteFrameName(stringAt(blocks[index].asValueMap(), "image_filename"));
+    passenger->setName("Block");
+    passenger->setAnchorPoint({0.5f, 0});
+    passenger->setPosition(bs.width / 2, card->getPositionY() + cs.height / 2);
+    background->addChild(passenger);
+}
+
+void LoadingScene::showHouseAd() {
+    // The house-ad banner's place: the house-ad manager puts its banner here when one is ready.
+    Node* place = Node::create();
+    place->setName("HouseAdBanner");
+    place->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height);
+    addChild(place, TAG_HOUSE_AD, TAG_HOUSE_AD);
+}

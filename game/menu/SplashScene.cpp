@@ -1,0 +1,27 @@
+#include "game/menu/SplashScene.h"
+
+#include "engine/core/Director.h"
+#include "engine/nodes/Sprite.h"
+#include "game/session/SceneRouter.h"
+#include "game/ui/SceneOf.h"
+
+using namespace engine;
+
+Scene* SplashScene::createScene() { return sceneOf(create()); }
+
+SplashScene* SplashScene::create() { return createRef<SplashScene>(); }
+
+bool SplashScene::init() {
+    if (!Layer::init()) return false;
+    setName("SplashScene");
+    Director* director = Director::getInstance();
+    const Vec2 origin = director->getVisibleOrigin();
+    const Size visible = director->getVisibleSize();
+    Sprite* splash = Sprite::create("splash.png");
+    splash->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    addChild(splash, 0);
+    scheduleOnce([this](float dt) { gameStart(dt); }, SHOW_SECONDS, "gameStart");
+    return true;
+}
+
+void SplashScene::gameStart(float) { SceneRouter::go(Destination::LOADING); }

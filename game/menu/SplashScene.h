@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Layer.h"
+
+// The maker's picture for 1.5 s, then a fade into the loading screen.
+class SplashScene : public engine::Layer {
+public:
+    static constexpr float SHOW_SECONDS = 1.5f;
+    static constexpr float FADE_SECONDS = 0.5f;
+
+    static engine::Scene* createScene();
+    static SplashScene* create();
+    bool init() override;
+    const char* getClassName() const override { return "SplashScene"; }
+
+    void gameStart(float dt);
+};

@@ -1,0 +1,206 @@
+#include "game/menu/TitleScene.h"
+
+#include <cstdio>
+
+#include "engine/core/Director.h"
+#include "engine/core/actions/CallFunc.h"
+#include "engine/core/actions/DelayTime.h"
+#include "engine/core/actions/FadeIn.h"
+#include "engine/core/actions/JumpBy.h"
+#include "engine/core/actions/MoveTo.h"
+#include "engine/core/actions/ScaleTo.h"
+#include "engine/core/actions/Sequence.h"
+#include "engine/core/actions/Spawn.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/Sprite.h"
+#include "game/menu/SettingWindow.h"
+#include "game/menu/TitlePassengers.h"
+#include "game/platform/NativeLauncher.h"
+#include "game/platform/ShareText.h"
+#include "game/progress/AudioManager.h"
+#include "game/progress/DataManager.h"
+#include "game/session/SceneRouter.h"
+#include "game/ui/Config.h"
+#include "game/ui/PressedButton.h"
+#include "game/ui/RandomIndex.h"
+#include "game/ui/SceneOf.h"
+
+using namespace engine;
+
+namespace {
+const Vec2 MIDDLE_TOP(0.5f, 1), MIDDLE_BOTTOM(0.5f, 0);
+constexpr float DOOR_SECONDS = 0.7f;
+// How far each door stays inside the car's picture once open.
+constexpr float DOOR_OVERLAP = 110;
+
+std::string variantFile(const char* pattern, int variant) {
+    char file[48];
+    std::snprintf(file, sizeof file, pattern, variant);
+    return file;
+}
+
+float top(const Node* node) { return node->getBoundingBox().getMaxY(); }
+float bottom(const Node* node) { return node->getBoundingBox().getMinY(); }
+float left(const Node* node) { return node->getBoundingBox().getMinX(); }
+float right(const Node* node) { return node->getBoundingBox().getMaxX(); }
+float halfHeight(const Node* node) { return node->getContentSize().height / 2; }
+float halfWidth(const Node* node) { return node->getContentSize().width / 2; }
+}  // namespace
+
+Scene* TitleScene::createScene() { return sceneOf(create()); }
+
+TitleScene* TitleScene::create() { return createRef<TitleScene>(); }
+
+bool TitleScene::init() {
+    if (!Layer::init()) return false;
+    setName("TitleScene");
+    Director* director = Director::getInstance();
+    visibleSize_ = director->getVisibleSize();
+    winSize_ = director->getWinSize();
+    origin_ = director->getVisibleOrigin();
+    dataManager_ = DataManager::getInstance();
+    audioManager_ = AudioManager::getInstance();
+    audioManager_->playBgm("bgm/Urban_troublesomeness.mp3", true);
+    NativeLauncher::loadNendNativeAdForSetting();
+    NativeLauncher::loadNendNativeAdForTitle();
+    showBg();
+    showHouseAd();
+    NativeLauncher::showNendNativeAdForTitle();
+    scheduleOnce([this](float dt) { openDoor(dt); }, DOOR_DELAY_SECONDS, "openDoor");
+    NativeLauncher::sendScreen("TitleScene");
+    return true;
+}
+
+Node* TitleScene::place(const std::string& file, int tag, Vec2 anchor, Vec2 at) {
+    Sprite* sprite = Sprite::create(file);
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(at);
+    addChild(sprite, tag, tag);
+    return sprite;
+}
+
+void TitleScene::showBg() {
+    const float cx = origin_.x + visibleSize_.width / 2;
+    const Vec2 topCentre(cx, origin_.y + visibleSize_.height);
+    place("title/title_bg.jpg", TAG_BG, MIDDLE_TOP, topCentre);
+    Node* platform = place("title/t_ph_bg.jpg", TAG_PLATFORM, MIDDLE_BOTTOM, {cx, origin_.y});
+    place("pzl/shadow.png", TAG_SHADOW, {0.5f, 0.5f}, {cx, top(platform)});
+    // One number picks the variant of all four pictures of the car.
+    variant_ = RandomIndex::ofFour();
+    Node* carCeiling =
+        place(variantFile("title/t_ceiling%d.png", variant_), TAG_CEILING_VARIANT, MIDDLE_TOP, topCentre);
+    Node* ceiling = place("title/ceiling.png", TAG_CEILING, MIDDLE_TOP, topCentre);
+    place(variantFile("title/puzzule_bg%d.png", variant_), TAG_PUZZLE, MIDDLE_TOP, topCentre);
+    Node* doorL = place(variantFile("title/door_l%d.png", variant_), TAG_DOOR_L, {1, 0.5f}, {cx, 0});
+    doorL->setPositionY(bottom(carCeiling) - halfHeight(doorL));
+    place(variantFile("title/door_r%d.png", variant_), TAG_DOOR_R, {0, 0.5f}, {cx, doorL->getPositionY()});
+    place("title/board.png", TAG_BOARD, MIDDLE_TOP, {cx, bottom(ceiling) + 15});
+}
+
+void TitleScene::openDoor(float) {
+    Node* doorL = getChildByTag(TAG_DOOR_L);
+    Node* doorR = getChildByTag(TAG_DOOR_R);
+    const float half = getChildByTag(TAG_PUZZLE)->getContentSize().width / 2;
+    Sprite* logo = Sprite::create("title/logo.png");
+    logo->setPosition(origin_.x + visibleSize_.width / 2, doorL->getPositionY());
+    logo->setScale(0);
+    addChild(logo, TAG_LOGO, TAG_LOGO);
+
+    doorL->runAction(
+        MoveTo::create(DOOR_SECONDS, {doorL->getPositionX() - half + DOOR_OVERLAP, doorL->getPositionY()}));
+    doorR->runAction(
+        MoveTo::create(DOOR_SECONDS, {doorR->getPositionX() + half - DOOR_OVERLAP, doorR->getPositionY()}));
+    audioManager_->playSe("se/train-door1.mp3");
+    logo->runAction(Sequence::create(
+        DelayTime::create(0.2f), Spawn::create(ScaleTo::create(0.7f, 1), JumpBy::create(0.7f, {0, 0}, 30, 1)),
+        JumpBy::create(0.4f, {0, 0}, -5, 1), CallFunc::create([this] {
+            showBtn();
+            showCharacter();
+        })));
+}
+
+void TitleScene::showBtn() {
+    const float cx = origin_.x + visibleSize_.width / 2;
+    const std::string picture = Config::getSnsFileName();
+    MenuItemSprite* facebook = PressedButton::create("title/t_sns01.png", [picture](Ref*) {
+        NativeLauncher::openFacebookDialog(ShareText::title(), picture);
+    });
+    facebook->setName("FacebookBtn");
+    facebook->setPosition(cx, origin_.y + 120 + halfHeight(facebook));
+    MenuItemSprite* twitter = PressedButton::create("title/t_sns00.png", [picture](Ref*) {
+        NativeLauncher::openTweetDialog(ShareText::titleLinked(), picture);
+    });
+    twitter->setName("TwitterBtn");
+    twitter->setPosition(left(facebook) - 10 - halfWidth(twitter), facebook->getPositionY());
+    MenuItemSprite* line = PressedButton::create(
+        "title/t_sns02.png", [](Ref*) { NativeLauncher::openLineDialog(ShareText::titleLinked()); });
+    line->setName("LineBtn");
+    line->setPosition(right(facebook) + 10 + halfWidth(line), facebook->getPositionY());
+    MenuItemSprite* settings = PressedButton::create("title/config_btn.png", [this](Ref*) {
+        audioManager_->clickSe();
+        showSettingWindow();
+    });
+    settings->setName("SettingBtn");
+    settings->setPosition(cx, top(facebook) + 10 + halfHeight(settings));
+    MenuItemSprite* startButton = PressedButton::create("title/start_btn.png", [this](Ref*) { start(); });
+    startButton->setName("StartBtn");
+    startButton->setPosition(cx, top(settings) + 10 + halfHeight(startButton));
+
+    Menu* menu = Menu::create(facebook, twitter, line, settings, startButton);
+    menu->setPosition(0, 0);
+    menu->setOpacity(0);
+    addChild(menu, TAG_MENU, TAG_MENU);
+    menu->runAction(FadeIn::create(0.4f));
+}
+
+void TitleScene::start() {
+    audioManager_->clickSe();
+    NativeLauncher::hideNendNativeAdForTitle();
+    SceneRouter::go(dataManager_->isTutorialEnd() ? Destination::AREA_SELECT : Destination::STAGE_SELECT);
+}
+
+void TitleScene::showCharacter() {
+    Node* platform = getChildByTag(TAG_PLATFORM);
+    Sprite* stand = Sprite::create();
+    stand->setTextureRect(Rect(Vec2(), platform->getContentSize()));
+    stand->setOpacity(0);
+    stand->setAnchorPoint(MIDDLE_BOTTOM);
+    stand->setPosition(platform->getPosition());
+    addChild(stand, TAG_STAND, TAG_STAND);
+    TitlePassengers::show(*getChildByTag(TAG_PUZZLE), *stand);
+    scheduleOnce(
+        [this](float) {
+            // An interstitial greets a player coming back from the area select only.
+            if (dataManager_->getCurScene() == AREA_SELECT) NativeLauncher::showAdMobInterstitial();
+            dataManager_->setCurScene(TITLE);
+        },
+        0.5f, "InterstitialTime");
+    scheduleOnce([this](float dt) { moveChara(dt); }, 0.5f, "moveChara");
+}
+
+void TitleScene::moveChara(float) {
+    TitlePassengers::move(*getChildByTag(TAG_PUZZLE), *getChildByTag(TAG_STAND));
+    showHouseAdPopup();
+}
+
+void TitleScene::showHouseAd() {
+    Node* board = getChildByTag(TAG_BOARD);
+    if (!board) return;
+    // The board ad's place: the house-ad manager puts its picture here when one is ready.
+    Node* place = Node::create();
+    place->setName("HouseAdBoard");
+    place->setPosition(295, 75);
+    board->addChild(place);
+}
+
+void TitleScene::showHouseAdPopup() {
+    // The pop-up notice's place: the house-ad manager opens its window here, once per version.
+    Node* place = Node::create();
+    place->setName("HouseAdPopUp");
+    place->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height / 2);
+    addChild(place, TAG_POPUP);
+}
+
+void TitleScene::showSettingWindow() { SettingWindow::open(*this, TAG_SETTING_WINDOW); }
+
+void TitleScene::onBackKey() { SceneRouter::go(Destination::QUIT); }

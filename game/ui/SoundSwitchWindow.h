@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+// The window of the two sound switches, shared by the settings and the pause windows: a
+// 505 x 675 frame 160 below the top of the screen with its title, two green rules, and
+// BGM and SE each with its switch. A tap on a switch plays exactly one click, and none
+// when it turns the effects off.
+class SoundSwitchWindow {
+public:
+    static constexpr float WIDTH = 505, HEIGHT = 675;
+
+    struct Built {
+        engine::Node* frame;
+        float seBottom;  // the bottom edge of the "SE" label, in the frame
+    };
+    // The frame, not yet added to any parent.
+    static Built create(const std::string& title);
+};
