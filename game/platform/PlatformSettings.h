@@ -13,6 +13,6 @@ public:
     // The application's page on the maker's site, appended to the Twitter and LINE texts.
     static constexpr const char* SHARE_LINK = "https://zavedod.example/tsumekomiTrain/";
 
-    // The store's web page of the application.
-    static std::string storePageUrl();
+    // The store's web page of an application, this one by default.
+    static std::string storePageUrl(const std::string& appId = STORE_ID);
 };

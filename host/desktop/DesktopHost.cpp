@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/media/Browser.h"
 #include "engine/media/Clipboard.h"
+#include "host/desktop/WebLinks.h"
 
 namespace {
 
@@ -55,17 +57,34 @@ void DesktopHost::cancelLocalNotification(int id) {
     notifications_.cancel(id);
 }
 
-void DesktopHost::openTweetDialog(const std::string& text, const std::string& picturePath) {
-    share("openTweetDialog", text, picturePath);
+void DesktopHost::browse(const std::optional<std::string>& page) {
+    if (page && engine::openInBrowser(*page)) logCall("browser", *page);
 }
 
-void DesktopHost::openFacebookDialog(const std::string& storePageUrl) { share("openFacebookDialog", storePageUrl); }
+void DesktopHost::openTweetDialog(const std::string& text, const std::string& picturePath) {
+    share("openTweetDialog", text, picturePath);
+    browse(WebLinks::tweet(text));
+}
 
-void DesktopHost::openLineDialog(const std::string& text) { share("openLineDialog", text); }
+void DesktopHost::openFacebookDialog(const std::string& storePageUrl) {
+    share("openFacebookDialog", storePageUrl);
+    browse(WebLinks::facebook(storePageUrl));
+}
 
-void DesktopHost::openReview(const std::string& storeId) { logCall("openReview", storeId); }
+void DesktopHost::openLineDialog(const std::string& text) {
+    share("openLineDialog", text);
+    browse(WebLinks::line(text));
+}
 
-void DesktopHost::openUrl(const std::string& link) { logCall("openUrl", link); }
+void DesktopHost::openReview(const std::string& storeId) {
+    logCall("openReview", storeId);
+    browse(WebLinks::storePageOf(storeId));
+}
+
+void DesktopHost::openUrl(const std::string& link) {
+    logCall("openUrl", link);
+    browse(WebLinks::storePage(link));
+}
 
 void DesktopHost::sendView(const std::string& screenName) { logCall("sendView", screenName); }
 

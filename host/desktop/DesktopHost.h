@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/platform/Host.h"
@@ -7,7 +8,9 @@
 #include "host/desktop/NotificationBook.h"
 
 // The host of the desktop build. Every call is one line of the log ("host: name
-// arguments"); nothing is ever opened or run, whatever a link says. Notifications are
+// arguments"). In a window the share dialogs and store links open their web pages in the
+// system's browser (a store link only when it names a plain application identifier);
+// headless nothing is opened. Nothing is ever run from a link. Notifications are
 // recorded in the data folder, share texts also go to the clipboard of the window, and
 // the rewarded movie is simulated on the engine's clock. Install it once the director
 // exists: NativeLauncher::setHost(std::make_shared<DesktopHost>()).
@@ -43,6 +46,7 @@ private:
     static void logCall(const char* method, const std::string& arguments = "");
     static void logFrame(const char* method, float x, float y, float width, float height);
     static void share(const char* method, const std::string& text, const std::string& extra = "");
+    static void browse(const std::optional<std::string>& page);
 
     NotificationBook notifications_;
     DesktopMovieAd movie_;

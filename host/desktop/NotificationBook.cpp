@@ -10,7 +10,8 @@ namespace {
 
 // UTC, to the second: readable, and no 32-bit integer to outgrow.
 std::string dueTime(int delaySeconds) {
-    const std::time_t due = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) + delaySeconds;
+    const std::time_t due =
+        std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) + delaySeconds;
     std::tm utc{};
     gmtime_r(&due, &utc);
     char text[32];
@@ -22,7 +23,8 @@ std::string dueTime(int delaySeconds) {
 
 void NotificationBook::schedule(const std::string& text, int delaySeconds, int id) {
     engine::ValueMap entries = pending();
-    entries[std::to_string(id)] = engine::ValueMap{{"text", text}, {"delay", delaySeconds}, {"due", dueTime(delaySeconds)}};
+    entries[std::to_string(id)] =
+        engine::ValueMap{{"text", text}, {"delay", delaySeconds}, {"due", dueTime(delaySeconds)}};
     store(entries);
 }
 
