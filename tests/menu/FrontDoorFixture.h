@@ -52,7 +52,11 @@ protected:
             engine::ScenarioDriver::Options{frame, searchPaths(dataDir), 11});
         host_ = std::make_shared<RecordingHost>();
         NativeLauncher::setHost(host_);
-        app_ = std::make_unique<GameApp>(first ? first : splash(), [this] { ++quits_; });
+        // The quit path as the runner takes it.
+        app_ = std::make_unique<GameApp>(first ? first : splash(), [this] {
+            ++quits_;
+            app_->applicationWillQuit();
+        });
         ASSERT_TRUE(driver_->startApplication(*app_));
     }
     static std::vector<std::string> searchPaths(const std::string& dataDir) {
