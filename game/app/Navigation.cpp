@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
+#include "game/menu/AreaSelectScene.h"
 #include "game/menu/LoadingScene.h"
 #include "game/menu/StageSelectScene.h"
 #include "game/menu/TitleScene.h"
@@ -29,6 +30,8 @@ bool Navigation::show(Destination destination) {
         }
         case Destination::TITLE:
             return replaceWith(TitleScene::createScene());
+        case Destination::AREA_SELECT:
+            return replaceWith(AreaSelectScene::createScene());
         case Destination::ROUND:
             return showRound();
         case Destination::STAGE_SELECT:
