@@ -36,24 +36,19 @@ Vec2 worldCentre(const Node& node) {
 constexpr int STAR_COMBO_POINTS = 3000;
 
 PackPlanner::Piece pieceOf(const BlockObj& block) {
-    GridModel::Shape shape;
+    CarModel::Shape shape;
     for (const BlockObj::BlockData& cell : block.getBlockCells()) shape.push_back({cell.x, cell.y});
     return {block.getBlockNumber(), shape};
 }
 
-PackPlanner::Car carOf(const GameScene& round) {
-    PackPlanner::Car car{GridModel(round.getCarWidth(), round.getCarHeight()), {}};
-    car.numbers.assign(static_cast<size_t>(car.grid.cellCount()), -1);
-    const auto& cells = round.getCells();
+// The car as the planner sees it: each cell held by the number of its passenger.
+CarModel carOf(const GameScene& round) {
+    CarModel car(round.getCarWidth(), round.getCarHeight());
+    const auto cells = round.getCells();
     for (int row = 0; row < static_cast<int>(cells.size()); ++row) {
         for (int column = 0; column < static_cast<int>(cells[row].size()); ++column) {
             const GridCell& cell = cells[row][column];
-            if (cell.state != 1) continue;
-            car.grid.occupy(column, row);
-            if (cell.block) {
-                car.numbers[static_cast<size_t>(row * car.grid.columns() + column)] =
-                    cell.block->getBlockNumber();
-            }
+            if (cell.state == 1) car.take(column, row, cell.block->getBlockNumber());
         }
     }
     return car;
@@ -70,7 +65,7 @@ void learnAlwaysServed(PackPlanner& planner, const GameScene& round) {
     std::string error;
     const auto kinds = StageDataReader::readUsable(always, round.getCarWidth(), round.getCarHeight(), error);
     for (const PassengerKind& kind : kinds.value_or(std::vector<PassengerKind>{})) {
-        GridModel::Shape shape;
+        CarModel::Shape shape;
         for (size_t i = 0; i < kind.blockXs.size(); ++i) shape.push_back({kind.blockXs[i], kind.blockYs[i]});
         planner.learn({kind.number, shape});
     }
@@ -178,7 +173,7 @@ PackPlanner& AutoPlayer::plannerFor(const GameScene& round) {
 
 // The first car's ride rate is judged: it stays until it meets the clear conditions' goal.
 // (A ride-rate star alone does not hold it: clearing the station comes first.)
-bool AutoPlayer::maySend(const GameScene& round, const GridModel& car) const {
+bool AutoPlayer::maySend(const GameScene& round, const CarModel& car) const {
     if (car.freeCount() == car.cellCount()) return false;
     if (!round.getTrainScores().empty()) return true;
     int needed = 0;
@@ -196,11 +191,11 @@ void AutoPlayer::act(GameScene& round) {
     for (const BlockObj* block : {waiting, next}) {
         if (block && !block->isFlippedBlock()) planner.learn(pieceOf(*block));
     }
-    const PackPlanner::Car car = carOf(round);
+    const CarModel car = carOf(round);
     const std::optional<PackPlanner::Piece> coming = next ? std::optional(pieceOf(*next)) : std::nullopt;
     sinceAction_ = 0;
     const PackPlanner::Move move =
-        planner.choose(car, pieceOf(*waiting), coming ? &*coming : nullptr, maySend(round, car.grid),
+        planner.choose(car, pieceOf(*waiting), coming ? &*coming : nullptr, maySend(round, car),
                        round.getGameTimer() / ACTION_INTERVAL);
     switch (move.kind) {
         case PackPlanner::Move::Place:
@@ -218,7 +213,7 @@ void AutoPlayer::act(GameScene& round) {
     }
 }
 
-void AutoPlayer::place(GameScene& round, BlockObj& waiting, GridModel::Placement at) {
+void AutoPlayer::place(GameScene& round, BlockObj& waiting, CarModel::Placement at) {
     const Sprite* cell = round.getCells()[at.row][at.column].sprite;
     const Vec2 corner = cell->getParent()->convertToWorldSpace(cell->getPosition());
     const Size box = waiting.getContentSize();

@@ -47,10 +47,10 @@ private:
     void moment(const std::string& name);
     void act(GameScene& round);
     PackPlanner& plannerFor(const GameScene& round);
-    bool maySend(const GameScene& round, const GridModel& car) const;
+    bool maySend(const GameScene& round, const CarModel& car) const;
     void drag(engine::Vec2 from, engine::Vec2 to);
     void tap(engine::Vec2 at);
-    void place(GameScene& round, BlockObj& waiting, GridModel::Placement at);
+    void place(GameScene& round, BlockObj& waiting, CarModel::Placement at);
     void throwAway(GameScene& round, BlockObj& waiting);
     void sendCar(GameScene& round);
 

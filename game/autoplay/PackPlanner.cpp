@@ -13,17 +13,16 @@ constexpr int EXACT_LIMIT = 16;
 constexpr double POINTS_PER_ACTION = 1000;
 // Among equal plans: snug first, then low, then left.
 constexpr double SNUG = 0.01, LOW = 0.001, LEFT = 0.0001;
-constexpr GridModel::Cell SIDES[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 }  // namespace
 
 PackPlanner::PackPlanner(int columns, int rows) : empty_(columns, rows) {}
 
 // Entry i holds the cells of the placement whose lowest cell is cell i (0 where none fits):
 // a state is searched from its free cells only.
-std::vector<uint64_t> PackPlanner::masksOf(const GridModel::Shape& shape) const {
+std::vector<uint64_t> PackPlanner::masksOf(const CarModel::Shape& shape) const {
     std::vector<uint64_t> masks(static_cast<size_t>(empty_.cellCount()), 0);
-    for (const GridModel::Placement& p : empty_.placements(shape)) {
-        const uint64_t cells = empty_.with(shape, p.column, p.row).takenMask();
+    for (const CarModel::Placement& p : empty_.placements(shape)) {
+        const uint64_t cells = empty_.with(shape, p, 0).takenMask();
         masks[static_cast<size_t>(std::countr_zero(cells))] = cells;
     }
     return masks;
@@ -31,7 +30,7 @@ std::vector<uint64_t> PackPlanner::masksOf(const GridModel::Shape& shape) const 
 
 void PackPlanner::learn(const Piece& kind) {
     if (knows(kind.number)) return;
-    Kind known{kind.number, masksOf(kind.shape), masksOf(GridModel::mirrored(kind.shape))};
+    Kind known{kind.number, masksOf(kind.shape), masksOf(CarModel::mirrored(kind.shape))};
     // A symmetric passenger gains nothing from a mirroring tap.
     if (known.mirrored == known.asServed) known.mirrored.clear();
     kinds_.push_back(std::move(known));
@@ -49,7 +48,7 @@ void PackPlanner::addCombo(int a, int b, int points) { combos_.push_back({a, b, 
 // Each draw is one of the known kinds, equally likely. Accepting the j best kinds and
 // throwing the others away costs (throws + placements) / j actions on average; the best j wins.
 double PackPlanner::exact(uint64_t taken) {
-    const uint64_t full = empty_.withCells(~uint64_t{0}).takenMask();
+    const uint64_t full = empty_.allCells();
     if (taken == full) return 0;
     const uint64_t free = full & ~taken;
     const uint64_t key = shapeKey(free);
@@ -120,14 +119,14 @@ size_t PackPlanner::slotOf(uint64_t key) const {
     return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (memo_.size() - 1);
 }
 
-double PackPlanner::expectedActions(const GridModel& grid) {
-    if (grid.isFull()) return 0;
-    if (grid.freeCount() <= EXACT_LIMIT) return exact(grid.takenMask());
+double PackPlanner::expectedActions(const CarModel& car) {
+    if (car.isFull()) return 0;
+    if (car.freeCount() <= EXACT_LIMIT) return exact(car.takenMask());
     // Regions fill nearly independently; a small one that is hard to fill shows up here.
     double total = 0;
-    for (const GridModel& region : grid.regions()) {
-        const int cells = region.freeCount();
-        total += cells <= EXACT_LIMIT ? exact(region.takenMask()) : cells * actionsPerCell();
+    for (const uint64_t region : car.regions()) {
+        const int cells = std::popcount(region);
+        total += cells <= EXACT_LIMIT ? exact(car.allCells() & ~region) : cells * actionsPerCell();
     }
     return total;
 }
@@ -138,82 +137,70 @@ double PackPlanner::actionsPerCell() {
     if (actionsPerCell_ > 0) return actionsPerCell_;
     const int cells = std::min(EXACT_LIMIT, empty_.cellCount());
     const uint64_t lowest = cells >= 64 ? ~uint64_t{0} : (uint64_t{1} << cells) - 1;
-    actionsPerCell_ = exact(empty_.withCells(~lowest).takenMask()) / cells;
+    actionsPerCell_ = exact(empty_.allCells() & ~lowest) / cells;
     return actionsPerCell_;
 }
 
-int PackPlanner::comboPoints(const Car& car, const Piece& piece, GridModel::Placement at) const {
-    const GridModel& grid = car.grid;
+int PackPlanner::comboPoints(const CarModel& car, const Piece& piece, CarModel::Placement at) const {
     std::vector<int> partners;
-    for (const GridModel::Cell& c : piece.shape) {
-        for (const GridModel::Cell& d : SIDES) {
-            const int x = at.column + c.x + d.x, y = at.row + c.y + d.y;
-            if (x < 0 || x >= grid.columns() || y < 0 || y >= grid.rows()) continue;
-            const int number = car.numbers[static_cast<size_t>(y * grid.columns() + x)];
-            if (number >= 0 && std::find(partners.begin(), partners.end(), number) == partners.end()) {
-                partners.push_back(number);
-            }
-        }
+    for (const CarModel::Neighbour& n : car.neighbours(piece.shape, at)) {
+        if (std::find(partners.begin(), partners.end(), n.occupant) == partners.end())
+            partners.push_back(n.occupant);
     }
     int points = 0;
     for (int partner : partners) {
         // The first entry of the table that names the pair is the combo that forms.
         auto it = std::find_if(combos_.begin(), combos_.end(), [&](const Combo& combo) {
-            return (combo.a == piece.number && combo.b == partner) || (combo.b == piece.number && combo.a == partner);
+            return (combo.a == piece.number && combo.b == partner) ||
+                   (combo.b == piece.number && combo.a == partner);
         });
         if (it != combos_.end()) points += it->points;
     }
     return points;
 }
 
-PackPlanner::Car PackPlanner::placed(const Car& car, const Piece& piece, GridModel::Placement at) const {
-    Car after{car.grid.with(piece.shape, at.column, at.row), car.numbers};
-    for (const GridModel::Cell& c : piece.shape) {
-        after.numbers[static_cast<size_t>((at.row + c.y) * car.grid.columns() + at.column + c.x)] = piece.number;
-    }
-    return after;
-}
-
-double PackPlanner::costOfPlacing(const Car& car, const Piece& piece, GridModel::Placement at, const Piece* next) {
-    const Car after = placed(car, piece, at);
-    const double rest = after.grid.isFull() ? 0 : cheapestWith(after, next);
-    return rest - comboPoints(car, piece, at) / POINTS_PER_ACTION -
-           SNUG * car.grid.contact(piece.shape, at.column, at.row) + LOW * at.row + LEFT * at.column;
+double PackPlanner::costOfPlacing(const CarModel& car, const Piece& piece, CarModel::Placement at,
+                                  const Piece* next) {
+    const CarModel after = car.with(piece.shape, at, piece.number);
+    const double rest = after.isFull() ? 0 : cheapestWith(after, next);
+    return rest - comboPoints(car, piece, at) / POINTS_PER_ACTION - SNUG * car.contact(piece.shape, at) +
+           LOW * at.row + LEFT * at.column;
 }
 
 // Expected actions to fill the car when `next` is the passenger that comes now.
-double PackPlanner::cheapestWith(const Car& car, const Piece* next) {
-    if (car.grid.isFull()) return 0;
-    if (!next) return expectedActions(car.grid);
+double PackPlanner::cheapestWith(const CarModel& car, const Piece* next) {
+    if (car.isFull()) return 0;
+    if (!next) return expectedActions(car);
     double best = HOPELESS;
-    const Piece mirrored{next->number, GridModel::mirrored(next->shape)};
+    const Piece mirrored{next->number, CarModel::mirrored(next->shape)};
     for (const auto& [piece, actions] : {std::pair{next, 1.0}, std::pair{&mirrored, 2.0}}) {
-        for (const GridModel::Placement& at : car.grid.placements(piece->shape)) {
+        for (const CarModel::Placement& at : car.placements(piece->shape)) {
             best = std::min(best, actions + costOfPlacing(car, *piece, at, nullptr));
         }
     }
-    return mayThrow(car.grid, best) ? std::min(best, 1 + expectedActions(car.grid)) : best;
+    return mayThrow(car, best) ? std::min(best, 1 + expectedActions(car)) : best;
 }
 
 // Throwing is weighed against placing only where both are reckoned exactly: a large free
 // region is valued by its size alone, which would make keeping it look cheaper than it is.
-bool PackPlanner::mayThrow(const GridModel& grid, double cheapestPlacing) {
-    return grid.freeCount() <= EXACT_LIMIT || cheapestPlacing >= HOPELESS;
+bool PackPlanner::mayThrow(const CarModel& car, double cheapestPlacing) {
+    return car.freeCount() <= EXACT_LIMIT || cheapestPlacing >= HOPELESS;
 }
 
 // Full cars are what score: send this one when a fresh car brings points faster.
-bool PackPlanner::sendBeats(double cost, const GridModel& grid) {
-    const double now = (FULL_BONUS + CELL_POINTS * grid.freeCount()) / cost;
-    const double fresh = (FULL_BONUS + CELL_POINTS * grid.cellCount()) / (SEND_ACTIONS + expectedActions(empty_));
+bool PackPlanner::sendBeats(double cost, const CarModel& car) {
+    const double now = (FULL_BONUS + CELL_POINTS * car.freeCount()) / cost;
+    const double fresh =
+        (FULL_BONUS + CELL_POINTS * car.cellCount()) / (SEND_ACTIONS + expectedActions(empty_));
     return now < fresh;
 }
 
-PackPlanner::Move PackPlanner::choose(const Car& car, const Piece& waiting, const Piece* next, bool maySend,
-                                      double actionsLeft) {
-    const Piece mirrored{waiting.number, GridModel::mirrored(waiting.shape)};
+PackPlanner::Move PackPlanner::choose(const CarModel& car, const Piece& waiting, const Piece* next,
+                                      bool maySend, double actionsLeft) {
+    const Piece mirrored{waiting.number, CarModel::mirrored(waiting.shape)};
     auto bestPlacing = [&](const Piece& piece, double actions, Move::Kind kind) {
         Option best{std::numeric_limits<double>::infinity(), {kind}};  // nowhere to go
-        for (const GridModel::Placement& at : car.grid.placements(piece.shape)) {
+        for (const CarModel::Placement& at : car.placements(piece.shape)) {
             const double cost = actions + costOfPlacing(car, piece, at, next);
             if (cost < best.cost) best = {cost, {kind, at}};
         }
@@ -222,13 +209,13 @@ PackPlanner::Move PackPlanner::choose(const Car& car, const Piece& waiting, cons
     const Option placing = bestPlacing(waiting, 1, Move::Place);
     const Option mirroring = bestPlacing(mirrored, 2, Move::Mirror);
     const double throwing =
-        mayThrow(car.grid, std::min(placing.cost, mirroring.cost)) ? 1 + cheapestWith(car, next) : HOPELESS;
+        mayThrow(car, std::min(placing.cost, mirroring.cost)) ? 1 + cheapestWith(car, next) : HOPELESS;
     const Option options[] = {placing, mirroring, {throwing, {Move::Throw}}};
     const Option best = *std::min_element(std::begin(options), std::end(options),
                                           [](const Option& a, const Option& b) { return a.cost < b.cost; });
     // A plan is within reach while the time left allows half the actions it takes on average.
     auto inReach = [&](double actions) { return actionsLeft >= actions / 2; };
-    if (maySend && inReach(SEND_ACTIONS + expectedActions(empty_)) && sendBeats(best.cost, car.grid)) {
+    if (maySend && inReach(SEND_ACTIONS + expectedActions(empty_)) && sendBeats(best.cost, car)) {
         return {Move::SendCar};
     }
     // Out of reach: every cell placed still scores.

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/autoplay/GridModel.h"
+#include "game/rules/CarModel.h"
 
 // Chooses the autoplay player's next move as a careful player would: it reckons how many
 // actions filling the car still takes with the passengers known to come (each equally
@@ -16,17 +16,11 @@ public:
     // A passenger: its catalogue number and its cells as it stands now.
     struct Piece {
         int number;
-        GridModel::Shape shape;
-    };
-    // The car at the platform: its cells and, row by row, the number of the passenger in
-    // each cell (-1 where free).
-    struct Car {
-        GridModel grid;
-        std::vector<int> numbers;
+        CarModel::Shape shape;
     };
     struct Move {
         enum Kind { Place, Mirror, Throw, SendCar } kind;
-        GridModel::Placement at{0, 0};  // where a Place puts the passenger
+        CarModel::Placement at{0, 0};  // where a Place puts the passenger
     };
 
     // Placing a passenger, throwing it or mirroring it takes one action each.
@@ -44,13 +38,14 @@ public:
     // Points a combo of passengers a and b gives (either way round).
     void addCombo(int a, int b, int points);
 
-    // `next` is the passenger in the next slot, if any; `maySend` whether the car may go;
-    // `actionsLeft` how many actions the time left allows.
-    Move choose(const Car& car, const Piece& waiting, const Piece* next, bool maySend, double actionsLeft);
+    // The car's occupants are passenger numbers. `next` is the passenger in the next slot, if
+    // any; `maySend` whether the car may go; `actionsLeft` how many actions the time left allows.
+    Move choose(const CarModel& car, const Piece& waiting, const Piece* next, bool maySend,
+                double actionsLeft);
     // Expected actions until the car is full, with no passenger known in advance.
-    double expectedActions(const GridModel& grid);
+    double expectedActions(const CarModel& car);
     // Points a passenger placed there gains through combos with its neighbours.
-    int comboPoints(const Car& car, const Piece& piece, GridModel::Placement at) const;
+    int comboPoints(const CarModel& car, const Piece& piece, CarModel::Placement at) const;
 
 private:
     struct Kind {
@@ -66,20 +61,19 @@ private:
         int a, b, points;
     };
 
-    std::vector<uint64_t> masksOf(const GridModel::Shape& shape) const;
+    std::vector<uint64_t> masksOf(const CarModel::Shape& shape) const;
     double exact(uint64_t taken);
     uint64_t shapeKey(uint64_t free) const;
     const double* remembered(uint64_t key) const;
     void remember(uint64_t key, double value);
     size_t slotOf(uint64_t key) const;
     double actionsPerCell();
-    double cheapestWith(const Car& car, const Piece* next);
-    static bool mayThrow(const GridModel& grid, double cheapestPlacing);
-    double costOfPlacing(const Car& car, const Piece& piece, GridModel::Placement at, const Piece* next);
-    Car placed(const Car& car, const Piece& piece, GridModel::Placement at) const;
-    bool sendBeats(double cost, const GridModel& grid);
+    double cheapestWith(const CarModel& car, const Piece* next);
+    static bool mayThrow(const CarModel& car, double cheapestPlacing);
+    double costOfPlacing(const CarModel& car, const Piece& piece, CarModel::Placement at, const Piece* next);
+    bool sendBeats(double cost, const CarModel& car);
 
-    GridModel empty_;
+    CarModel empty_;
     std::vector<Kind> kinds_;
     std::vector<Combo> combos_;
     // Expected actions of exactly reckoned cars, by the shape of their free cells; forgotten

@@ -11,7 +11,6 @@
 #include "game/round/BlockObj.h"
 #include "game/round/FloatingText.h"
 #include "game/round/GameScene.h"
-#include "game/rules/RideRate.h"
 #include "game/session/StageManager.h"
 
 using namespace engine;
@@ -22,7 +21,8 @@ constexpr int TAG_BODY = 40;
 constexpr int TAG_CELL = 41;
 }  // namespace
 
-CarGrid::CarGrid(GameScene& scene, int columns, int rows) : scene_(scene), columns_(columns), rows_(rows) {}
+CarGrid::CarGrid(GameScene& scene, int columns, int rows)
+    : scene_(scene), columns_(columns), rows_(rows), model_(columns, rows) {}
 
 Layer* CarGrid::build(bool offscreen) {
     Director* director = Director::getInstance();
@@ -60,7 +60,7 @@ Layer* CarGrid::build(bool offscreen) {
     leftTop_ = {b.x - bw / 2, b.y + bh / 2};
     rightTop_ = {b.x + bw / 2, b.y + bh / 2};
 
-    cells_.assign(static_cast<size_t>(rows_), {});
+    discardCells();
     for (int r = 0; r < rows_; ++r) {
         for (int k = 0; k < columns_; ++k) {
             Sprite* cell = Sprite::create();
@@ -70,10 +70,37 @@ Layer* CarGrid::build(bool offscreen) {
             cell->setPosition(win.width / 2 - CELL / 2 * columns_ + CELL * k,
                               b.y - bh / 2 + MARGIN + CELL * r);
             container_->addChild(cell, TAG_CELL, TAG_CELL);
-            cells_[r].push_back({0, cell, nullptr});
+            cellSprites_.push_back(cell);
         }
     }
     return container_;
+}
+
+void CarGrid::discardCells() {
+    cellSprites_.clear();
+    model_ = CarModel(columns_, rows_);
+    occupants_.clear();
+}
+
+BlockObj* CarGrid::blockOf(int occupant) const {
+    return occupant >= 0 && occupant < static_cast<int>(occupants_.size()) ? occupants_[occupant] : nullptr;
+}
+
+int CarGrid::occupantOf(const BlockObj* block) const {
+    auto it = std::find(occupants_.begin(), occupants_.end(), block);
+    return it == occupants_.end() ? CarModel::FREE : static_cast<int>(it - occupants_.begin());
+}
+
+std::vector<std::vector<GridCell>> CarGrid::cells() const {
+    std::vector<std::vector<GridCell>> rows;
+    for (size_t i = 0; i < cellSprites_.size(); ++i) {
+        const int column = static_cast<int>(i) % columns_;
+        const int row = static_cast<int>(i) / columns_;
+        if (column == 0) rows.emplace_back();
+        const int occupant = model_.occupant(column, row);
+        rows.back().push_back({model_.isFree(column, row) ? 0 : 1, cellSprites_[i], blockOf(occupant)});
+    }
+    return rows;
 }
 
 bool CarGrid::contains(const Vec2& point) const {
@@ -111,17 +138,17 @@ void CarGrid::snap(BlockObj* block) {
     const Rect box = block->getBoundingBox();
     Sprite* chosen = nullptr;
     float best = 0;
-    for (int r = 0; r < rows_; ++r) {
+    for (int r = 0; r < rows_ && !cellSprites_.empty(); ++r) {
         for (int k = 0; k < columns_; ++k) {
-            const GridCell& cell = cells_[r][k];
-            if (!cell.sprite->getBoundingBox().intersectsRect(box)) continue;
-            if (cell.state == 1 && collides(block)) {
+            Sprite* cell = cellSprites_[static_cast<size_t>(r * columns_ + k)];
+            if (!cell->getBoundingBox().intersectsRect(box)) continue;
+            if (!model_.isFree(k, r) && collides(block)) {
                 log("USE_BLOCK y:%d, x:%d", r, k);
                 continue;
             }
-            const float distance = cell.sprite->getPosition().distance(block->getPosition());
+            const float distance = cell->getPosition().distance(block->getPosition());
             if (!chosen || distance < best) {
-                chosen = cell.sprite;
+                chosen = cell;
                 best = distance;
             }
         }
@@ -136,20 +163,25 @@ void CarGrid::snap(BlockObj* block) {
 }
 
 void CarGrid::mark(BlockObj* block) {
-    if (cells_.empty()) return;
-    const Vec2 first = cells_[0][0].sprite->getPosition();
+    if (cellSprites_.empty()) return;
+    const Vec2 first = cellSprites_.front()->getPosition();
+    int occupant = occupantOf(block);
+    if (occupant == CarModel::FREE) {
+        occupant = static_cast<int>(occupants_.size());
+        occupants_.push_back(block);
+    }
     int count = 0;
     for (Sprite* cell : block->cellSprites()) {
         const Vec2 world = block->convertToWorldSpace(cell->getPosition());
         const int column = (static_cast<int>(world.x) - static_cast<int>(first.x)) / static_cast<int>(CELL);
         const int row = (static_cast<int>(world.y) - static_cast<int>(first.y)) / static_cast<int>(CELL);
-        if (row < 0 || row >= rows_ || column < 0 || column >= columns_) {
+        if (!model_.isInside(column, row)) {
             log("cell outside the car: y:%d x:%d", row, column);
             continue;
         }
         block->setBlockCell(column, row, cell);
         log("set y:%d x:%d", row, column);
-        cells_[row][column] = {1, cells_[row][column].sprite, block};
+        model_.take(column, row, occupant);
         scene_.addScore(100);
         ++count;
     }
@@ -179,9 +211,8 @@ void CarGrid::mark(BlockObj* block) {
 }
 
 void CarGrid::clearCell(int column, int row) {
-    if (row < 0 || row >= static_cast<int>(cells_.size()) || column < 0 || column >= columns_) return;
-    cells_[row][column].state = 0;
-    cells_[row][column].block = nullptr;
+    if (cellSprites_.empty() || !model_.isInside(column, row)) return;
+    model_.remove(column, row);
     scene_.decScore(100);
     scene_.removeAchieveRideRate();
 }
@@ -190,13 +221,3 @@ void CarGrid::forget(BlockObj* block) {
     auto it = std::find(blocksInCells_.begin(), blocksInCells_.end(), block);
     if (it != blocksInCells_.end()) blocksInCells_.erase(it);
 }
-
-int CarGrid::occupiedCount() const {
-    int occupied = 0;
-    for (const auto& row : cells_) {
-        for (const GridCell& cell : row) occupied += cell.state == 1 ? 1 : 0;
-    }
-    return occupied;
-}
-
-int CarGrid::rideRate() const { return RideRate::of(occupiedCount(), rows_ * columns_); }

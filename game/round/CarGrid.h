@@ -4,6 +4,7 @@
 
 #include "engine/core/Geometry.h"
 #include "game/round/RoundData.h"
+#include "game/rules/CarModel.h"
 
 namespace engine {
 class Layer;
@@ -12,9 +13,10 @@ class Sprite;
 class BlockObj;
 class GameScene;
 
-// The car at the platform: its container, body and cells, and which passenger holds which
-// cell. Positions follow the round's rules exactly, including their mix of container and
-// world coordinates (the car stands at the origin while it is at the platform).
+// The car at the platform drawn: its container, body and cell sprites over a CarModel that
+// knows which passenger holds which cell. Positions follow the round's rules exactly,
+// including their mix of container and world coordinates (the car stands at the origin
+// while it is at the platform).
 class CarGrid {
 public:
     static constexpr float CELL = 70;
@@ -35,12 +37,19 @@ public:
     void clearCell(int column, int row);
     void forget(BlockObj* block);
     // The grid goes with its car; the passenger list stays until the next car arrives.
-    void discardCells() { cells_.clear(); }
+    void discardCells();
     void forgetAllBlocks() { blocksInCells_.clear(); }
 
-    int rideRate() const;
-    int occupiedCount() const;
-    const std::vector<std::vector<GridCell>>& cells() const { return cells_; }
+    int rideRate() const { return model_.rideRate(); }
+    int occupiedCount() const { return model_.takenCount(); }
+    // The car's cells; occupants are the passengers' numbers in this car (see blockOf).
+    const CarModel& model() const { return model_; }
+    // The passenger behind an occupant of the model, nullptr for none.
+    BlockObj* blockOf(int occupant) const;
+    // The occupant a passenger is in the model (FREE when it holds no cell of this car).
+    int occupantOf(const BlockObj* block) const;
+    // Row by row, each cell's state, sprite and passenger; no rows while no car stands there.
+    std::vector<std::vector<GridCell>> cells() const;
     const std::vector<BlockObj*>& blocksInCells() const { return blocksInCells_; }
 
 private:
@@ -50,6 +59,8 @@ private:
     engine::Layer* container_ = nullptr;
     engine::Sprite* body_ = nullptr;
     engine::Vec2 leftBottom_, rightBottom_, leftTop_, rightTop_;
-    std::vector<std::vector<GridCell>> cells_;
+    CarModel model_;
+    std::vector<engine::Sprite*> cellSprites_;  // row by row
+    std::vector<BlockObj*> occupants_;          // the passengers this car's model names
     std::vector<BlockObj*> blocksInCells_;
 };

@@ -6,6 +6,7 @@
 #include "engine/nodes/Label.h"
 #include "game/data/ComboTable.h"
 #include "game/round/BlockObj.h"
+#include "game/round/CarGrid.h"
 #include "game/round/GameScene.h"
 
 using namespace engine;
@@ -13,23 +14,27 @@ using namespace engine;
 namespace {
 const char* const SEPARATOR = "====================================";
 
-struct Neighbour {
-    int dx, dy;
-    const char* line;
-};
-constexpr Neighbour NEIGHBOURS[4] = {{-1, 0, "LEFT combo block number:%d"},
-                                     {1, 0, "RIGHT combo block number:%d"},
-                                     {0, -1, "BOTTOM combo block number:%d"},
-                                     {0, 1, "TOP combo block number:%d"}};
+const char* sideLine(CarModel::Side side) {
+    switch (side) {
+        case CarModel::Side::Left:
+            return "LEFT combo block number:%d";
+        case CarModel::Side::Right:
+            return "RIGHT combo block number:%d";
+        case CarModel::Side::Below:
+            return "BOTTOM combo block number:%d";
+        case CarModel::Side::Above:
+            break;
+    }
+    return "TOP combo block number:%d";
+}
 }  // namespace
 
 ComboBook::ComboBook(GameScene& scene) : scene_(scene) {}
 
 void ComboBook::comboBlocks(BlockObj* block) {
     log("block number:%d", block->getBlockNumber());
-    const auto& cells = scene_.getCells();
-    const int width = scene_.getCarWidth();
-    const int height = scene_.getCarHeight();
+    const CarGrid& grid = scene_.getCarGrid();
+    const int self = grid.occupantOf(block);
     for (Sprite* cell : block->cellSprites()) {
         const int x = block->getBlockPosX(cell);
         const int y = block->getBlockPosY(cell);
@@ -37,17 +42,12 @@ void ComboBook::comboBlocks(BlockObj* block) {
             log("==== Error 該当ブロックなし x:%d, y:%d ====", x, y);
             return;
         }
-        for (const Neighbour& n : NEIGHBOURS) {
-            const int nx = x + n.dx;
-            const int ny = y + n.dy;
-            if (nx < 0 || nx >= width || ny < 0 || ny >= height) continue;
-            if (ny >= static_cast<int>(cells.size())) continue;
-            const GridCell& neighbour = cells[ny][nx];
-            if (neighbour.state != 1 || neighbour.block == block) continue;
+        for (const CarModel::Neighbour& n : grid.model().neighbours({{0, 0}}, {x, y}, self)) {
+            BlockObj* other = grid.blockOf(n.occupant);
             log("%s", SEPARATOR);
-            log(n.line, neighbour.block->getBlockNumber());
-            if (isOverlapCombo(block, neighbour.block)) {
-                combo(block, neighbour.block);
+            log(sideLine(n.side), other->getBlockNumber());
+            if (isOverlapCombo(block, other)) {
+                combo(block, other);
             } else {
                 log("重複コンボ");
             }

@@ -439,7 +439,7 @@ void GameScene::setCellPosition(BlockObj* block) { grid_->snap(block); }
 void GameScene::setCellState(BlockObj* block) { grid_->mark(block); }
 void GameScene::setCellsBlank(int column, int row) { grid_->clearCell(column, row); }
 void GameScene::removeBlockInCells(BlockObj* block) { grid_->forget(block); }
-const std::vector<std::vector<GameScene::CellState>>& GameScene::getCells() const { return grid_->cells(); }
+std::vector<std::vector<GameScene::CellState>> GameScene::getCells() const { return grid_->cells(); }
 const std::vector<BlockObj*>& GameScene::getBlocksInCells() const { return grid_->blocksInCells(); }
 int GameScene::currentRideRate() const { return grid_->rideRate(); }
 

@@ -129,7 +129,8 @@ public:
     void setCellState(BlockObj* block);
     void setCellsBlank(int column, int row);
     void removeBlockInCells(BlockObj* block);
-    const std::vector<std::vector<CellState>>& getCells() const;
+    std::vector<std::vector<CellState>> getCells() const;
+    const CarGrid& getCarGrid() const { return *grid_; }
     const std::vector<BlockObj*>& getBlocksInCells() const;
     int currentRideRate() const;
 

@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "tests/autoplay/CarPicture.h"
+#include "game/autoplay/PackPlanner.h"
+#include "tests/rules/CarPicture.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ const std::map<int, std::vector<std::string>> SHAPES = {
 
 PackPlanner::Piece piece(int number) { return {number, shapeOf(SHAPES.at(number))}; }
 
-PackPlanner plannerFor(const PackPlanner::Car& car, const std::vector<int>& kinds) {
-    PackPlanner planner(car.grid.columns(), car.grid.rows());
+PackPlanner plannerFor(const CarModel& car, const std::vector<int>& kinds) {
+    PackPlanner planner(car.columns(), car.rows());
     for (int kind : kinds) planner.learn(piece(kind));
     return planner;
 }
@@ -41,9 +42,9 @@ TEST(PackPlanner, ReckonsTheActionsAFillTakes) {
         {{"##"}, {VDOMINO}, 0},
     };
     for (const auto& c : cases) {
-        const PackPlanner::Car car = carOf(c.car);
+        const CarModel car = carOf(c.car);
         PackPlanner planner = plannerFor(car, c.kinds);
-        EXPECT_DOUBLE_EQ(planner.expectedActions(car.grid), c.actions) << c.car.front();
+        EXPECT_DOUBLE_EQ(planner.expectedActions(car), c.actions) << c.car.front();
     }
 }
 
@@ -83,7 +84,7 @@ TEST(PackPlanner, ChoosesTheMoveACarefulPlayerMakes) {
         {"sits beside its combo partner", {"..5"}, {MONO}, MONO, -1, {{5, MONO, 1000}}, true, 50, Move::Place, 1, 0},
     };
     for (const auto& c : cases) {
-        const PackPlanner::Car car = carOf(c.car);
+        const CarModel car = carOf(c.car);
         PackPlanner planner = plannerFor(car, c.kinds);
         for (const Combo& combo : c.combos) planner.addCombo(combo.a, combo.b, combo.points);
         const PackPlanner::Piece next = c.next >= 0 ? piece(c.next) : PackPlanner::Piece{};
