@@ -2,11 +2,10 @@
 
 #include "engine/core/Layer.h"
 
-// The maker's picture for 1.5 s, then a fade into the loading screen.
+// The maker's picture for 1.5 s, then the loading screen (which fades in).
 class SplashScene : public engine::Layer {
 public:
     static constexpr float SHOW_SECONDS = 1.5f;
-    static constexpr float FADE_SECONDS = 0.5f;
 
     static engine::Scene* createScene();
     static SplashScene* create();

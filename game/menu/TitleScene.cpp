@@ -86,14 +86,14 @@ void TitleScene::showBg() {
     Node* platform = place("title/t_ph_bg.jpg", TAG_PLATFORM, MIDDLE_BOTTOM, {cx, origin_.y});
     place("pzl/shadow.png", TAG_SHADOW, {0.5f, 0.5f}, {cx, top(platform)});
     // One number picks the variant of all four pictures of the car.
-    variant_ = RandomIndex::ofFour();
+    const int variant = RandomIndex::ofFour();
     Node* carCeiling =
-        place(variantFile("title/t_ceiling%d.png", variant_), TAG_CEILING_VARIANT, MIDDLE_TOP, topCentre);
+        place(variantFile("title/t_ceiling%d.png", variant), TAG_CEILING_VARIANT, MIDDLE_TOP, topCentre);
     Node* ceiling = place("title/ceiling.png", TAG_CEILING, MIDDLE_TOP, topCentre);
-    place(variantFile("title/puzzule_bg%d.png", variant_), TAG_PUZZLE, MIDDLE_TOP, topCentre);
-    Node* doorL = place(variantFile("title/door_l%d.png", variant_), TAG_DOOR_L, {1, 0.5f}, {cx, 0});
+    place(variantFile("title/puzzule_bg%d.png", variant), TAG_PUZZLE, MIDDLE_TOP, topCentre);
+    Node* doorL = place(variantFile("title/door_l%d.png", variant), TAG_DOOR_L, {1, 0.5f}, {cx, 0});
     doorL->setPositionY(bottom(carCeiling) - halfHeight(doorL));
-    place(variantFile("title/door_r%d.png", variant_), TAG_DOOR_R, {0, 0.5f}, {cx, doorL->getPositionY()});
+    place(variantFile("title/door_r%d.png", variant), TAG_DOOR_R, {0, 0.5f}, {cx, doorL->getPositionY()});
     place("title/board.png", TAG_BOARD, MIDDLE_TOP, {cx, bottom(ceiling) + 15});
 }
 

@@ -45,8 +45,6 @@ public:
     // Esc leaves the game from here.
     void onBackKey() override;
 
-    int getVariant() const { return variant_; }
-
 private:
     engine::Node* place(const std::string& file, int tag, engine::Vec2 anchor, engine::Vec2 at);
     void start();
@@ -56,5 +54,4 @@ private:
     engine::Vec2 origin_;
     DataManager* dataManager_ = nullptr;
     AudioManager* audioManager_ = nullptr;
-    int variant_ = 0;
 };
