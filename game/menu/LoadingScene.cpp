@@ -7,9 +7,11 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/actions/MoveBy.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/ProgressTo.h"
 #include "engine/nodes/Sprite.h"
+#include "game/platform/HouseAdButton.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
@@ -193,9 +195,12 @@ void LoadingScene::createBlock() {
 }
 
 void LoadingScene::showHouseAd() {
-    // The house-ad banner's place: the house-ad manager puts its banner here when one is ready.
-    Node* place = Node::create();
-    place->setName("HouseAdBanner");
-    place->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height);
-    addChild(place, TAG_HOUSE_AD, TAG_HOUSE_AD);
+    MenuItemSprite* banner = HouseAdButton::forBanner("LoadingScene_");
+    if (!banner) return;
+    banner->setName("HouseAdBanner");
+    banner->setAnchorPoint({0.5f, 1});
+    banner->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height);
+    Menu* menu = Menu::create(banner);
+    menu->setPosition(0, 0);
+    addChild(menu, TAG_HOUSE_AD, TAG_HOUSE_AD);
 }

@@ -1,6 +1,7 @@
 #include "game/menu/SettingWindow.h"
 
 #include "engine/nodes/Menu.h"
+#include "game/platform/HouseAdButton.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/ui/ModalLayer.h"
@@ -30,10 +31,12 @@ void SettingWindow::open(Node& title, int tag) {
     menu->setPosition(0, 0);
     backdrop->addChild(menu);
 
-    // The house ad's place: the house-ad manager puts its picture here when one is ready.
-    Node* place = Node::create();
-    place->setName("HouseAdSetting");
-    place->setAnchorPoint({0, 0.5f});
-    place->setPosition(window.frame->getContentSize().width / 2 + 5, window.seBottom - 140);
-    window.frame->addChild(place);
+    if (MenuItemSprite* ad = HouseAdButton::forHouseAd("TitleScene_Setting_")) {
+        ad->setName("HouseAdSetting");
+        ad->setAnchorPoint({0, 0.5f});
+        ad->setPosition(window.frame->getContentSize().width / 2 + 5, window.seBottom - 140);
+        Menu* ads = Menu::create(ad);
+        ads->setPosition(0, 0);
+        window.frame->addChild(ads);
+    }
 }

@@ -13,8 +13,10 @@
 #include "engine/core/actions/Spawn.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
+#include "game/menu/HouseAdPopUp.h"
 #include "game/menu/SettingWindow.h"
 #include "game/menu/TitlePassengers.h"
+#include "game/platform/HouseAdButton.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/platform/ShareText.h"
 #include "game/progress/AudioManager.h"
@@ -186,21 +188,25 @@ void TitleScene::moveChara(float) {
 void TitleScene::showHouseAd() {
     Node* board = getChildByTag(TAG_BOARD);
     if (!board) return;
-    // The board ad's place: the house-ad manager puts its picture here when one is ready.
-    Node* place = Node::create();
-    place->setName("HouseAdBoard");
-    place->setPosition(295, 75);
-    board->addChild(place);
+    MenuItemSprite* ad = HouseAdButton::forHouseAd("TitleScene_Board_");
+    if (!ad) return;
+    ad->setName("HouseAdBoard");
+    ad->setScale(BOARD_AD_SCALE);
+    ad->setPosition(295, 75);
+    Menu* menu = Menu::create(ad);
+    menu->setPosition(0, 0);
+    board->addChild(menu);
 }
 
-void TitleScene::showHouseAdPopup() {
-    // The pop-up notice's place: the house-ad manager opens its window here, once per version.
-    Node* place = Node::create();
-    place->setName("HouseAdPopUp");
-    place->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height / 2);
-    addChild(place, TAG_POPUP);
-}
+void TitleScene::showHouseAdPopup() { HouseAdPopUp::openIfNew(*this, TAG_POPUP); }
 
 void TitleScene::showSettingWindow() { SettingWindow::open(*this, TAG_SETTING_WINDOW); }
 
-void TitleScene::onBackKey() { SceneRouter::go(Destination::QUIT); }
+void TitleScene::onBackKey() {
+    // An open notice closes first, as its close button would.
+    if (Node* popUp = getChildByTag(TAG_POPUP)) {
+        popUp->removeFromParent();
+        return;
+    }
+    SceneRouter::go(Destination::QUIT);
+}

@@ -27,6 +27,7 @@ public:
         TAG_POPUP = 68
     };
     static constexpr float DOOR_DELAY_SECONDS = 0.7f;
+    static constexpr float BOARD_AD_SCALE = 0.6313f;
 
     static engine::Scene* createScene();
     static TitleScene* create();

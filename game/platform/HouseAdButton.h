@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace engine {
-class MenuItemSprite;
-}
+#include "engine/nodes/MenuItemSprite.h"
 
 // The house ad of a screen as a button: its cached picture for both looks; a tap reports
 // the screen's name for the ad and opens the ad's store page. No click sound.
