@@ -9,6 +9,8 @@
 #include "game/menu/StageSelectScene.h"
 #include "game/menu/TitleScene.h"
 #include "game/round/GameScene.h"
+#include "game/tutorial/TutorialGameScene.h"
+#include "game/tutorial/TutorialStageLayer.h"
 
 using namespace engine;
 
@@ -33,7 +35,9 @@ bool Navigation::show(Destination destination) {
         case Destination::AREA_SELECT:
             return replaceWith(AreaSelectScene::createScene());
         case Destination::ROUND:
-            return showRound();
+            return showRound(GameScene::createScene());
+        case Destination::TRAINING_ROUND:
+            return showRound(TutorialGameScene::createScene());
         case Destination::STAGE_SELECT:
             return replaceWith(StageSelectScene::createScene());
         case Destination::QUIT:
@@ -52,8 +56,12 @@ bool Navigation::replaceWith(Scene* scene) {
     return true;
 }
 
-bool Navigation::showRound() {
-    if (replaceWith(GameScene::createScene())) return true;
+Navigation::Navigation() {
+    StageSelectScene::setTrainingLineMaker([]() -> LineMapLayer* { return TutorialStageLayer::create(); });
+}
+
+bool Navigation::showRound(Scene* round) {
+    if (replaceWith(round)) return true;
     log("the round could not be built: %s", GameScene::lastError().c_str());
     return false;
 }

@@ -16,10 +16,12 @@ public:
 
     // Makes the one instance the router of the process; `leave` ends the game.
     static void install(std::function<void()> leave = {});
+    // Also hands the menus the training line's map, which lives above them.
+    Navigation();
     bool show(Destination destination) override;
 
 private:
     // False, and the running scene stays, when there is no scene to show.
     static bool replaceWith(engine::Scene* scene);
-    static bool showRound();
+    static bool showRound(engine::Scene* round);
 };

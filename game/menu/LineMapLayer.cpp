@@ -69,6 +69,7 @@ bool LineMapLayer::init(const LineMapTable& table) {
     showBg();
     showStation();
     showTrain();
+    showMapGuidance();
     openNextStage();
     return true;
 }

@@ -48,11 +48,12 @@ public:
     void showStation();
     void showTrain();
     void trainRepeatAction();
-    void openNextStage();
+    // Rides on to a station the last round opened.
+    virtual void openNextStage();
     void moveTrain(int from, int to);
     void moveTrain(int from, int to, float secondsPerHop);
 
-    void showStageWindow();
+    virtual void showStageWindow();
     void showCoinShortWindow();
     void showCoinShortWithMovieRewardWindow();
     void showReviewWindow();
@@ -71,11 +72,14 @@ public:
     // Stations on the map: those of the stage file that have a place in the table.
     int stationCount() const;
     bool isTrainMoving() const;
+    // Whether star k of a station is won, on the map and in its stage window.
+    virtual bool hasStar(int stage, int star) const;
 
 protected:
     virtual int stationState(int stage) const;
-    virtual bool hasStar(int stage, int star) const;
     virtual void onStationTap(int stage);
+    // Words over the map once it is built, before any opening; a line has none.
+    virtual void showMapGuidance() {}
 
 private:
     void addStationButton(engine::Node& map, int stage);

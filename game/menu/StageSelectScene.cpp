@@ -16,6 +16,17 @@
 
 using namespace engine;
 
+namespace {
+
+LineMapLayer* plainTrainingLine() { return LineMapLayer::create(LineMapTable::TRAINING); }
+StageSelectScene::LineMapMaker trainingLineMaker = plainTrainingLine;
+
+}  // namespace
+
+void StageSelectScene::setTrainingLineMaker(LineMapMaker maker) {
+    trainingLineMaker = maker ? maker : plainTrainingLine;
+}
+
 Scene* StageSelectScene::createScene() {
     StageSelectScene* layer = create();
     if (!layer) return nullptr;
@@ -72,7 +83,7 @@ void StageSelectScene::showStageSelect() {
 
 // A player who reaches the training line with no coins is given 5.
 void StageSelectScene::showStageSelectTutorial() {
-    addChild(LineMapLayer::create(LineMapTable::TRAINING), TAG_LINE_MAP, TAG_LINE_MAP);
+    addChild(trainingLineMaker(), TAG_LINE_MAP, TAG_LINE_MAP);
     DataManager* data = DataManager::getInstance();
     if (data->getCoin() > 0) return;
     data->addCoin(5);

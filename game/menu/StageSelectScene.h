@@ -17,6 +17,10 @@ public:
     static constexpr int TAG_LINE_MAP = 20;
     static constexpr int TAG_STATUS_BAR = 28;
 
+    // The training line's map is built above the menus; the app hands its maker in.
+    using LineMapMaker = LineMapLayer* (*)();
+    static void setTrainingLineMaker(LineMapMaker maker);
+
     static engine::Scene* createScene();
     static StageSelectScene* create();
     bool init() override;

@@ -58,17 +58,16 @@ CoinDisplay* statusBarOf(const LineMapLayer& layer) {
     return screen ? dynamic_cast<CoinDisplay*>(screen->getChildByTag(CoinDisplay::TAG)) : nullptr;
 }
 
-bool onStageSelect(const LineMapLayer& layer) {
-    return layer.getParent() && layer.getParent()->getName() == StageSelectScene::NAME;
-}
-
 }  // namespace
 
-void StageWindow::open(LineMapLayer& layer) {
-    if (!layer.getParent()) return;
-    if (StageWindow* window = createRef<StageWindow>(layer)) {
-        layer.addChild(window, LineMapLayer::TAG_STAGE_WINDOW, LineMapLayer::TAG_STAGE_WINDOW);
-    }
+bool StageWindow::isOnStageSelect() const {
+    return layer_->getParent() && layer_->getParent()->getName() == StageSelectScene::NAME;
+}
+
+std::string StageWindow::lineName() const { return StageManager::getInstance()->getAreaName(); }
+
+int StageWindow::timeLimit() const {
+    return layer_->getStages()[StageManager::getInstance()->getStage()].timeLimit;
 }
 
 bool StageWindow::init(LineMapLayer& layer) {
@@ -98,7 +97,7 @@ bool StageWindow::init(LineMapLayer& layer) {
 
 void StageWindow::addStationTexts() {
     const LineMapLayer::StageData& station = layer_->getStages()[StageManager::getInstance()->getStage()];
-    Label* line = MenuText::create(StageManager::getInstance()->getAreaName(), 32, MenuText::WHITE);
+    Label* line = MenuText::create(lineName(), 32, MenuText::WHITE);
     MenuText::placeLeft(*line, 125, 670);
     background_->addChild(line);
     Label* name = MenuText::create(station.name, 42, MenuText::WHITE);
@@ -109,7 +108,7 @@ void StageWindow::addStationTexts() {
     MenuText::placeLeft(*clock, 105, 549);
     background_->addChild(clock);
     char limit[64];
-    std::snprintf(limit, sizeof limit, "制限時間:%d秒", station.timeLimit);
+    std::snprintf(limit, sizeof limit, "制限時間:%d秒", timeLimit());
     Label* time = MenuText::create(limit, 39, MenuText::NAVY);
     MenuText::placeLeft(*time, clock->getBoundingBox().getMaxX() + 10, 549);
     background_->addChild(time);
@@ -144,7 +143,7 @@ void StageWindow::addStars() {
         const Size star = empty->getContentSize();
         empty->setPosition(50 + k * (star.width + gap) + star.width / 2, 329);
         background_->addChild(empty);
-        if (DataManager::getInstance()->getAchievement(stages->getArea(), stages->getStage(), k)) {
+        if (layer_->hasStar(stages->getStage(), k)) {
             Sprite* won = Sprite::create("result/star01_l.png");
             won->setPosition(star.width / 2, star.height / 2);
             empty->addChild(won);
@@ -193,7 +192,7 @@ void StageWindow::addItem(int item) {
 
     auto* listener = EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [this, item](Touch* touch, Event*) {
-        if (!isOnItem(item, *touch)) return false;
+        if (!takesTouchOn(item) || !isOnItem(item, *touch)) return false;
         AudioManager::getInstance()->clickSe();
         return true;
     };
@@ -208,15 +207,10 @@ bool StageWindow::isOnItem(int item, const Touch& touch) const {
 }
 
 void StageWindow::toggleItem(int item) {
-    if (!onStageSelect(*layer_)) return;
-    const Item& entry = ITEMS[item];
-    Sprite* picture = items_[item];
-    bool ticked;
-    if (picture->getChildByTag(TAG_TICK)) {
-        picture->removeChildByTag(TAG_TICK);
-        layer_->setCost(layer_->getCost() - entry.price);
-        ticked = false;
-    } else if (!DataManager::getInstance()->isBuyItem(layer_->getCost() + entry.price)) {
+    if (!isOnStageSelect()) return;
+    if (isTicked(item)) {
+        untick(item);
+    } else if (!canAfford(item)) {
         if (NativeLauncher::isReadyMovieAd()) {
             layer_->showCoinShortWithMovieRewardWindow();
         } else {
@@ -224,14 +218,31 @@ void StageWindow::toggleItem(int item) {
         }
         return;
     } else {
-        Sprite* tick = Sprite::create("stage_select/check.png");
-        tick->setPosition(widthOf(*picture), heightOf(*picture) - 10);
-        picture->addChild(tick, 0, TAG_TICK);
-        layer_->setCost(layer_->getCost() + entry.price);
-        ticked = true;
+        tick(item);
     }
-    (StageManager::getInstance()->*entry.setFlag)(ticked);
     showCoinsLeft();
+}
+
+bool StageWindow::isTicked(int item) const { return items_[item]->getChildByTag(TAG_TICK) != nullptr; }
+
+// The coins cover the items already ticked plus this one.
+bool StageWindow::canAfford(int item) const {
+    return DataManager::getInstance()->isBuyItem(layer_->getCost() + ITEMS[item].price);
+}
+
+void StageWindow::tick(int item) {
+    Sprite* picture = items_[item];
+    Sprite* mark = Sprite::create("stage_select/check.png");
+    mark->setPosition(widthOf(*picture), heightOf(*picture) - 10);
+    picture->addChild(mark, 0, TAG_TICK);
+    layer_->setCost(layer_->getCost() + ITEMS[item].price);
+    (StageManager::getInstance()->*ITEMS[item].setFlag)(true);
+}
+
+void StageWindow::untick(int item) {
+    items_[item]->removeChildByTag(TAG_TICK);
+    layer_->setCost(layer_->getCost() - ITEMS[item].price);
+    (StageManager::getInstance()->*ITEMS[item].setFlag)(false);
 }
 
 void StageWindow::showCoinsLeft() {
@@ -249,6 +260,10 @@ void StageWindow::addButtons() {
         cancel();
     });
     cancelButton->setAnchorPoint({1, 1});
+    if (!canCancel()) {
+        static_cast<Sprite*>(cancelButton->getNormalImage())->setGray(true);
+        cancelButton->setEnabled(false);
+    }
     cancelButton->setPosition(centre - 5, y);
     MenuItemSprite* playButton = PressedButton::create("stage_select/play_btn.png", [this](Ref*) {
         AudioManager::getInstance()->clickSe();
@@ -271,7 +286,7 @@ void StageWindow::addRule(float y) {
 
 void StageWindow::cancel() {
     LineMapLayer* layer = layer_;
-    if (onStageSelect(*layer)) {
+    if (isOnStageSelect()) {
         layer->setCost(0);
         StageManager::getInstance()->resetData();
         showCoinsLeft();
@@ -280,7 +295,7 @@ void StageWindow::cancel() {
 }
 
 void StageWindow::play() {
-    if (!SceneRouter::go(Destination::ROUND)) {
+    if (!SceneRouter::go(roundDestination())) {
         refuseRound();
         return;
     }

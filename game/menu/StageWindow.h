@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "game/menu/LineMapLayer.h"
+#include "game/session/Destination.h"
 #include "game/ui/ModalLayer.h"
 
-class LineMapLayer;
 class StageManager;
 namespace engine {
 class Sprite;
@@ -28,14 +29,32 @@ public:
     static const Item ITEMS[3];
 
     // Builds the window for the current station, only while the layer is on a screen.
-    static void open(LineMapLayer& layer);
+    static void open(LineMapLayer& layer) { openAs<StageWindow>(layer); }
+    template <class Window>
+    static Window* openAs(LineMapLayer& layer);
     bool init(LineMapLayer& layer);
     const char* getClassName() const override { return "StageWindow"; }
 
     void cancel();
-    void play();
+    virtual void play();
     // What a tap on item j does: ticks or unticks it, or opens a coin-shortage window.
-    void toggleItem(int item);
+    virtual void toggleItem(int item);
+
+protected:
+    virtual std::string lineName() const;
+    virtual int timeLimit() const;
+    // Whether item j takes a touch at all (a declined touch makes no sound).
+    virtual bool takesTouchOn(int /*item*/) const { return true; }
+    // A window that cannot be cancelled shows its cancel button grey and disabled.
+    virtual bool canCancel() const { return true; }
+    virtual Destination roundDestination() const { return Destination::ROUND; }
+
+    LineMapLayer& layer() const { return *layer_; }
+    bool isOnStageSelect() const;
+    bool isTicked(int item) const;
+    bool canAfford(int item) const;
+    void tick(int item);
+    void showCoinsLeft();
 
 private:
     void addStationTexts();
@@ -46,7 +65,7 @@ private:
     void addButtons();
     void addRule(float y);
     bool isOnItem(int item, const engine::Touch& touch) const;
-    void showCoinsLeft();
+    void untick(int item);
     // The round could not be built: nothing is paid and the player stays on the map.
     void refuseRound();
 
@@ -54,3 +73,11 @@ private:
     engine::Sprite* background_ = nullptr;
     engine::Sprite* items_[3] = {};
 };
+
+template <class Window>
+Window* StageWindow::openAs(LineMapLayer& layer) {
+    if (!layer.getParent()) return nullptr;
+    Window* window = engine::createRef<Window>(layer);
+    if (window) layer.addChild(window, LineMapLayer::TAG_STAGE_WINDOW, LineMapLayer::TAG_STAGE_WINDOW);
+    return window;
+}

@@ -83,6 +83,8 @@ void DataManager::load() {
     for (const auto& [key, field] : fields) {
         if (auto it = root.find(key); it != root.end()) *field = it->second.asInt();
     }
+    // An edited or damaged save may hold any number; the tutorial knows only steps 0 to 2.
+    tutorial_ = std::clamp(tutorial_, 0, 2);
 }
 
 void DataManager::stageLoad() {

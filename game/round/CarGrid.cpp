@@ -34,9 +34,7 @@ Layer* CarGrid::build(bool offscreen) {
     if (offscreen) container_->setPositionX(-win.width);
     scene_.addChild(container_, GameScene::TAG_CAR, GameScene::TAG_CAR);
 
-    char file[64];
-    std::snprintf(file, sizeof file, "pzl/puzzule_bg%d.jpg", StageManager::getInstance()->getArea());
-    Sprite* picture = Sprite::create(file);
+    Sprite* picture = Sprite::create(scene_.carPicture());
     picture->setAnchorPoint({0.5f, 1.0f});
     const float top = container_->convertToNodeSpace({0, origin.y + visible.height}).y;
     picture->setPosition(win.width / 2, top - 5);

@@ -72,11 +72,12 @@ Scene* GameScene::createScene() {
 }
 
 GameScene* GameScene::create() {
-    lastErrorText().clear();
+    clearLastError();
     return createRef<GameScene>();
 }
 
 const std::string& GameScene::lastError() { return lastErrorText(); }
+void GameScene::clearLastError() { lastErrorText().clear(); }
 
 GameScene::GameScene()
     : grid_(nullptr),
@@ -103,7 +104,7 @@ bool GameScene::init() {
     if (!readStageData()) return false;
 
     audioManager_->playBgm("bgm/Hey_So_Jungle.mp3", true);
-    dataManager_->setCurStage(stageManager_->getStage());
+    if (remembersStation()) dataManager_->setCurStage(stageManager_->getStage());
     dataManager_->setCurScene(GAME);
     showHeader();
     showPlatHome();
@@ -118,15 +119,32 @@ bool GameScene::init() {
     createInitBlock();
     setIsMoveBlock(true);
     enableNextTrainBtn(false);
-    NativeLauncher::loadNendNativeAdForSetting();
-    NativeLauncher::initAMoAdRectangle();
+    if (showsAds()) {
+        NativeLauncher::loadNendNativeAdForSetting();
+        NativeLauncher::initAMoAdRectangle();
+    }
     scheduleOnce([this](float) { startGame(); }, 1.0f, "InitGame");
+    NativeLauncher::sendScreen(screenName());
+    return true;
+}
+
+std::string GameScene::screenName() const {
     char screen[64];
     std::snprintf(screen, sizeof screen, "GameScene_%d_%d", stageManager_->getArea(),
                   stageManager_->getStage());
-    NativeLauncher::sendScreen(screen);
-    return true;
+    return screen;
 }
+
+std::string GameScene::carPicture() const {
+    return "pzl/puzzule_bg" + std::to_string(stageManager_->getArea()) + ".jpg";
+}
+
+std::string GameScene::doorPicture(bool left) const {
+    return std::string(left ? "pzl/door_l" : "pzl/door_r") + std::to_string(stageManager_->getArea()) +
+           ".png";
+}
+
+HeaderLayer* GameScene::createHeader() const { return HeaderLayer::create(); }
 
 bool GameScene::readStageData() {
     if (const std::string& error = ComboTable::shared().error(); !error.empty()) {
@@ -135,7 +153,7 @@ bool GameScene::readStageData() {
     }
     std::string error;
     auto entry =
-        StageDataReader::readEntry(getStageFileName(), stageManager_->getStage(), readsTimeLimit(), error);
+        StageDataReader::readEntry(getStageFileName(), stageManager_->getStage(), !fixedTimeLimit(), error);
     if (!entry) {
         lastErrorText() = error;
         log("%s", error.c_str());
@@ -145,7 +163,7 @@ bool GameScene::readStageData() {
     stationNameEn_ = entry->nameEn;
     width_ = entry->width;
     height_ = entry->height;
-    timeLimit_ = entry->timeLimit;
+    timeLimit_ = fixedTimeLimit().value_or(entry->timeLimit);
     blockTable_ = entry->blockTable;
     clearConditions_ = entry->clearConditions;
     achievements_ = entry->achievements;
@@ -382,14 +400,11 @@ void GameScene::showDoor() {
     Node* headerBg = getChildByTag(TAG_HEADER)->getChildByTag(TAG_HEADER_BG);
     const float y = headerBg->getPositionY() - headerBg->getContentSize().height;
     const Vec2 at(origin_.x + visibleSize_.width / 2, y);
-    char file[64];
-    std::snprintf(file, sizeof file, "pzl/door_l%d.png", stageManager_->getArea());
-    Sprite* left = Sprite::create(file);
+    Sprite* left = Sprite::create(doorPicture(true));
     left->setAnchorPoint({1, 1});
     left->setPosition(at);
     addChild(left, TAG_DOOR_LEFT, TAG_DOOR_LEFT);
-    std::snprintf(file, sizeof file, "pzl/door_r%d.png", stageManager_->getArea());
-    Sprite* right = Sprite::create(file);
+    Sprite* right = Sprite::create(doorPicture(false));
     right->setAnchorPoint({0, 1});
     right->setPosition(at);
     addChild(right, TAG_DOOR_RIGHT, TAG_DOOR_RIGHT);
@@ -480,7 +495,7 @@ const std::vector<GameScene::TrainScore>& GameScene::getTrainScores() const { re
 // ---- Header and stars ----
 
 void GameScene::showHeader() {
-    HeaderLayer* header = HeaderLayer::create();
+    HeaderLayer* header = createHeader();
     addChild(header, TAG_HEADER, TAG_HEADER);
     header->showStationName(stationName_, stationNameEn_);
     header->showScore(getScore());

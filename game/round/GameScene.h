@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 class BlockObj;
 class CarGrid;
+class HeaderLayer;
 class ComboBook;
 class DataManager;
 class AudioManager;
@@ -192,9 +194,20 @@ public:
     // window, else the pause button.
     void onBackKey() override;
 
+    // Seams of a scripted round (the training rounds override them).
+    // A round time that replaces the stage file's, which is then not read.
+    virtual std::optional<int> fixedTimeLimit() const { return std::nullopt; }
+    virtual std::string carPicture() const;
+    virtual std::string doorPicture(bool left) const;
+    virtual HeaderLayer* createHeader() const;
+    // Whether the station played becomes the line's current one in the save.
+    virtual bool remembersStation() const { return true; }
+    // Whether the round and its windows show native and house advertisements.
+    virtual bool showsAds() const { return true; }
+    virtual std::string screenName() const;
+
 protected:
-    // Which station to read and how: the tutorial reads its own file.
-    virtual bool readsTimeLimit() const { return true; }
+    static void clearLastError();
 
 private:
     void onCarArrived();

@@ -22,13 +22,17 @@ bool HeaderLayer::init() {
     winSize_ = director->getWinSize();
     origin_ = director->getVisibleOrigin();
     stageManager_ = StageManager::getInstance();
-    char file[64];
-    std::snprintf(file, sizeof file, "pzl_header/hdr_bg%02d.jpg", stageManager_->getArea());
-    Sprite* bg = Sprite::create(file);
+    Sprite* bg = Sprite::create(backgroundPicture());
     bg->setAnchorPoint({0.5f, 1.0f});
     bg->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height);
     addChild(bg, GameScene::TAG_HEADER_BG, GameScene::TAG_HEADER_BG);
     return true;
+}
+
+std::string HeaderLayer::backgroundPicture() const {
+    char file[64];
+    std::snprintf(file, sizeof file, "pzl_header/hdr_bg%02d.jpg", stageManager_->getArea());
+    return file;
 }
 
 Node* HeaderLayer::background() const { return getChildByTag(GameScene::TAG_HEADER_BG); }

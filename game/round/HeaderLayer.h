@@ -22,9 +22,12 @@ public:
     void updateTimer(float ratio);
     void updateTimer(int seconds);
 
-private:
+protected:
+    // The strip's picture; each line has its own.
+    virtual std::string backgroundPicture() const;
     engine::Node* background() const;
 
+private:
     engine::Size visibleSize_;
     engine::Size winSize_;
     engine::Vec2 origin_;

@@ -7,7 +7,8 @@ enum class Destination {
     LOADING,
     TITLE,
     AREA_SELECT,
-    STAGE_SELECT,  // the current line's map
-    ROUND,         // a new round of the current station
-    QUIT,          // leaves the game, saving first
+    STAGE_SELECT,    // the current line's map
+    ROUND,           // a new round of the current station
+    TRAINING_ROUND,  // the training round of the current training station
+    QUIT,            // leaves the game, saving first
 };

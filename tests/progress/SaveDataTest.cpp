@@ -152,6 +152,15 @@ TEST_F(SaveDataTest, ASavedCurrentStationOutsideItsLineBecomesTheLastOpenOne) {
     }
 }
 
+TEST_F(SaveDataTest, ASavedTutorialValueOutsideItsStepsIsBroughtInside) {
+    for (auto [saved, loaded] : {std::pair{-4, 0}, {0, 0}, {1, 1}, {2, 2}, {3, 2}, {70000, 2}}) {
+        SCOPED_TRACE(saved);
+        FileUtils::getInstance()->writeValueMapToFile({{"_tutorial", saved}}, dir.path() + "data.plist");
+        restart();
+        EXPECT_EQ(data.getTutorial(), loaded);
+    }
+}
+
 TEST_F(SaveDataTest, ForegroundReloadKeepsStationProgressInMemory) {
     data.stageLoad();
     data.setClearState(0, 0, CLEARED);

@@ -1,0 +1,43 @@
+#include "game/tutorial/ScriptWindow.h"
+
+#include "engine/core/Director.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItemSprite.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "game/progress/AudioManager.h"
+#include "game/ui/GameFont.h"
+#include "game/ui/PressedButton.h"
+#include "game/ui/WindowFrame.h"
+
+using namespace engine;
+
+void ScriptWindow::open(Node& blocker, const std::string& text, float height, std::function<void()> onOk) {
+    const Director* director = Director::getInstance();
+    const Vec2 origin = director->getVisibleOrigin();
+    const Size visible = director->getVisibleSize();
+    const float centreX = origin.x + visible.width / 2;
+
+    Scale9Sprite* frame = WindowFrame::create(WIDTH, height);
+    frame->setName(NAME);
+    frame->setPosition(centreX, origin.y + visible.height / 2);
+    blocker.addChild(frame);
+    Label* words = Label::createWithTTF(text, GAME_FONT, 28, {WIDTH - 100, 0});
+    words->setTextColor(Color4B(51, 51, 51, 255));
+    words->setHorizontalAlignment(TextHAlignment::LEFT);
+    words->setAnchorPoint({0, 0.5f});
+    words->setPosition(50, height / 2);
+    frame->addChild(words);
+
+    MenuItemSprite* ok = PressedButton::create("result/ok_btn.png", [onOk = std::move(onOk)](Ref*) {
+        AudioManager::getInstance()->clickSe();
+        onOk();
+    });
+    ok->setName(OK_NAME);
+    ok->setAnchorPoint({0.5f, 1});
+    ok->setPosition(centreX, frame->getBoundingBox().getMinY() - 10);
+    Menu* menu = Menu::create(ok);
+    menu->setName(OK_MENU_NAME);
+    menu->setPosition(0, 0);
+    blocker.addChild(menu);
+}

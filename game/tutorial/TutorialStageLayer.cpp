@@ -1,0 +1,155 @@
+#include "game/tutorial/TutorialStageLayer.h"
+
+#include "engine/core/actions/CallFunc.h"
+#include "engine/core/actions/DelayTime.h"
+#include "engine/core/actions/RemoveSelf.h"
+#include "engine/core/actions/Sequence.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItemSprite.h"
+#include "game/menu/StageWindow.h"
+#include "game/progress/DataManager.h"
+#include "game/session/SceneRouter.h"
+#include "game/session/StageManager.h"
+#include "game/tutorial/BouncingArrow.h"
+#include "game/tutorial/ScriptWindow.h"
+#include "game/tutorial/TutorialStageWindow.h"
+#include "game/ui/ModalLayer.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const WELCOME =
+    "ツメコミへようこそ！\nそれじゃあさっそく遊び方を説明するよ！\n\nまずは「研修1」を選んでね！";
+const char* const USE_COINS = "さっそく手持ちのコインを使ってみよう！";
+const char* const SCORE_ITEM =
+    "このアイテムはスコアが1."
+    "5倍になるよ！\n他に時間を延長するアイテムとかあるから、難しかったらガンガン使おう！\n"
+    "コインは短い動画を見ると貰えるからたくさん入手してね！";
+
+int progress() { return DataManager::getInstance()->getTutorial(); }
+
+}  // namespace
+
+TutorialStageLayer* TutorialStageLayer::create() { return createRef<TutorialStageLayer>(); }
+
+bool TutorialStageLayer::init() {
+    if (DataManager::getInstance()->isTutorialEnd()) {
+        if (!Layer::init()) return false;
+        SceneRouter::go(Destination::AREA_SELECT);
+        return true;
+    }
+    return LineMapLayer::init(LineMapTable::TRAINING);
+}
+
+void TutorialStageLayer::onStationTap(int stage) {
+    if (stage != progress()) return;
+    LineMapLayer::onStationTap(stage);
+}
+
+// The second visit rides on to the station the first round opened, at once.
+void TutorialStageLayer::openNextStage() {
+    const int p = progress();
+    if (p == 0 || DataManager::getInstance()->isTutorialEnd()) return;
+    ModalLayer* blocker = ModalLayer::create();
+    blocker->setOpacity(0);
+    addChild(blocker, TAG_GUIDANCE, TAG_GUIDANCE);
+    blocker->runAction(Sequence::create({
+        DelayTime::create(0.2f),
+        CallFunc::create([this, p] {
+            StageManager* stages = StageManager::getInstance();
+            stages->setIsNewStage(false);
+            // Station p is the one to play, wherever the train was left standing.
+            moveTrain(stages->getStage(), p);
+            stages->setStage(p);
+        }),
+        RemoveSelf::create(),
+    }));
+}
+
+void TutorialStageLayer::showStageWindow() {
+    if (!StageWindow::openAs<TutorialStageWindow>(*this)) return;
+    if (progress() == 0) showPlayBtnArrow();
+    runAction(Sequence::create({
+        DelayTime::create(0.2f),
+        CallFunc::create([this] {
+            if (progress() == 1) showWindow();
+        }),
+    }));
+}
+
+void TutorialStageLayer::showWindow() {
+    const int p = progress();
+    if (p == 0) {
+        openGuidance(WELCOME, 300, [this] { showNewStageArrow(); });
+        return;
+    }
+    if (p >= 2) return;
+    switch (showTutoWindowNum_) {
+        case 0:
+            // The call made while the map is built: the script starts when the window opens.
+            showTutoWindowNum_ = 1;
+            break;
+        case 1:
+            openGuidance(USE_COINS, 200, [this] {
+                showTutoWindowNum_ = 2;
+                showItemArrow();
+            });
+            break;
+        case 2:
+            if (Node* window = getChildByTag(TAG_STAGE_WINDOW)) {
+                if (Node* background = window->getChildByName(StageWindow::BACKGROUND_NAME))
+                    background->removeChildByName(BouncingArrow::NAME);
+            }
+            openGuidance(SCORE_ITEM, 380, [this] {
+                showTutoWindowNum_ = 3;
+                showPlayBtnArrow();
+            });
+            break;
+        default:
+            break;
+    }
+}
+
+void TutorialStageLayer::openGuidance(const char* text, float height, std::function<void()> afterOk) {
+    ModalLayer* blocker = ModalLayer::create();
+    blocker->setOpacity(0);
+    addChild(blocker, TAG_GUIDANCE, TAG_GUIDANCE);
+    ScriptWindow::open(*blocker, text, height, [this, afterOk = std::move(afterOk)] {
+        afterOk();
+        removeChildByTag(TAG_GUIDANCE);
+    });
+}
+
+void TutorialStageLayer::showNewStageArrow() {
+    Node* map = getChildByTag(TAG_SCROLL)->getChildren().front()->getChildByTag(TAG_MAP);
+    Node* menu = map->getChildByTag(TAG_STATION_MENU + progress());
+    Node* button = menu ? menu->getChildByName("StationBtn") : nullptr;
+    Node* badge = button ? button->getChildByName("NewStation") : nullptr;
+    if (!badge) return;
+    const Size size = badge->getContentSize();
+    const Vec2 centre = convertToNodeSpace(badge->convertToWorldSpace({size.width / 2, size.height / 2}));
+    Sprite* arrow = BouncingArrow::create();
+    arrow->setPosition(centre.x, centre.y + size.height + 40);
+    addChild(arrow, TAG_ARROW, TAG_ARROW);
+}
+
+void TutorialStageLayer::showPlayBtnArrow() {
+    Node* window = getChildByTag(TAG_STAGE_WINDOW);
+    Node* menu = window ? window->getChildByName("PlayBtnMenu") : nullptr;
+    Node* play = menu ? menu->getChildByName("PlayBtn") : nullptr;
+    if (!play) return;
+    Sprite* arrow = BouncingArrow::create();
+    arrow->setPosition(play->getPositionX() + play->getContentSize().width / 2, play->getPositionY());
+    window->addChild(arrow);
+}
+
+void TutorialStageLayer::showItemArrow() {
+    Node* window = getChildByTag(TAG_STAGE_WINDOW);
+    Node* background = window ? window->getChildByName(StageWindow::BACKGROUND_NAME) : nullptr;
+    Node* item = background ? background->getChildByName("ScoreUpItem") : nullptr;
+    if (!item) return;
+    Sprite* arrow = BouncingArrow::create();
+    arrow->setPosition(item->getPositionX(), item->getPositionY() + item->getContentSize().height / 2);
+    background->addChild(arrow);
+}
