@@ -18,7 +18,9 @@ EventDispatcher& dispatcher() { return *Director::getInstance()->getEventDispatc
 // The scene's own name for a file: its top layer's name, else that layer's class.
 std::string sceneLabel(const Scene& scene) {
     const Node* top = scene.getTopLayer();
-    std::string label = !top ? scene.getClassName() : !top->getName().empty() ? top->getName() : top->getClassName();
+    std::string label = !top                      ? scene.getClassName()
+                        : !top->getName().empty() ? top->getName()
+                                                  : top->getClassName();
     for (char& c : label) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
     }
@@ -55,6 +57,8 @@ void Backend::touchDown(Vec2 at) { dispatcher().touchBegan(at); }
 void Backend::touchMove(Vec2 at) { dispatcher().touchMoved(at); }
 
 void Backend::touchUp(Vec2 at) { dispatcher().touchEnded(at); }
+
+void Backend::scrollWheel(Vec2 at, float notches) { dispatcher().mouseScrolled(at, notches); }
 
 void Backend::pressBack() {
     if (Application* app = Application::getInstance()) app->onBackKey();

@@ -35,6 +35,7 @@ public:
     void touchDown(Vec2 at) override;
     void touchMove(Vec2 at) override;
     void touchUp(Vec2 at) override;
+    void scrollWheel(Vec2 at, float notches);
     void pressBack() override;
     void enterBackground() override;
     void enterForeground() override;

@@ -42,7 +42,8 @@ bool WindowBackend::open(const std::string& title) {
     renderer_ = std::make_unique<SdlRenderer>(sdl);
     Director::getInstance()->setRenderer(renderer_.get());
     // Without a sound card the game still runs, silently.
-    if (auto speakers = SdlMixerAudioDevice::open()) AudioEngine::getInstance()->setDevice(std::move(speakers));
+    if (auto speakers = SdlMixerAudioDevice::open())
+        AudioEngine::getInstance()->setDevice(std::move(speakers));
     nextFrameAt_ = static_cast<double>(SDL_GetTicks64());
     return true;
 }
@@ -71,6 +72,14 @@ bool WindowBackend::handleEvents() {
             case SDL_MOUSEMOTION:
                 if (mouseDown_) touchMove(toDesign(event.motion.x, event.motion.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                                      : event.wheel.preciseY;
+                scrollWheel(toDesign(x, y), notches);
+                break;
+            }
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
                 mouseDown_ = false;
@@ -85,7 +94,8 @@ void WindowBackend::handleWindowEvent(const SDL_WindowEvent& event) {
     if (event.windowID != SDL_GetWindowID(window_)) return;  // a window closed before ours
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            Director::getInstance()->setFrameSize(static_cast<float>(event.data1), static_cast<float>(event.data2));
+            Director::getInstance()->setFrameSize(static_cast<float>(event.data1),
+                                                  static_cast<float>(event.data2));
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:

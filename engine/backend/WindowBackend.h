@@ -10,8 +10,8 @@
 namespace engine {
 
 // A resizable portrait window in real time at the Director's frame rate. The mouse is the
-// finger, Esc the back key, F12 saves a screenshot into the writable folder; minimising
-// sends the app to the background.
+// finger, its wheel scrolls what lies under it, Esc the back key, F12 saves a screenshot into the writable
+// folder; minimising sends the app to the background.
 class WindowBackend : public Backend {
 public:
     explicit WindowBackend(Size frameSize);

@@ -112,6 +112,17 @@ void EventDispatcher::touchBegan(Vec2 at) {
     purge();
 }
 
+void EventDispatcher::mouseScrolled(Vec2 at, float notches) {
+    if (!enabled_) return;
+    ++dispatchDepth_;
+    for (auto* listener : listenersInPriorityOrder()) {
+        if (!isLive(listener) || !listener->onMouseScroll) continue;
+        if (listener->onMouseScroll(at, notches)) break;
+    }
+    --dispatchDepth_;
+    purge();
+}
+
 void EventDispatcher::touchMoved(Vec2 at) {
     if (!touching_) return;
     touch_.moveTo(at);

@@ -31,6 +31,8 @@ public:
     void touchMoved(Vec2 at);
     void touchEnded(Vec2 at);
     void touchCancelled();
+    // The mouse wheel: offered to the listeners in the order of a touch until one uses it.
+    void mouseScrolled(Vec2 at, float notches);
     bool isTouching() const { return touching_; }
     // `keeper` goes on with the current touch alone: every other listener that claimed it
     // gets onTouchCancelled now and nothing more of this touch (a drag that became a scroll).

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ public:
     std::function<void(Touch*, Event*)> onTouchMoved;
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
+    // A mouse-wheel turn at a point, in notches (positive: away from the player); returns
+    // whether the listener used it, which keeps it from the listeners below.
+    std::function<bool(Vec2 at, float notches)> onMouseScroll;
 
     // A swallowing listener that claims a touch keeps it from the listeners below.
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }

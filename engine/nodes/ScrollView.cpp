@@ -23,6 +23,7 @@ bool ScrollView::init(const Size& viewSize, Node* container) {
     listener_->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(*touch); };
     listener_->onTouchEnded = [this](Touch*, Event*) { dragging_ = false; };
     listener_->onTouchCancelled = [this](Touch*, Event*) { dragging_ = false; };
+    listener_->onMouseScroll = [this](Vec2 at, float notches) { return onMouseScroll(at, notches); };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(),
                                                                                           this);
     return true;
@@ -63,6 +64,15 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
         return false;
     }
     dragging_ = false;
+    return true;
+}
+
+// Turning the wheel away shows what lies further up, as dragging the content down does.
+bool ScrollView::onMouseScroll(Vec2 at, float notches) {
+    if (!touchEnabled_ || !isShownInTree(this) || !isPointInView(at) || !isInsideEnclosingViews(this, at)) {
+        return false;
+    }
+    setContentOffset(getContentOffset() - Vec2(0, notches * WHEEL_STEP));
     return true;
 }
 

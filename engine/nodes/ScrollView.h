@@ -11,11 +11,13 @@ class Touch;
 // container child holds the scrolled content, whose extent is the container's content
 // size. Drawing is clipped to the view. A drag scrolls, clamped to the content (no bounce,
 // no inertia); a tap still reaches the buttons inside, while a drag that starts on one
-// takes the touch from it so it is not pressed.
+// takes the touch from it so it is not pressed. The mouse wheel over the view scrolls it too.
 class ScrollView : public Node {
 public:
     // How far the finger must move before a touch becomes a drag, in points.
     static constexpr float DRAG_THRESHOLD = 10;
+    // How far one notch of the mouse wheel scrolls, in points.
+    static constexpr float WHEEL_STEP = 60;
 
     static ScrollView* create();
     // Without a container the view makes an empty one.
@@ -54,6 +56,7 @@ public:
 private:
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
+    bool onMouseScroll(Vec2 at, float notches);
     void scrollBy(Vec2 fromWorld, Vec2 toWorld);
 
     Node* container_ = nullptr;  // a child; the tree holds it

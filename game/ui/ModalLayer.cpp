@@ -13,6 +13,8 @@ bool ModalLayer::init() {
     auto* listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    // Nothing beneath a window scrolls either.
+    listener->onMouseScroll = [](Vec2, float) { return true; };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     return true;
 }

@@ -131,6 +131,39 @@ TEST_F(ScrollViewTouch, DragOutsideTheViewDoesNotScroll) {
     EXPECT_EQ(view_->getContentOffset(), Vec2(0, kTop));
 }
 
+TEST_F(ScrollViewTouch, TheWheelOverTheViewScrollsClampedAndNowhereElse) {
+    const auto wheel = [](Vec2 at, float notches) {
+        director()->getEventDispatcher()->mouseScrolled(at, notches);
+    };
+    // Towards the player shows what lies further down.
+    wheel({200, 250}, -2);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, kTop + 2 * ScrollView::WHEEL_STEP));
+    wheel({200, 250}, 1);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, kTop + ScrollView::WHEEL_STEP));
+    wheel({200, 250}, 50);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, kTop));
+    wheel({200, 250}, -50);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, 0));
+    wheel({500, 250}, 3);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, 0));
+    view_->setTouchEnabled(false);
+    wheel({200, 250}, 3);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, 0));
+}
+
+// A window over the view (its listener takes the wheel) keeps the content still.
+TEST_F(ScrollViewTouch, AListenerAboveThatTakesTheWheelKeepsItFromTheView) {
+    Node* cover = picture(kView.size.width, kView.size.height, Color3B::RED);
+    cover->setPosition(kView.origin);
+    scene_->addChild(cover, 10);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onMouseScroll = [](Vec2, float) { return true; };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, cover);
+    frame();
+    director()->getEventDispatcher()->mouseScrolled({200, 250}, -2);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, kTop));
+}
+
 TEST_F(ScrollViewTouch, ContentIsDrawnInsideTheViewClip) {
     RecordingRenderer renderer;
     director()->drawScene(renderer);
