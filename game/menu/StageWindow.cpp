@@ -1,5 +1,6 @@
 #include "game/menu/StageWindow.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Director.h"
@@ -36,6 +37,8 @@ const StageWindow::Item StageWindow::ITEMS[3] = {
 namespace {
 
 const Color4F RULE_NAVY(0, 0, 45 / 255.0f, 1);
+// How close a text may come to the window picture's edge, inside its frame.
+constexpr float PANEL_MARGIN = 15;
 
 std::string caption(int item) {
     const StageWindow::Item& entry = StageWindow::ITEMS[item];
@@ -157,6 +160,9 @@ void StageWindow::addStars() {
         text->setLineHeight(23);
         text->setAnchorPoint({0.5f, 1});
         text->setPosition(empty->getPositionX(), 329 - star.height / 2);
+        // A long combo name under an outer star would run off the window.
+        const float x = empty->getPositionX();
+        MenuText::fitWidth(*text, 2 * (std::min(x, w - x) - PANEL_MARGIN));
         background_->addChild(text);
     }
     const StageManager* context = StageManager::getInstance();

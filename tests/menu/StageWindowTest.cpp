@@ -172,6 +172,30 @@ TEST_F(StageWindowTest, TheWindowTellsTheStationsConditionsStarsAndBestScore) {
     EXPECT_EQ(won, 1);
 }
 
+// Every station's texts, the longest combo names among them, stay on the window picture.
+TEST_F(StageWindowTest, EveryStationsTextsStayInsideTheWindow) {
+    DataManager::getInstance()->setBestScore(0, 0, 999999);
+    for (int area = 0; area < 4; ++area) {
+        openMap(area);
+        for (int stage = 0; stage < map().stationCount(); ++stage) {
+            StageManager::getInstance()->setStage(stage);
+            map().showStageWindow();
+            const engine::Node* background = stageWindow()->getChildByName(StageWindow::BACKGROUND_NAME);
+            const engine::Size size = background->getContentSize();
+            for (const engine::Node* child : background->getChildren()) {
+                const auto* label = dynamic_cast<const engine::Label*>(child);
+                if (!label) continue;
+                const engine::Rect box = label->getBoundingBox();
+                EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= size.width && box.getMinY() >= 0 &&
+                            box.getMaxY() <= size.height)
+                    << "line " << area << " station " << stage << ": " << label->getString();
+            }
+            map().cancelStageWindow();
+            frame();
+        }
+    }
+}
+
 TEST_F(StageWindowTest, AShortageWithAMovieReadyOffersItAndPlayClosesTheOfferAtOnce) {
     host_->movieReady = true;
     openWindow(3);
