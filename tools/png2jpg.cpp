@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     }
     std::ifstream in(argv[1], std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto image = engine::decodeImage(bytes);
+    auto image = engine::decodeImage(bytes, argv[1]);
     if (!image) {
         std::fprintf(stderr, "png2jpg: cannot read %s\n", argv[1]);
         return 1;

@@ -14,6 +14,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StartPaths.h"
 #include "engine/script/ScriptPlayer.h"
 
 namespace engine {
@@ -97,13 +98,19 @@ std::string AppRunner::userDataDir(const std::string& program) {
     return program + "-data";
 }
 
+// Each folder and file the options name, resolved once for the whole run.
+void AppRunner::resolvePaths() {
+    Options& o = options_;
+    if (o.dataDir.empty()) o.dataDir = userDataDir(program_);
+    StartPaths::resolve({&o.dataDir, &o.assetsDir, &o.logFile, &o.scriptFile, &o.dumpDir, &o.screenshotDir});
+}
+
 // Everything the options ask for before the app starts; "" or the error.
 std::string AppRunner::prepare() {
     if (!options_.logFile.empty() && !Log::getInstance().setFile(options_.logFile)) {
         return "cannot open log file '" + options_.logFile + "' for --log";
     }
     if (options_.seed) Random::seed(*options_.seed);
-    if (options_.dataDir.empty()) options_.dataDir = userDataDir(program_);
     for (const auto& [dir, option] : {std::pair{options_.dataDir, "--data-dir"},
                                       {options_.dumpDir, "--dump-dir"},
                                       {options_.screenshotDir, "--screenshot-dir"}}) {
@@ -146,6 +153,7 @@ int AppRunner::run(int argc, const char* const* argv, Application& app) {
         std::cout << commandLine_.usage();
         return 0;
     }
+    if (error.empty()) resolvePaths();
     std::optional<Script> script;
     if (error.empty() && !options_.scriptFile.empty()) script = Script::load(options_.scriptFile, error);
     if (error.empty()) error = prepare();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -24,13 +25,6 @@ constexpr size_t writeChunk = 64 * 1024;
 std::string withSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
     return path;
-}
-
-bool climbsUp(const std::string& filename) {
-    for (const auto& part : fs::path(filename)) {
-        if (part == "..") return true;
-    }
-    return false;
 }
 
 bool isRegularFile(const std::string& path) {
@@ -100,10 +94,15 @@ void FileUtils::setWritablePath(const std::string& path) {
             ec.message().c_str());
 }
 
+bool FileUtils::staysInSearchPaths(const std::string& name) {
+    const fs::path path(name);
+    return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return "";
     if (filename.front() == '/') return isRegularFile(filename) ? filename : "";
-    if (climbsUp(filename)) {
+    if (!staysInSearchPaths(filename)) {
         log("FileUtils: refusing a file name that leaves the search paths: %s", filename.c_str());
         return "";
     }

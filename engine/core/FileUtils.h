@@ -24,6 +24,10 @@ public:
     void setWritablePath(const std::string& path);
     const std::string& getWritablePath() const { return writablePath_; }
 
+    // Whether a name read from a data file stays inside the search paths: relative, and
+    // with no ".." part.
+    static bool staysInSearchPaths(const std::string& name);
+
     // The first existing file of that name, or "" when there is none.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& filename) const;

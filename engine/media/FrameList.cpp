@@ -1,5 +1,9 @@
 #include "engine/media/FrameList.h"
 
+#include <cmath>
+
+#include "engine/core/FileUtils.h"
+
 namespace engine {
 
 namespace {
@@ -17,6 +21,8 @@ std::optional<Rect> readRect(const Value& value) {
         const auto found = map.find(RECT_KEYS[i]);
         if (found == map.end() || !isNumber(found->second)) return std::nullopt;
         v[i] = found->second.asFloat();
+        // NaN passes every comparison below, and the texture's bounds check after it.
+        if (!std::isfinite(v[i])) return std::nullopt;
     }
     if (v[0] < 0 || v[1] < 0 || v[2] <= 0 || v[3] <= 0) return std::nullopt;
     return Rect(v[0], v[1], v[2], v[3]);
@@ -35,6 +41,10 @@ std::optional<FrameList> FrameList::fromValue(const Value& root, std::string* er
     if (texture == map.end() || texture->second.getType() != Value::Type::String ||
         texture->second.asString().empty()) {
         return fail(error, "no \"texture\" name");
+    }
+    // A frame list may only name a picture of the asset folders, not any file on the disk.
+    if (!FileUtils::staysInSearchPaths(texture->second.asString())) {
+        return fail(error, "\"texture\" must name a file inside the asset folders");
     }
     const auto frames = map.find("frames");
     if (frames == map.end() || frames->second.getType() != Value::Type::Map)

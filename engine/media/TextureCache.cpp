@@ -20,8 +20,9 @@ bool isAtlasName(const std::string& path) {
            path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-std::optional<Image> decodeFile(const std::vector<uint8_t>& bytes, bool atlas, std::string* error) {
-    if (!atlas) return decodeImage(bytes, error);
+std::optional<Image> decodeFile(const std::vector<uint8_t>& bytes, const std::string& path,
+                                std::string* error) {
+    if (!isAtlasName(path)) return decodeImage(bytes, path, error);
     const auto key = AtlasKey::get();
     if (!key) {
         *error = "no atlas key set";
@@ -52,7 +53,7 @@ Texture* TextureCache::addImage(const std::string& path) {
     const auto bytes = FileUtils::getInstance()->getDataFromFile(fullPath);
     std::string error = "cannot read the file";
     std::optional<Image> image;
-    if (bytes) image = decodeFile(*bytes, isAtlasName(path), &error);
+    if (bytes) image = decodeFile(*bytes, path, &error);
     Texture* texture = image ? Texture::create(std::move(*image)) : nullptr;
     if (!texture) {
         log("TextureCache: cannot load \"%s\": %s", path.c_str(), error.c_str());

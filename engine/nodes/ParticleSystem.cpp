@@ -21,7 +21,11 @@ float vary(float value, float variance) { return value + variance * signedUnit()
 
 float number(const ValueMap& map, const char* key, float fallback) {
     const auto found = map.find(key);
-    return found == map.end() ? fallback : found->second.asFloat();
+    if (found == map.end()) return fallback;
+    const float value = found->second.asFloat();
+    if (std::isfinite(value)) return value;
+    log("ParticleSystem: \"%s\" is not a finite number", key);
+    return fallback;
 }
 
 Color4F color(const ValueMap& map, const char* key) {
@@ -65,7 +69,9 @@ bool ParticleSystem::init(const std::string& plistFile) {
 
 void ParticleSystem::readSettings(const ValueMap& map) {
     Settings& s = settings_;
-    s.count = std::max(0, static_cast<int>(number(map, "count", static_cast<float>(s.count))));
+    // Clamped while still a float: a huge count would not fit an int.
+    s.count = static_cast<int>(
+        std::clamp(number(map, "count", static_cast<float>(s.count)), 0.0f, static_cast<float>(MAX_COUNT)));
     s.duration = std::max(0.0f, number(map, "duration", s.duration));
     s.life = number(map, "life", s.life);
     s.lifeVariance = number(map, "lifeVariance", s.lifeVariance);
@@ -82,7 +88,12 @@ void ParticleSystem::readSettings(const ValueMap& map) {
     s.endColor = color(map, "endColor");
     if (const auto found = map.find("additive"); found != map.end()) s.additive = found->second.asBool();
     if (const auto found = map.find("texture"); found != map.end()) {
-        texture_ = TextureCache::getInstance()->addImage(texturePath(file_, found->second.asString()));
+        const std::string& name = found->second.asString();
+        if (FileUtils::staysInSearchPaths(name)) {
+            texture_ = TextureCache::getInstance()->addImage(texturePath(file_, name));
+        } else {
+            log("ParticleSystem: \"texture\" must name a file inside the asset folders");
+        }
         // Without its picture the burst would show as squares: better to show nothing.
         if (!texture_) s.count = 0;
     }
@@ -122,9 +133,9 @@ void ParticleSystem::update(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
     if (emitting_) {
         elapsed_ += dt;
-        const int due = settings_.duration <= 0
-                            ? settings_.count
-                            : std::min(settings_.count, static_cast<int>(settings_.count * elapsed_ / settings_.duration));
+        // The share of the duration gone, kept to [0, 1] before it becomes a count.
+        const float gone = settings_.duration <= 0 ? 1 : std::min(1.0f, elapsed_ / settings_.duration);
+        const int due = static_cast<int>(settings_.count * gone);
         emit(due - emitted_);
         emitting_ = emitted_ < settings_.count;
     }

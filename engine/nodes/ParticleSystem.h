@@ -12,7 +12,7 @@ namespace engine {
 // every key may be left out):
 //   "texture"        string  picture of one particle, beside the list or by its own
 //                            name; none: solid squares
-//   "count"          int     particles in the burst (default 20)
+//   "count"          int     particles in the burst (default 20, at most MAX_COUNT)
 //   "duration"       real    seconds over which they are emitted; 0: all at once
 //   "life", "lifeVariance"            real  seconds each particle lives (default 1, 0)
 //   "speed", "speedVariance"          real  points per second at emission (100, 0)
@@ -22,10 +22,12 @@ namespace engine {
 //   "startSize", "startSizeVariance", "endSize"  real  points (16, 0, start size)
 //   "startColor", "endColor"          array of four reals r, g, b, a from 0 to 1 (white)
 //   "additive"       bool    add light instead of covering (false)
-// A variance v draws uniformly from value - v to value + v. Particles live in the
-// system's own space. Random draws go through engine::Random, so a seeded run repeats.
+// A number that is not finite counts as left out. A variance v draws uniformly from value - v to value + v.
+// Particles live in the system's own space. Random draws go through engine::Random, so a seeded run repeats.
 class ParticleSystem : public Node {
 public:
+    static constexpr int MAX_COUNT = 1000;
+
     // A file that cannot be read gives an empty burst (logged) that finishes at once.
     static ParticleSystem* create(const std::string& plistFile);
     bool init(const std::string& plistFile);

@@ -37,7 +37,7 @@ std::string HouseAdPicture::cachePath(const std::string& fileName) {
 
 bool HouseAdPicture::save(const std::vector<uint8_t>& bytes, const std::string& path) {
     std::string error;
-    const std::optional<Image> image = decodeImage(bytes, &error);
+    const std::optional<Image> image = decodeImage(bytes, path, &error);
     if (!image) {
         log("house ad picture not decoded: %s", error.c_str());
         return false;

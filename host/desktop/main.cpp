@@ -1,11 +1,12 @@
 #include <cstdio>
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "engine/backend/AppRunner.h"
 #include "engine/backend/CommandLine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartPaths.h"
 #include "engine/testing/GalleryScene.h"
 #include "game/app/GameApp.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -75,13 +76,14 @@ struct GameOptions {
     }
 };
 
+// --screenshot-dir, else a fresh folder of our own: a fixed name in the shared temporary
+// folder could hold links planted by another user.
 std::string autoplayShotDir(const AppRunner& runner) {
     const std::string& chosen = runner.getOptions().screenshotDir;
-    const std::string dir =
-        chosen.empty() ? (std::filesystem::temp_directory_path() / "tsumekomi-autoplay").string() : chosen;
-    std::error_code ignored;
-    std::filesystem::create_directories(dir, ignored);
-    return dir;
+    if (!chosen.empty()) return chosen;
+    const std::optional<std::string> fresh = StartPaths::makePrivateFolder("tsumekomi-autoplay");
+    if (!fresh) log("autoplay: cannot make a folder for the screenshots");
+    return fresh.value_or("");
 }
 
 }  // namespace

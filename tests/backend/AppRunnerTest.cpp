@@ -10,8 +10,11 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Layer.h"
+#include "engine/core/Plist.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/media/ImageCodec.h"
+#include "engine/media/TextureCache.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -135,6 +138,20 @@ TEST_F(AppRunnerTest, AssetsComeFirstThenBuiltInThenTheWritableFolder) {
     EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(),
               (std::vector<std::string>{folder / "mine/", "/built-in/assets/", data}));
     EXPECT_TRUE(std::filesystem::is_directory(data));
+}
+
+TEST_F(AppRunnerTest, RelativeFoldersAreResolvedOnceAtStart) {
+    folder.write("mine/data/combo.plist", plist::toXml(Value(ValueMap{{"Score", 100}})));
+    ASSERT_TRUE(writeImage(Image(2, 2), folder.write("mine/pic.png", "")));
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const int status = run({"--assets", "mine", "--seconds", "0.1"});
+    std::filesystem::current_path(before);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(FileUtils::getInstance()->getSearchPaths().front(), folder / "mine/");
+    EXPECT_EQ(FileUtils::getInstance()->getValueMapFromFile("data/combo.plist"), (ValueMap{{"Score", 100}}));
+    EXPECT_TRUE(TextureCache::getInstance()->addImage("pic.png"));
+    TextureCache::destroyInstance();
 }
 
 TEST_F(AppRunnerTest, ScriptEndsTheRunUnlessSecondsAskForMore) {

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "tests/support/GameProcess.h"
 #include "tests/support/TempFolder.h"
@@ -70,4 +72,29 @@ TEST_F(CommandLineTest, TheBinaryRunsHeadlessAndShootsItsFirstScene) {
     const GameProcess help = GameProcess::run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--screenshot-dir"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, TheDemoShootsIntoAFreshFolderOfItsOwn) {
+    // Someone else's link, planted where a folder of a fixed name would be.
+    const std::string shared = folder / "tmp";
+    std::filesystem::create_directories(shared + "/tsumekomi-autoplay");
+    std::ofstream(folder / "victim.txt") << "precious";
+    std::filesystem::create_symlink(folder / "victim.txt", shared + "/tsumekomi-autoplay/start.png");
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string saved = tmpdir ? tmpdir : "";
+    setenv("TMPDIR", shared.c_str(), 1);
+    const GameProcess demo = GameProcess::run(common() + "--round 0 0");
+    saved.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", saved.c_str(), 1);
+
+    EXPECT_EQ(demo.status, 0) << demo.output;
+    std::smatch named;
+    ASSERT_TRUE(std::regex_search(demo.output, named, std::regex("autoplay screenshots go to (\\S+)")))
+        << demo.output;
+    const std::filesystem::path shots = named[1].str();
+    EXPECT_EQ(shots.parent_path(), shared);
+    EXPECT_EQ(shots.filename().string().rfind("tsumekomi-autoplay-", 0), 0u) << shots;
+    EXPECT_EQ(std::filesystem::status(shots).permissions(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::is_regular_file(shots / "start.png"));
+    std::ifstream victim(folder / "victim.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "precious");
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/LayerColor.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/LayerColor.h"
 #include "engine/core/Scene.h"
 #include "engine/media/ImageCodec.h"
 #include "engine/testing/ScenarioDriver.h"
@@ -72,7 +72,7 @@ TEST(Screenshot, SavedPngHoldsWhatWasCaptured) {
     ASSERT_TRUE(driver.saveScreenshot(path));
     const auto bytes = FileUtils::getInstance()->getDataFromFile(path);
     ASSERT_TRUE(bytes);
-    const auto png = decodeImage(*bytes);
+    const auto png = decodeImage(*bytes, path);
     ASSERT_TRUE(png);
     const Image shot = driver.screenshot();
     EXPECT_EQ(png->width, 300);

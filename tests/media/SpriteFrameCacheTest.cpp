@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/media/FrameList.h"
 #include "engine/media/SpriteFrameCache.h"
@@ -101,6 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
                      listXml(ValueMap{{"texture", "tp/blocks0.pvr.ccz"},
                                       {"frames", ValueMap{{"x.png", rect(6, 0, 4, 2)}}}}),
                      "outside its texture"},
+        BadFrameList{
+            "FrameAtNaN",
+            listXml(ValueMap{
+                {"texture", "tp/blocks0.pvr.ccz"},
+                {"frames", ValueMap{{"x.png", ValueMap{{"x", Value(NAN)}, {"y", 0}, {"w", 1}, {"h", 1}}}}}}),
+            "frame \"x.png\""},
+        BadFrameList{
+            "TextureByAbsolutePath",
+            listXml(ValueMap{{"texture", "/etc/passwd"}, {"frames", ValueMap{{"x.png", rect(0, 0, 1, 1)}}}}),
+            "\"texture\" must name a file inside the asset folders"},
+        BadFrameList{"TextureAboveTheAssets",
+                     listXml(ValueMap{{"texture", "../tp/blocks0.pvr.ccz"},
+                                      {"frames", ValueMap{{"x.png", rect(0, 0, 1, 1)}}}}),
+                     "\"texture\" must name a file inside the asset folders"},
         BadFrameList{"TextureMissing",
                      listXml(ValueMap{{"texture", "tp/none.pvr.ccz"},
                                       {"frames", ValueMap{{"x.png", rect(0, 0, 1, 1)}}}}),

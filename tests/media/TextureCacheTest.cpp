@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnloadableFile{"Missing", [](const MediaFixture&) {}, "none.png", "not found"},
         UnloadableFile{"NotAPicture",
                        [](const MediaFixture& f) { f.assets.write("bad.png", "text, not PNG"); }, "bad.png",
-                       "not a picture"},
+                       "not a PNG picture"},
         UnloadableFile{"NoKeySet",
                        [](const MediaFixture& f) {
                            f.writeAtlas("tp/a.pvr.ccz", MediaFixture::marked(4, 4, {}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -126,5 +128,36 @@ TEST_F(ParticleSystemTest, UnreadableListOrPictureGivesAnEmptyBurstThatEndsAtOnc
         EXPECT_TRUE(play(2).empty());
         EXPECT_EQ(burst->getParent(), nullptr);
         EXPECT_FALSE(log.lines().empty());
+    }
+}
+
+TEST_F(ParticleSystemTest, OutlandishNumbersGiveABoundedBurstThatEnds) {
+    const struct {
+        const char* name;
+        ValueMap changes;
+        size_t most;
+    } cases[] = {
+        {"a huge count", {{"count", 100000}, {"duration", 0.0f}}, ParticleSystem::MAX_COUNT},
+        {"a count beyond any int", {{"count", 1e12f}}, ParticleSystem::MAX_COUNT},
+        {"a negative count", {{"count", -5}}, 0},
+        {"a duration next to nothing", {{"count", 30}, {"duration", 1e-30f}}, 30},
+        {"a life that is no number", {{"life", NAN}}, 12},
+        {"a picture by its full path", {{"texture", assets / "particle/star.png"}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ValueMap settings = starBurst();
+        for (const auto& [key, value] : c.changes) settings[key] = value;
+        writePlist("particle/odd.plist", Value(settings));
+        RefPtr<ParticleSystem> burst(ParticleSystem::create("particle/odd.plist"));
+        scene->addChild(burst.get());
+        size_t most = 0;
+        for (int i = 0; i < 90; ++i) {
+            Director::getInstance()->mainLoop(FRAME);
+            most = std::max(most, burst->getParticleCount());
+        }
+        EXPECT_EQ(most, c.most);
+        EXPECT_FALSE(burst->isActive());
+        burst->removeFromParent();
     }
 }

@@ -117,7 +117,7 @@ std::vector<Frame> loadFrames(const std::vector<fs::path>& files) {
         const std::string name = file.filename().string();
         if (!names.insert(name).second) throw Failure{"two frames are named " + name};
         const auto bytes = FileUtils::getInstance()->getDataFromFile(fs::absolute(file).string());
-        auto image = bytes ? decodeImage(*bytes) : std::nullopt;
+        auto image = bytes ? decodeImage(*bytes, file.string()) : std::nullopt;
         if (!image) throw Failure{"cannot decode " + file.string()};
         frames.push_back({name, std::move(*image)});
     }
