@@ -21,6 +21,7 @@
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
 #include "game/menu/LineMapWindows.h"
+#include "game/menu/MenuText.h"
 #include "game/menu/StageWindow.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
@@ -132,6 +133,8 @@ void LineMapLayer::addStationButton(Node& map, int stage) {
     name->setTextColor(Color4B(255, 255, 255, 255));
     name->enableOutline(Color4B(38, 38, 38, 255), 2);
     name->setPosition(size.width / 2, size.height / 2 + 7);
+    // 武蔵小金井 and its like would run over the button's edges.
+    MenuText::fitWidth(*name, size.width - 6);
     button->addChild(name);
     for (int star = 0; star < 3; ++star) {
         Sprite* empty = Sprite::create("stage_select/st_star00.png");

@@ -43,6 +43,21 @@ TEST_F(LineMapTest, EveryStationHasItsButtonNameStarsAndTheNewBadgeWhenOpenedBut
     EXPECT_EQ(won, 1);
 }
 
+TEST_F(LineMapTest, EveryStationNameStaysOnItsButton) {
+    for (int area = 0; area < 4; ++area) {
+        openMap(area);
+        for (int stage = 0; stage < map().stationCount(); ++stage) {
+            const engine::Node* button = driver_->findNode(stationPath(stage));
+            for (const engine::Node* child : button->getChildren()) {
+                if (!dynamic_cast<const engine::Label*>(child)) continue;
+                const engine::Rect box = child->getBoundingBox();
+                EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= button->getContentSize().width)
+                    << map().getStages()[stage].name;
+            }
+        }
+    }
+}
+
 TEST_F(LineMapTest, AFarStationIsReachedInTwoSecondsThroughEveryStationAndTapsWhileDrivingAreIgnored) {
     openUpTo(0, 6);
     openMap(0);
