@@ -18,6 +18,7 @@ bool SplashScene::init() {
     const Vec2 origin = director->getVisibleOrigin();
     const Size visible = director->getVisibleSize();
     Sprite* splash = Sprite::create("splash.png");
+    splash->setName("SplashPicture");
     splash->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
     addChild(splash, 0);
     scheduleOnce([this](float dt) { gameStart(dt); }, SHOW_SECONDS, "gameStart");
