@@ -187,10 +187,10 @@ bool AppRunner::saveScreenshot(const std::string& path) { return backend_ && bac
 int AppRunner::loop(Backend& backend, ScriptPlayer* player, bool headless, const StopSignals& stopSignals) {
     const float interval = Director::getInstance()->getAnimationInterval();
     // A script alone ends the run when it ends; a window alone runs until it is closed.
-    const float seconds = options_.seconds             ? *options_.seconds
-                          : player                     ? 0
-                          : headless && !runUntilQuit_ ? DEFAULT_HEADLESS_SECONDS
-                                                       : INFINITY;
+    const float seconds = options_.seconds ? *options_.seconds
+                          : player         ? 0
+                          : headless       ? headlessSeconds_
+                                           : INFINITY;
     const double frames = std::isinf(seconds) ? INFINITY : std::round(seconds / interval);
     for (double frame = 0;; ++frame) {
         if (!backend.handleEvents()) break;

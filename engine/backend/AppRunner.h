@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -59,8 +60,10 @@ public:
     int run(int argc, const char* const* argv, Application& app);
     // Ends the run before the next frame.
     void requestQuit(int exitCode = 0);
-    // A headless run without --seconds or --script then goes on until requestQuit.
-    void runUntilQuit() { runUntilQuit_ = true; }
+    // A headless run without --seconds or --script then goes on until requestQuit, or for
+    // that much game time.
+    void runUntilQuit() { headlessSeconds_ = INFINITY; }
+    void runHeadlessFor(float seconds) { headlessSeconds_ = seconds; }
     // A PNG of the running scene at that path.
     bool saveScreenshot(const std::string& path);
     // Whether this run has no window (known once run() has read the options).
@@ -83,7 +86,7 @@ private:
     CommandLine commandLine_;
     Options options_;
     Backend* backend_ = nullptr;
-    bool runUntilQuit_ = false;
+    float headlessSeconds_ = DEFAULT_HEADLESS_SECONDS;
     bool headless_ = false;
     bool quitRequested_ = false;
     int exitCode_ = 0;

@@ -19,7 +19,6 @@ using namespace engine;
 namespace {
 // The result window opens 1.9 s after time-up and has shown everything 1.7 s later.
 constexpr float ROUND_END_AFTER_TIMEUP = 3.8f;
-constexpr float FRAME = 1.0f / 30;
 
 GameScene* runningRound() {
     Scene* scene = Director::getInstance()->getRunningScene();
@@ -116,23 +115,7 @@ std::string AutoPlayer::summarize(const GameScene& round) {
 void AutoPlayer::tick(float dt) {
     if (finished_) return;
     sinceAction_ += dt;
-    EventDispatcher* touches = Director::getInstance()->getEventDispatcher();
-    if (!steps_.empty()) {
-        const Step step = steps_.front();
-        steps_.pop_front();
-        switch (step.kind) {
-            case Step::Down:
-                touches->touchBegan(step.at);
-                break;
-            case Step::Move:
-                touches->touchMoved(step.at);
-                break;
-            case Step::Up:
-                touches->touchEnded(step.at);
-                break;
-        }
-        return;
-    }
+    if (hand_.step()) return;
     GameScene* round = runningRound();
     if (!round) return;
     noticeMoments(*round);
@@ -244,15 +227,6 @@ void AutoPlayer::sendCar(GameScene& round) {
     if (Node* button = menu ? menu->getChildByName("NextTrainBtn") : nullptr) tap(worldCentre(*button));
 }
 
-void AutoPlayer::drag(Vec2 from, Vec2 to) {
-    steps_.push_back({Step::Down, from});
-    const int frames = static_cast<int>(DRAG_SECONDS / FRAME + 0.5f);
-    for (int i = 1; i <= frames; ++i)
-        steps_.push_back({Step::Move, from + (to - from) * (static_cast<float>(i) / frames)});
-    steps_.push_back({Step::Up, to});
-}
+void AutoPlayer::drag(Vec2 from, Vec2 to) { hand_.drag(from, to, DRAG_SECONDS); }
 
-void AutoPlayer::tap(Vec2 at) {
-    steps_.push_back({Step::Down, at});
-    steps_.push_back({Step::Up, at});
-}
+void AutoPlayer::tap(Vec2 at) { hand_.tap(at); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "engine/core/Geometry.h"
 #include "game/autoplay/PackPlanner.h"
+#include "game/autoplay/TouchHand.h"
 
 class BlockObj;
 class GameScene;
@@ -37,11 +37,6 @@ public:
     static std::string summarize(const GameScene& round);
 
 private:
-    struct Step {
-        enum Kind { Down, Move, Up } kind;
-        engine::Vec2 at;
-    };
-
     void tick(float dt);
     void noticeMoments(const GameScene& round);
     void moment(const std::string& name);
@@ -57,7 +52,7 @@ private:
     Finished onFinished_;
     Moment onMoment_;
     std::vector<std::string> momentsSeen_;
-    std::deque<Step> steps_;
+    TouchHand hand_;
     float sinceAction_ = ACTION_INTERVAL;
     float sinceTimeUp_ = 0;
     std::unique_ptr<PackPlanner> planner_;

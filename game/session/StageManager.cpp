@@ -41,8 +41,10 @@ void StageManager::resetData() {
     setIsRareBlock(false);
 }
 
-std::string StageManager::getAreaName() const {
-    switch (getArea()) {
+std::string StageManager::getAreaName() const { return getAreaName(getArea()); }
+
+std::string StageManager::getAreaName(int area) {
+    switch (area) {
         case SAIKYO:
             return "埼京線";
         case CHUO:

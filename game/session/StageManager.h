@@ -38,6 +38,7 @@ public:
     // Bought items apply to exactly one round.
     void resetData();
     std::string getAreaName() const;
+    static std::string getAreaName(int area);
     int getMaxStage() const;
     static int getMaxStage(int area);
     void setIsNewStage(bool on);

@@ -10,6 +10,7 @@
 #include "engine/testing/GalleryScene.h"
 #include "game/app/GameApp.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/TourPlayer.h"
 #include "game/menu/SplashScene.h"
 #include "game/platform/HouseAdManager.h"
 #include "game/platform/NativeLauncher.h"
@@ -76,6 +77,8 @@ struct GameOptions {
     }
 };
 
+constexpr float TOUR_DEMO_SECONDS = 600;
+
 // --screenshot-dir, else a fresh folder of our own: a fixed name in the shared temporary
 // folder could hold links planted by another user.
 std::string autoplayShotDir(const AppRunner& runner) {
@@ -86,6 +89,27 @@ std::string autoplayShotDir(const AppRunner& runner) {
     return fresh.value_or("");
 }
 
+void printLine(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// The whole game played by the autoplay player; the demo runs it for ten game minutes with
+// a screenshot of every new screen.
+std::unique_ptr<TourPlayer> startTour(AppRunner& runner, bool demo) {
+    if (!demo) return std::make_unique<TourPlayer>(printLine);
+    runner.runHeadlessFor(TOUR_DEMO_SECONDS);
+    const std::string shots = runner.getOptions().screenshotDir.empty() ? autoplayShotDir(runner) : "";
+    if (shots.empty()) return std::make_unique<TourPlayer>(printLine);
+    log("autoplay screenshots go to %s", shots.c_str());
+    auto count = std::make_shared<int>(0);
+    return std::make_unique<TourPlayer>(printLine, [&runner, shots, count](const std::string& screen) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/%03d-%s.png", ++*count, screen.c_str());
+        runner.saveScreenshot(shots + name);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,17 +117,21 @@ int main(int argc, char** argv) {
     GameOptions options;
     options.addTo(runner.getCommandLine());
     std::unique_ptr<AutoPlayer> autoplayer;
+    std::unique_ptr<TourPlayer> tour;
 
     runner.setWindowTitle(GameApp::VIEW_TITLE);
     GameApp app(
         [&]() -> Scene* {
             NativeLauncher::setHost(std::make_shared<DesktopHost>());
             if (options.gallery) return GalleryScene::createScene();
-            if (!options.round) return SplashScene::createScene();
             const AppRunner::Options& engineOptions = runner.getOptions();
-            // A machine with no display watches the autoplay player play the round.
+            // A machine with no display watches the autoplay player: a round, or the whole game.
             const bool demo =
                 runner.isHeadless() && engineOptions.scriptFile.empty() && !engineOptions.seconds;
+            if (!options.round) {
+                if (options.autoplay || demo) tour = startTour(runner, demo);
+                return SplashScene::createScene();
+            }
             StageManager* stages = StageManager::getInstance();
             stages->setArea(options.line);
             stages->setStage(options.stage);
@@ -122,8 +150,7 @@ int main(int argc, char** argv) {
                 runner.runUntilQuit();
                 autoplayer = std::make_unique<AutoPlayer>(
                     [&runner](const std::string& summary) {
-                        std::printf("%s\n", summary.c_str());
-                        std::fflush(stdout);
+                        printLine(summary);
                         runner.requestQuit(0);
                     },
                     [&runner, shots](const std::string& moment) {
@@ -134,6 +161,8 @@ int main(int argc, char** argv) {
         },
         [&runner] { runner.requestQuit(0); });
     const int status = runner.run(argc, argv, app);
+    if (tour) printLine(tour->summary());
+    tour.reset();
     autoplayer.reset();
     NativeLauncher::setHost(nullptr);
     return status;

@@ -121,6 +121,7 @@ protected:
     }
 
     engine::ScenarioDriver& driver() { return *driver_; }
+    GameApp& app() { return *app_; }
     std::shared_ptr<RecordingHost> host_;
     int quits_ = 0;
 

@@ -1,0 +1,39 @@
+#include "game/autoplay/TouchHand.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+
+using namespace engine;
+
+void TouchHand::tap(Vec2 at) {
+    steps_.push_back({Step::Down, at});
+    steps_.push_back({Step::Up, at});
+}
+
+void TouchHand::drag(Vec2 from, Vec2 to, float seconds) {
+    steps_.push_back({Step::Down, from});
+    const int frames = static_cast<int>(seconds / FRAME + 0.5f);
+    for (int i = 1; i <= frames; ++i) {
+        steps_.push_back({Step::Move, from + (to - from) * (static_cast<float>(i) / frames)});
+    }
+    steps_.push_back({Step::Up, to});
+}
+
+bool TouchHand::step() {
+    if (steps_.empty()) return false;
+    const Step next = steps_.front();
+    steps_.pop_front();
+    EventDispatcher* touches = Director::getInstance()->getEventDispatcher();
+    switch (next.kind) {
+        case Step::Down:
+            touches->touchBegan(next.at);
+            break;
+        case Step::Move:
+            touches->touchMoved(next.at);
+            break;
+        case Step::Up:
+            touches->touchEnded(next.at);
+            break;
+    }
+    return true;
+}
