@@ -28,10 +28,12 @@
 using namespace engine;
 
 const StageWindow::Item StageWindow::ITEMS[3] = {
-    {"AddTimeItem", "stage_select/item_00.png", 10, "%dコイン\n%d秒プラス", &StageManager::setIsAddTime},
-    {"ScoreUpItem", "stage_select/item_01.png", 5, "%dコイン\nスコア%.1f倍", &StageManager::setIsScoreUp},
+    {"AddTimeItem", "stage_select/item_00.png", 10, "%dコイン\n%d秒プラス",
+     [](bool on) { StageManager::getInstance()->setIsAddTime(on); }},
+    {"ScoreUpItem", "stage_select/item_01.png", 5, "%dコイン\nスコア%.1f倍",
+     [](bool on) { StageManager::getInstance()->setIsScoreUp(on); }},
     {"RareBlockItem", "stage_select/item_02.png", 20, "%dコイン\nレア乗客出現",
-     &StageManager::setIsRareBlock},
+     [](bool on) { StageManager::getInstance()->setIsRareBlock(on); }},
 };
 
 namespace {
@@ -242,13 +244,13 @@ void StageWindow::tick(int item) {
     mark->setPosition(widthOf(*picture), heightOf(*picture) - 10);
     picture->addChild(mark, 0, TAG_TICK);
     layer_->setCost(layer_->getCost() + ITEMS[item].price);
-    (StageManager::getInstance()->*ITEMS[item].setFlag)(true);
+    ITEMS[item].setFlag(true);
 }
 
 void StageWindow::untick(int item) {
     items_[item]->removeChildByTag(TAG_TICK);
     layer_->setCost(layer_->getCost() - ITEMS[item].price);
-    (StageManager::getInstance()->*ITEMS[item].setFlag)(false);
+    ITEMS[item].setFlag(false);
 }
 
 void StageWindow::showCoinsLeft() {

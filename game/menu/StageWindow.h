@@ -6,7 +6,6 @@
 #include "game/session/Destination.h"
 #include "game/ui/ModalLayer.h"
 
-class StageManager;
 namespace engine {
 class Sprite;
 class Touch;
@@ -24,7 +23,7 @@ public:
         const char* picture;
         int price;
         const char* caption;
-        void (StageManager::*setFlag)(bool);
+        void (*setFlag)(bool on);  // the item's flag in StageManager
     };
     static const Item ITEMS[3];
 
