@@ -268,10 +268,7 @@ void StageWindow::addButtons() {
         cancel();
     });
     cancelButton->setAnchorPoint({1, 1});
-    if (!canCancel()) {
-        static_cast<Sprite*>(cancelButton->getNormalImage())->setGray(true);
-        cancelButton->setEnabled(false);
-    }
+    if (!canCancel()) PressedButton::disable(*cancelButton);
     cancelButton->setPosition(centre - 5, y);
     MenuItemSprite* playButton = PressedButton::create("stage_select/play_btn.png", [this](Ref*) {
         AudioManager::getInstance()->clickSe();

@@ -132,9 +132,9 @@ bool CarGrid::collides(BlockObj* block) const {
     return false;
 }
 
-void CarGrid::snap(BlockObj* block) {
+std::optional<CellIndex> CarGrid::snapCell(BlockObj* block) const {
     const Rect box = block->getBoundingBox();
-    Sprite* chosen = nullptr;
+    std::optional<CellIndex> chosen;
     float best = 0;
     for (int r = 0; r < rows_ && !cellSprites_.empty(); ++r) {
         for (int k = 0; k < columns_; ++k) {
@@ -146,12 +146,19 @@ void CarGrid::snap(BlockObj* block) {
             }
             const float distance = cell->getPosition().distance(block->getPosition());
             if (!chosen || distance < best) {
-                chosen = cell;
+                chosen = CellIndex{k, r};
                 best = distance;
             }
         }
     }
-    if (chosen) block->setPosition(chosen->getPosition());
+    return chosen;
+}
+
+void CarGrid::snap(BlockObj* block) {
+    if (const std::optional<CellIndex> cell = snapCell(block)) {
+        block->setPosition(
+            cellSprites_[static_cast<size_t>(cell->row * columns_ + cell->column)]->getPosition());
+    }
     block->setName("MOVED_BLOCK");
     AudioManager::getInstance()->playSe("se/button47.mp3");
     mark(block);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -32,6 +33,8 @@ public:
     bool contains(const engine::Vec2& point) const;
     bool contains(BlockObj* block) const;
     bool collides(BlockObj* block) const;
+    // The cell a drop would snap to: the nearest free one under the passenger.
+    std::optional<CellIndex> snapCell(BlockObj* block) const;
     void snap(BlockObj* block);
     void mark(BlockObj* block);
     void clearCell(int column, int row);

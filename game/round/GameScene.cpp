@@ -31,6 +31,7 @@
 #include "game/round/ResultWindow.h"
 #include "game/round/ScoreKeeper.h"
 #include "game/round/StarSlots.h"
+#include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/PressedButton.h"
 
@@ -146,6 +147,13 @@ std::string GameScene::doorPicture(bool left) const {
 
 HeaderLayer* GameScene::createHeader() const { return HeaderLayer::create(); }
 
+BlockObj* GameScene::createPassenger(int w, int h) const { return BlockObj::create(w, h); }
+
+void GameScene::leaveAfterResult() {
+    StageManager::getInstance()->resetData();
+    SceneRouter::go(Destination::STAGE_SELECT);
+}
+
 bool GameScene::readStageData() {
     if (const std::string& error = ComboTable::shared().error(); !error.empty()) {
         lastErrorText() = error;
@@ -229,6 +237,7 @@ void GameScene::startGame() {
                 setIsMoveBlock(false);
                 enableNextTrainBtn(true);
                 scheduleUpdate();
+                onBoardOpened();
             }),
         }));
 }
@@ -254,7 +263,7 @@ void GameScene::update(float dt) {
     if (!carTallied_) trainAggregate();
     if (isClear()) {
         log("Stage Clear");
-        updateStageData();
+        if (recordsResult()) updateStageData();
     } else {
         log("Stage Failed");
     }
@@ -272,6 +281,7 @@ void GameScene::hurryUp() {
 void GameScene::createNextTrainBtn() {
     Node* trash = getChildByTag(TAG_TRASH);
     MenuItemSprite* item = PressedButton::create("pzl/change_btn.png", [this](Ref*) {
+        if (!allowsNextCar()) return;
         audioManager_->clickSe();
         setIsMoveBlock(true);
         enableNextTrainBtn(false);
@@ -451,6 +461,7 @@ bool GameScene::isInCells(const Vec2& point) const { return grid_->contains(poin
 bool GameScene::isInCells(BlockObj* block) const { return grid_->contains(block); }
 bool GameScene::isCollisionBlock(BlockObj* block) const { return grid_->collides(block); }
 void GameScene::setCellPosition(BlockObj* block) { grid_->snap(block); }
+std::optional<CellIndex> GameScene::snapCellOf(BlockObj* block) const { return grid_->snapCell(block); }
 void GameScene::setCellState(BlockObj* block) { grid_->mark(block); }
 void GameScene::setCellsBlank(int column, int row) { grid_->clearCell(column, row); }
 void GameScene::removeBlockInCells(BlockObj* block) { grid_->forget(block); }
@@ -562,6 +573,9 @@ void GameScene::onBackKey() {
 
 void GameScene::showResult() { resultWindow_->showResult(); }
 void GameScene::showResultData() { resultWindow_->showResultData(); }
-void GameScene::showResultStar() { resultWindow_->showResultStar(); }
+void GameScene::showResultStar() {
+    onResultStars();
+    resultWindow_->showResultStar();
+}
 void GameScene::showResultClearAnim(Sprite* glow) { resultWindow_->showResultClearAnim(glow); }
 void GameScene::showResultStarEffect(Sprite* star) { resultWindow_->showResultStarEffect(star); }

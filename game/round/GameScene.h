@@ -128,6 +128,8 @@ public:
     bool isInCells(BlockObj* block) const;
     bool isCollisionBlock(BlockObj* block) const;
     void setCellPosition(BlockObj* block);
+    // The cell setCellPosition would snap the passenger to; none when it covers no free cell.
+    std::optional<CellIndex> snapCellOf(BlockObj* block) const;
     void setCellState(BlockObj* block);
     void setCellsBlank(int column, int row);
     void removeBlockInCells(BlockObj* block);
@@ -184,7 +186,7 @@ public:
     // Windows.
     void showPauseBtn();
     void pauseGame();
-    void resumeGame();
+    virtual void resumeGame();
     virtual void showResult();
     void showResultData();
     void showResultStar();
@@ -205,6 +207,24 @@ public:
     // Whether the round and its windows show native and house advertisements.
     virtual bool showsAds() const { return true; }
     virtual std::string screenName() const;
+    // Called once the countdown has opened the board and the timer runs.
+    virtual void onBoardOpened() {}
+    virtual BlockObj* createPassenger(int w, int h) const;
+    // The next passenger a script hands out before any random one; none by default.
+    virtual std::optional<PassengerKind> scriptedPassenger() { return std::nullopt; }
+    // Whether the rare item's passenger can be drawn at all.
+    virtual bool drawsRare() const { return true; }
+    // Whether time-up writes the clear, stars and best score to the save.
+    virtual bool recordsResult() const { return true; }
+    // Called as the result window starts to show its stars.
+    virtual void onResultStars() {}
+    // The result's OK: where the player goes from the result window.
+    virtual void leaveAfterResult();
+    // Whether the result's retry and the pause window's map return respond.
+    virtual bool canRetry() const { return true; }
+    virtual bool canLeaveRound() const { return true; }
+    // Whether the next-car button's press is honoured now.
+    virtual bool allowsNextCar() const { return true; }
 
 protected:
     static void clearLastError();

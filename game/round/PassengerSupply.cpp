@@ -60,13 +60,15 @@ void PassengerSupply::createTrashBox() {
     scene_.addChild(trash, GameScene::TAG_TRASH, GameScene::TAG_TRASH);
 }
 
-// Every usable kind has the same chance; with the rare item a 3 % roll may replace it.
+// Every usable kind has the same chance; with the rare item a 3 % roll may replace it. A
+// scripted round serves its own passengers first.
 PassengerKind PassengerSupply::draw(bool logRareRoll) {
     std::vector<PassengerKind>& kinds = scene_.getBlockDatas();
     std::mt19937 generator(Random::deviceSeed());
     std::shuffle(kinds.begin(), kinds.end(), generator);
+    if (std::optional<PassengerKind> scripted = scene_.scriptedPassenger()) return *scripted;
     PassengerKind kind = kinds.front();
-    if (StageManager::getInstance()->getIsRareBlock()) {
+    if (scene_.drawsRare() && StageManager::getInstance()->getIsRareBlock()) {
         const int roll = static_cast<int>(static_cast<uint32_t>(Random::rand()) % 100) + 1;
         if (logRareRoll) log("rare block par : %d", roll);
         if (roll <= 3 && scene_.getRareNum() <= RARE_LIMIT - 1) {
@@ -78,7 +80,7 @@ PassengerKind PassengerSupply::draw(bool logRareRoll) {
 }
 
 BlockObj* PassengerSupply::build(const PassengerKind& kind) {
-    BlockObj* block = BlockObj::create(kind.width, kind.height);
+    BlockObj* block = scene_.createPassenger(kind.width, kind.height);
     block->setAnchorPoint({0, 0});
     block->setBlockNumber(kind.number);
     block->setBlockSize(kind.width, kind.height);

@@ -5,10 +5,10 @@
 #include "game/platform/HouseAdButton.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
-#include "game/ui/ConditionText.h"
 #include "game/round/GameScene.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
+#include "game/ui/ConditionText.h"
 #include "game/ui/GameFont.h"
 #include "game/ui/ModalLayer.h"
 #include "game/ui/PressedButton.h"
@@ -39,7 +39,7 @@ void PauseWindow::open() {
     ModalLayer* modal = ModalLayer::create();
     scene_.addChild(modal, GameScene::TAG_PAUSE_WINDOW, GameScene::TAG_PAUSE_WINDOW);
     Node* mainWindow = buildMainWindow(*modal);
-    NativeLauncher::showNendNativeAdForSetting();
+    if (scene_.showsAds()) NativeLauncher::showNendNativeAdForSetting();
     buildExitMenu(*modal);
     buildConditionsWindow(*modal, *mainWindow);
 }
@@ -48,7 +48,8 @@ Node* PauseWindow::buildMainWindow(Node& modal) {
     const SoundSwitchWindow::Built built = SoundSwitchWindow::create("停止中");
     Node* window = built.frame;
     modal.addChild(window);
-    if (MenuItemSprite* ad = HouseAdButton::forHouseAd("GameScene_")) {
+    MenuItemSprite* ad = scene_.showsAds() ? HouseAdButton::forHouseAd("GameScene_") : nullptr;
+    if (ad) {
         ad->setAnchorPoint({0, 0.5f});
         ad->setPosition(WINDOW_W / 2 + 5, built.seBottom - 140);
         ad->setName("HouseAd");
@@ -67,6 +68,7 @@ void PauseWindow::buildExitMenu(Node& modal) {
         NativeLauncher::hideNendNativeAdForSetting();
         SceneRouter::go(Destination::STAGE_SELECT);
     });
+    if (!scene_.canLeaveRound()) PressedButton::disable(*mapReturn);
     mapReturn->setAnchorPoint({1, 0});
     mapReturn->setPosition(w / 2 - 5, 120);
     MenuItemSprite* resume = PressedButton::create("setting/resume_btn.png", [this](Ref*) {

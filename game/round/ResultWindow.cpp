@@ -21,10 +21,10 @@
 #include "game/platform/NativeLauncher.h"
 #include "game/platform/ShareText.h"
 #include "game/progress/AudioManager.h"
-#include "game/ui/ConditionText.h"
 #include "game/round/GameScene.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
+#include "game/ui/ConditionText.h"
 #include "game/ui/Config.h"
 #include "game/ui/GameFont.h"
 #include "game/ui/ModalLayer.h"
@@ -89,7 +89,7 @@ void ResultWindow::showResultData() {
     const bool cleared = scene_.isClear();
     addStamp(*modal, *background, cleared);
     addScoreAndShares(*background);
-    NativeLauncher::showAMoAdRectangle();
+    if (scene_.showsAds()) NativeLauncher::showAMoAdRectangle();
     addButtons(*modal);
 }
 
@@ -197,13 +197,13 @@ void ResultWindow::addButtons(ModalLayer& modal) {
         StageManager::getInstance()->resetData();
         SceneRouter::go(Destination::ROUND);
     });
+    if (!scene_.canRetry()) PressedButton::disable(*retry);
     retry->setAnchorPoint({1, 0});
     retry->setPosition(w / 2 - 5, 120);
-    MenuItemSprite* ok = PressedButton::create("result/ok_btn.png", [](Ref*) {
+    MenuItemSprite* ok = PressedButton::create("result/ok_btn.png", [this](Ref*) {
         AudioManager::getInstance()->clickSe();
-        NativeLauncher::hideAMoAdRectangle();
-        StageManager::getInstance()->resetData();
-        SceneRouter::go(Destination::STAGE_SELECT);
+        if (scene_.showsAds()) NativeLauncher::hideAMoAdRectangle();
+        scene_.leaveAfterResult();
     });
     ok->setName("OkBtn");
     ok->setAnchorPoint({0, 0});

@@ -21,6 +21,13 @@ struct GridCell {
     BlockObj* block = nullptr;
 };
 
+// Where a cell stands in the car, row 0 at the bottom.
+struct CellIndex {
+    int column = 0;
+    int row = 0;
+    bool operator==(const CellIndex&) const = default;
+};
+
 // One standing combo.
 struct ComboRecord {
     BlockObj* blockA = nullptr;

@@ -2,17 +2,47 @@
 
 #include "game/round/GameScene.h"
 
-// A training round: the normal round on the training line's stations, 45 s long, with the
-// tutorial's passengers and pictures.
+// A training round: the normal round on the training line's stations, 45 s long, running
+// the round half of the tutorial script. Explanation windows pause the round; in a practice
+// step only the taught move is taken (TutorialBlockObj), a finger and a blinking ghost show
+// it, and the timer stays stopped until free play.
 class TutorialGameScene : public GameScene {
 public:
     static constexpr int TIME_LIMIT = 45;
+    static constexpr int TAG_GHOST = 48;
+    static constexpr int TAG_FINGER = 50;
+    static constexpr int TAG_ARROW = 51;
+    static constexpr int TAG_SCRIPT = 70;
     static const std::vector<std::vector<int>> BLOCKS_TABLE;
+
+    // What a practice step accepts.
+    enum class Practice { NONE, PLACE, THROW };
 
     // nullptr (with GameScene::lastError) when the station's data cannot be read.
     static engine::Scene* createScene();
     static TutorialGameScene* create();
     const char* getClassName() const override { return "TutorialGameScene"; }
+
+    virtual int getShowTutoWindowNum() const { return step_; }
+    virtual void setShowTutoWindowNum(int step) { step_ = step; }
+
+    // The script's next window (or silent step) for the current step; pauses the round.
+    void showTutorialWindow();
+    void showFinger();
+    void showMoveBlockArrow();
+    void showTrashBoxArrow();
+    void showResultOkBtnArrow();
+    void removeArrow() { removeChildByTag(TAG_ARROW); }
+
+    Practice practice() const;
+    // Whether a drop that snaps to `cell` is the one the placement practice asks for.
+    bool isTarget(std::optional<CellIndex> cell) const;
+    // Whether passengers already in the car stay where they are in this step.
+    bool keepsPlacedPassengers() const;
+    // The timer runs and the next-car button answers only in free play.
+    bool inFreePlay() const;
+    // The placement practice's target cell.
+    CellIndex targetCell() const;
 
     std::string getStageFileName() const override { return "data/tutorial_stage.plist"; }
     const std::vector<std::vector<int>>& blocksTable() const override { return BLOCKS_TABLE; }
@@ -23,4 +53,34 @@ public:
     bool remembersStation() const override { return false; }
     bool showsAds() const override { return false; }
     std::string screenName() const override;
+    void onBoardOpened() override { showTutorialWindow(); }
+    BlockObj* createPassenger(int w, int h) const override;
+    std::optional<PassengerKind> scriptedPassenger() override;
+    bool drawsRare() const override { return false; }
+    bool recordsResult() const override { return false; }
+    void onResultStars() override;
+    void leaveAfterResult() override;
+    bool canRetry() const override { return false; }
+    bool canLeaveRound() const override { return false; }
+    bool allowsNextCar() const override { return inFreePlay(); }
+    // Before free play only the passengers come back to life; the timer stays stopped.
+    void resumeGame() override;
+    // The back key does nothing while the script waits for its OK.
+    void onBackKey() override;
+
+private:
+    // Windows follow the training station; the touch rules follow the tutorial's progress.
+    static bool firstRound();
+    static bool firstLesson();
+    void firstRoundStep(engine::Node& blocker);
+    void secondRoundStep(engine::Node& blocker);
+    void openWindow(engine::Node& blocker, const char* text, float height, std::function<void()> afterOk);
+    void freeze();
+    void resumePassengers();
+    void resumeAll();
+    void removeFinger();
+    void finishTutorialStep(int progress);
+
+    int step_ = 0;
+    size_t scriptedTaken_ = 0;
 };

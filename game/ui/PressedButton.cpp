@@ -11,3 +11,8 @@ MenuItemSprite* PressedButton::create(const std::string& file, MenuItem::Callbac
     pressed->setColor(Color3B::GRAY);
     return MenuItemSprite::create(normal, pressed, std::move(callback));
 }
+
+void PressedButton::disable(MenuItemSprite& button) {
+    if (auto* normal = dynamic_cast<Sprite*>(button.getNormalImage())) normal->setGray(true);
+    button.setEnabled(false);
+}

@@ -8,4 +8,6 @@
 // grey (166, 166, 166).
 struct PressedButton {
     static engine::MenuItemSprite* create(const std::string& file, engine::MenuItem::Callback callback);
+    // A button that is there but cannot be pressed: drawn grey, disabled.
+    static void disable(engine::MenuItemSprite& button);
 };

@@ -22,6 +22,7 @@
 #include "game/progress/DataManager.h"
 #include "game/session/StageManager.h"
 #include "tests/platform/RecordingHost.h"
+#include "tests/support/NodeTexts.h"
 
 // Remembers every destination asked for and lets the game's own router build it.
 class RecordingRouter : public SceneRouter {
@@ -87,16 +88,7 @@ protected:
         const auto* label = dynamic_cast<const engine::Label*>(driver_->findNode(path));
         return label ? label->getString() : "(none)";
     }
-    // Every text in the subtree of `node`, in drawing order.
-    static std::vector<std::string> textsIn(const engine::Node* node) {
-        std::vector<std::string> texts;
-        if (!node) return texts;
-        if (const auto* label = dynamic_cast<const engine::Label*>(node)) texts.push_back(label->getString());
-        for (const engine::Node* child : node->getChildren()) {
-            for (std::string& text : textsIn(child)) texts.push_back(std::move(text));
-        }
-        return texts;
-    }
+    static std::vector<std::string> textsIn(const engine::Node* node) { return ::textsIn(node); }
     static bool shows(const engine::Node* node, const std::string& text) {
         const std::vector<std::string> texts = textsIn(node);
         return std::find(texts.begin(), texts.end(), text) != texts.end();
