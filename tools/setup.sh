@@ -8,6 +8,7 @@ packages=(
   libplist-dev nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev libssl-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-noto-cjk sox libsox-fmt-mp3 librsvg2-bin
+  xvfb xdotool
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "engine/backend/Backend.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -14,6 +15,13 @@ namespace engine {
 namespace {
 
 EventDispatcher& dispatcher() { return *Director::getInstance()->getEventDispatcher(); }
+
+// A finger dragged off the visible area stays on its edge.
+Vec2 clampToVisible(Vec2 at) {
+    const Rect shown = Director::getInstance()->getVisibleRect();
+    return {std::clamp(at.x, shown.getMinX(), shown.getMaxX()),
+            std::clamp(at.y, shown.getMinY(), shown.getMaxY())};
+}
 
 // The scene's own name for a file: its top layer's name, else that layer's class.
 std::string sceneLabel(const Scene& scene) {
@@ -52,11 +60,14 @@ OffscreenView& Backend::offscreen() {
     return *offscreen_;
 }
 
-void Backend::touchDown(Vec2 at) { dispatcher().touchBegan(at); }
+void Backend::touchDown(Vec2 at) {
+    // What is not on screen (the letterbox band, the cropped edges) cannot be touched.
+    if (Director::getInstance()->getVisibleRect().containsPoint(at)) dispatcher().touchBegan(at);
+}
 
-void Backend::touchMove(Vec2 at) { dispatcher().touchMoved(at); }
+void Backend::touchMove(Vec2 at) { dispatcher().touchMoved(clampToVisible(at)); }
 
-void Backend::touchUp(Vec2 at) { dispatcher().touchEnded(at); }
+void Backend::touchUp(Vec2 at) { dispatcher().touchEnded(clampToVisible(at)); }
 
 void Backend::scrollWheel(Vec2 at, float notches) { dispatcher().mouseScrolled(at, notches); }
 
@@ -67,6 +78,8 @@ void Backend::pressBack() {
 void Backend::enterBackground() {
     if (background_) return;
     background_ = true;
+    // A finger held across the trip is lost: no drag goes on after the return.
+    dispatcher().touchCancelled();
     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
 }
 

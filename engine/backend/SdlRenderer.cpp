@@ -5,6 +5,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/media/Texture.h"
 
 namespace engine {
@@ -68,6 +69,13 @@ Image grayCopy(const Image& image) {
     return gray;
 }
 
+// Whole pixels, rounding each edge.
+SDL_Rect pixelRect(const Rect& box) {
+    const int x0 = static_cast<int>(std::lround(box.getMinX())), y0 = static_cast<int>(std::lround(box.getMinY()));
+    const int x1 = static_cast<int>(std::lround(box.getMaxX())), y1 = static_cast<int>(std::lround(box.getMaxY()));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -87,13 +95,17 @@ void SdlRenderer::beginFrame() {
     const Director* director = Director::getInstance();
     const float scale = director->getContentScale();
     const Vec2 origin = director->getVisibleOrigin();
-    const float height = director->getFrameSize().height;
+    const Rect shown = director->getViewport();
     // y up in design, y down in pixels.
-    view_ = {scale, 0, 0, -scale, -scale * origin.x, height + scale * origin.y};
+    view_ = {scale, 0, 0, -scale, shown.getMinX() - scale * origin.x, shown.getMaxY() + scale * origin.y};
+    viewport_ = pixelRect(shown);
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    const Scene* scene = director->getRunningScene();
+    const Color3B edge = scene ? scene->getEdgeColor() : Color3B::BLACK;
+    SDL_SetRenderDrawColor(renderer_, edge.r, edge.g, edge.b, 255);
     SDL_RenderClear(renderer_);
+    applyClip();
 }
 
 SDL_FPoint SdlRenderer::toPixel(Vec2 point) const {
@@ -234,11 +246,8 @@ void SdlRenderer::forget(uint64_t textureId) {
 }
 
 void SdlRenderer::pushClip(const Rect& rect) {
-    const Rect box = view_.applyToRect(rect);
-    const int x0 = static_cast<int>(std::lround(box.getMinX())), y0 = static_cast<int>(std::lround(box.getMinY()));
-    const int x1 = static_cast<int>(std::lround(box.getMaxX())), y1 = static_cast<int>(std::lround(box.getMaxY()));
-    SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-    if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &clip, &clip)) clip = {0, 0, 0, 0};
+    SDL_Rect clip = pixelRect(view_.applyToRect(rect));
+    if (!SDL_IntersectRect(clips_.empty() ? &viewport_ : &clips_.back(), &clip, &clip)) clip = {0, 0, 0, 0};
     clips_.push_back(clip);
     applyClip();
 }
@@ -249,6 +258,8 @@ void SdlRenderer::popClip() {
     applyClip();
 }
 
-void SdlRenderer::applyClip() { SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back()); }
+void SdlRenderer::applyClip() {
+    SDL_RenderSetClipRect(renderer_, clips_.empty() ? &viewport_ : &clips_.back());
+}
 
 }  // namespace engine

@@ -22,7 +22,8 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
-    // Takes the Director's current view and clears the frame to black.
+    // Takes the Director's current view and clears the frame to the running scene's edge
+    // colour; nothing is drawn outside the viewport.
     void beginFrame();
 
     void drawQuad(const QuadCommand& quad) override;
@@ -52,6 +53,7 @@ private:
     SDL_Renderer* renderer_;
     AffineTransform view_;  // design points to frame pixels
     std::map<std::pair<uint64_t, bool>, SDL_Texture*> textures_;  // by texture id and grey; nullptr: failed
+    SDL_Rect viewport_{};          // pixels: nothing is drawn outside
     std::vector<SDL_Rect> clips_;  // pixels; each inside the one before
     int destroyObserver_;
 };

@@ -40,7 +40,7 @@ bool WindowBackend::open(const std::string& title) {
     SDL_FlushEvent(SDL_WINDOWEVENT);
     SDL_ShowWindow(window_);
     renderer_ = std::make_unique<SdlRenderer>(sdl);
-    Director::getInstance()->setRenderer(renderer_.get());
+    Director::getInstance()->setRenderer(&frame_);
     // Without a sound card the game still runs, silently.
     if (auto speakers = SdlMixerAudioDevice::open())
         AudioEngine::getInstance()->setDevice(std::move(speakers));
@@ -96,13 +96,20 @@ void WindowBackend::handleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             Director::getInstance()->setFrameSize(static_cast<float>(event.data1),
                                                   static_cast<float>(event.data2));
+            mustPresent_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            mustPresent_ = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
+            // The button may come up while we are away: the finger is lifted now.
+            mouseDown_ = false;
             enterBackground();
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
+            mustPresent_ = true;
             enterForeground();
             break;
     }
@@ -119,10 +126,25 @@ void WindowBackend::handleKey(SDL_Keycode key) {
 }
 
 void WindowBackend::runFrame(float dt) {
-    renderer_->beginFrame();
-    Director::getInstance()->mainLoop(dt);
-    SDL_RenderPresent(renderer_->getSdlRenderer());
+    Director& director = *Director::getInstance();
+    frame_.clear();
+    director.mainLoop(dt);
+    // A stopped director draws nothing: the last frame stays on screen.
+    if (director.isAnimating() && !(frame_ == shown_)) {
+        std::swap(frame_, shown_);
+        mustPresent_ = true;
+    }
+    // Drawing and presenting is most of the window's cost; minimised, nobody sees it.
+    if (mustPresent_ && !isInBackground()) present();
     waitForNextFrame(dt);
+}
+
+void WindowBackend::present() {
+    renderer_->beginFrame();
+    shown_.replay(*renderer_);
+    SDL_RenderPresent(renderer_->getSdlRenderer());
+    mustPresent_ = false;
+    ++presentedFrames_;
 }
 
 void WindowBackend::waitForNextFrame(float dt) {

@@ -5,13 +5,15 @@
 #include <memory>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/FrameRecord.h"
 #include "engine/backend/SdlRenderer.h"
 
 namespace engine {
 
 // A resizable portrait window in real time at the Director's frame rate. The mouse is the
 // finger, its wheel scrolls what lies under it, Esc the back key, F12 saves a screenshot into the writable
-// folder; minimising sends the app to the background.
+// folder; minimising sends the app to the background. A frame is put on screen only when it differs from
+// the one shown, and none while minimised.
 class WindowBackend : public Backend {
 public:
     explicit WindowBackend(Size frameSize);
@@ -21,6 +23,8 @@ public:
     bool open(const std::string& title);
     bool handleEvents() override;
     SDL_Window* getSdlWindow() const { return window_; }
+    // Frames put on screen so far.
+    unsigned getPresentedFrames() const { return presentedFrames_; }
 
 protected:
     void runFrame(float dt) override;
@@ -30,10 +34,15 @@ private:
     void handleKey(SDL_Keycode key);
     Vec2 toDesign(int x, int y) const;
     void waitForNextFrame(float dt);
+    void present();
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
-    double nextFrameAt_ = 0;  // SDL ticks, ms
+    FrameRecord frame_;  // the frame being drawn
+    FrameRecord shown_;  // the frame on screen
+    unsigned presentedFrames_ = 0;
+    bool mustPresent_ = true;  // a new frame, or the window lost what it showed
+    double nextFrameAt_ = 0;   // SDL ticks, ms
     bool videoStarted_ = false;
     bool mouseDown_ = false;
 };

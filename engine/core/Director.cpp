@@ -56,15 +56,20 @@ void Director::setDesignResolutionSize(float width, float height) {
 }
 
 void Director::updateViewport() {
-    scale_ = std::max(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
-    visibleSize_ = {std::min(designSize_.width, frameSize_.width / scale_),
-                    std::min(designSize_.height, frameSize_.height / scale_)};
+    Size shown = frameSize_;
+    if (shown.width > shown.height * WIDEST_SHAPE) shown.width = shown.height * WIDEST_SHAPE;
+    if (shown.width < shown.height * TALLEST_SHAPE) shown.height = shown.width / TALLEST_SHAPE;
+    viewport_ = {{(frameSize_.width - shown.width) / 2, (frameSize_.height - shown.height) / 2}, shown};
+    scale_ = std::max(shown.width / designSize_.width, shown.height / designSize_.height);
+    visibleSize_ = {std::min(designSize_.width, shown.width / scale_),
+                    std::min(designSize_.height, shown.height / scale_)};
     visibleOrigin_ = {(designSize_.width - visibleSize_.width) / 2,
                       (designSize_.height - visibleSize_.height) / 2};
 }
 
 Vec2 Director::convertFrameToDesign(Vec2 pixel) const {
-    return {visibleOrigin_.x + pixel.x / scale_, visibleOrigin_.y + (frameSize_.height - pixel.y) / scale_};
+    return {visibleOrigin_.x + (pixel.x - viewport_.getMinX()) / scale_,
+            visibleOrigin_.y + (viewport_.getMaxY() - pixel.y) / scale_};
 }
 
 void Director::runWithScene(Scene* scene) {

@@ -13,7 +13,10 @@ class Scene;
 class TransitionFade;
 
 // The frame loop and the one running scene. Coordinates follow the no-border policy: the
-// design area is scaled by one factor to cover the frame; the overflow is cut off.
+// design area is scaled by one factor to cover the frame and the overflow is cut off, as
+// long as the frame's shape lies between WIDEST_SHAPE and TALLEST_SHAPE (width / height).
+// Beyond those the scene shows in the viewport, the largest centred rectangle of the
+// nearest of the two shapes; the rest of the frame is a letterbox band.
 class Director {
 public:
     static Director* getInstance();
@@ -22,6 +25,9 @@ public:
     // Drops the scene and every queued object; the next getInstance starts afresh.
     static void reset();
 
+    static constexpr float WIDEST_SHAPE = 3.0f / 4;
+    static constexpr float TALLEST_SHAPE = 9.0f / 16;
+
     // Frame and design sizes.
     void setFrameSize(float width, float height);
     Size getFrameSize() const { return frameSize_; }
@@ -29,6 +35,9 @@ public:
     Size getWinSize() const { return designSize_; }
     Size getVisibleSize() const { return visibleSize_; }
     Vec2 getVisibleOrigin() const { return visibleOrigin_; }
+    Rect getVisibleRect() const { return {visibleOrigin_, visibleSize_}; }
+    // Where the visible area lands in the frame: pixels, origin at the top left.
+    Rect getViewport() const { return viewport_; }
     // Frame pixels per design point.
     float getContentScale() const { return scale_; }
     Vec2 convertFrameToDesign(Vec2 pixel) const;  // pixel origin at the top left
@@ -80,6 +89,7 @@ private:
     Size designSize_{768, 1024};
     Size visibleSize_;
     Vec2 visibleOrigin_;
+    Rect viewport_;
     float scale_ = 1;
     float animationInterval_ = 1.0f / 30;
     bool animating_ = true;

@@ -71,6 +71,7 @@ struct AffineTransform {
         const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }
+    constexpr bool operator==(const AffineTransform&) const = default;
     // Axis-aligned box of a rectangle under this transform.
     Rect applyToRect(const Rect& r) const {
         const Vec2 p[4] = {apply({r.getMinX(), r.getMinY()}), apply({r.getMaxX(), r.getMinY()}),

@@ -23,11 +23,13 @@ struct QuadCommand {
     BlendMode blend = BlendMode::Normal;
     bool flipX = false, flipY = false;
     bool gray = false;
+    bool operator==(const QuadCommand&) const = default;
 };
 
 struct Vertex {
     Vec2 position;  // design points
     Color4B color;
+    bool operator==(const Vertex&) const = default;
 };
 
 // What the nodes draw through. Coordinates are design points, y up; the renderer maps

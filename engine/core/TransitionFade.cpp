@@ -16,6 +16,7 @@ bool TransitionFade::init(float duration, Scene* scene, const Color3B& color) {
     fadeColor_ = color;
     in_ = scene;
     in_->retain();
+    setEdgeColor(scene->getEdgeColor());
     return true;
 }
 

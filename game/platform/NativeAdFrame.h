@@ -13,7 +13,7 @@ struct NativeAdFrame {
     struct View {
         engine::Size design;
         engine::Vec2 visibleOrigin;
-        engine::Size frame;
+        engine::Rect frame;    // where the visible area lands in the frame (outside is letterbox)
         float scaleX, scaleY;  // frame pixels per design point
         static View fromDirector();
     };
@@ -23,7 +23,7 @@ struct NativeAdFrame {
     static constexpr Placement RESULT{234, 600, 300, 180};
 
     // x follows the visible crop left and right; y is measured on the whole design
-    // height, as the phone's host expects.
+    // height, as the phone's host expects; a letterbox band shifts both.
     static NativeAdFrame of(const Placement& placement, const View& view);
 
     float x, y, width, height;

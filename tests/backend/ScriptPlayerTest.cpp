@@ -68,7 +68,7 @@ TEST_F(ScriptPlayerTest, TapIsDownThenUpOneFrameLaterAtTheDesignPoint) {
 }
 
 TEST_F(ScriptPlayerTest, DragMovesBetweenWaits) {
-    ASSERT_TRUE(driver.playScript("down 10 20\nwait 0.5\nmove 30 40\nmove 50 60\nwait 1\nup 70 80\n"));
+    ASSERT_TRUE(driver.playScript("down 110 20\nwait 0.5\nmove 130 40\nmove 150 60\nwait 1\nup 170 80\n"));
     ASSERT_EQ(touches.seen.size(), 4u);
     const char* order[] = {"began", "moved", "moved", "ended"};
     const unsigned frames[] = {0, 15, 15, 45};
@@ -76,7 +76,7 @@ TEST_F(ScriptPlayerTest, DragMovesBetweenWaits) {
         EXPECT_EQ(touches.seen[i].what, order[i]);
         EXPECT_EQ(touches.seen[i].frame, frames[i]);
     }
-    EXPECT_EQ(touches.seen[3].at, Vec2(70, 80));
+    EXPECT_EQ(touches.seen[3].at, Vec2(170, 80));
 }
 
 TEST_F(ScriptPlayerTest, WaitAdvancesTheVirtualClockByWholeFrames) {

@@ -10,8 +10,10 @@
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Layer.h"
+#include "engine/core/LayerColor.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
+#include "engine/core/actions/MoveBy.h"
 #include "engine/media/AudioEngine.h"
 #include "tests/support/RecordingApp.h"
 #include "tests/support/TempFolder.h"
@@ -36,6 +38,7 @@ protected:
         listener->onTouchMoved = [this](Touch* t, Event*) { seen.push_back("moved " + text(t)); };
         listener->onTouchEnded = [this](Touch* t, Event*) { seen.push_back("ended " + text(t)); };
         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+        listener->onTouchCancelled = [this](Touch*, Event*) { seen.push_back("cancelled"); };
         Director::getInstance()->runWithScene(scene);
     }
     void TearDown() override {
@@ -98,15 +101,33 @@ TEST_F(WindowBackendTest, TheLeftButtonIsTheFingerInDesignPoints) {
     EXPECT_EQ(seen, (std::vector<std::string>{"began 384,512", "moved 96,0", "ended 96,1024"}));
 }
 
-TEST_F(WindowBackendTest, ResizingReappliesTheNoBorderView) {
-    windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1080, 2400);
-    ASSERT_TRUE(window.handleEvents());
-    const Director& director = *Director::getInstance();
-    EXPECT_EQ(director.getFrameSize(), Size(1080, 2400));
-    EXPECT_FLOAT_EQ(director.getVisibleOrigin().x, 153.6f);
-    mouse(SDL_MOUSEBUTTONDOWN, 0, 2400);
-    ASSERT_TRUE(window.handleEvents());
-    EXPECT_EQ(seen, (std::vector<std::string>{"began 153,0"}));
+TEST_F(WindowBackendTest, ResizingReappliesTheViewAndTheBandTakesNoTouch) {
+    struct Case {
+        int width, height;
+        int bandX, bandY;            // a pixel of the letterbox band
+        int lowerLeftX, lowerLeftY;  // the viewport's lower-left pixel
+        const char* began;
+        const char* moved;  // held on the visible area's edge
+    };
+    const Case cases[] = {
+        {1080, 2400, 540, 2300, 0, 2160, "began 96,0", "moved 384,0"},  // 20:9: bands above and below
+        {1024, 768, 100, 384, 224, 768, "began 0,0", "moved 0,512"},    // landscape: bands left and right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        seen.clear();
+        windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, c.width, c.height);
+        mouse(SDL_MOUSEBUTTONDOWN, c.bandX, c.bandY);
+        mouse(SDL_MOUSEBUTTONUP, c.bandX, c.bandY);
+        mouse(SDL_MOUSEBUTTONDOWN, c.lowerLeftX, c.lowerLeftY);
+        mouse(SDL_MOUSEMOTION, c.bandX, c.bandY);  // dragged into the band: held at the edge
+        mouse(SDL_MOUSEBUTTONUP, c.lowerLeftX, c.lowerLeftY);
+        ASSERT_TRUE(window.handleEvents());
+        EXPECT_EQ(Director::getInstance()->getFrameSize(), Size(c.width, c.height));
+        ASSERT_EQ(seen.size(), 3u);
+        EXPECT_EQ(seen[0], c.began);
+        EXPECT_EQ(seen[1], c.moved);
+    }
 }
 
 TEST_F(WindowBackendTest, MinimisingIsTheBackgroundAndFocusLossIsNothing) {
@@ -119,6 +140,37 @@ TEST_F(WindowBackendTest, MinimisingIsTheBackgroundAndFocusLossIsNothing) {
     key(SDLK_ESCAPE);
     ASSERT_TRUE(window.handleEvents());
     EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground", "back"}));
+}
+
+TEST_F(WindowBackendTest, AFingerHeldWhileMinimisedIsCancelled) {
+    mouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    // The button came up while the window was away; only motion arrives afterwards.
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    mouse(SDL_MOUSEMOTION, 100, 100);
+    mouse(SDL_MOUSEBUTTONUP, 100, 100);
+    ASSERT_TRUE(window.handleEvents());
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 384,512", "cancelled"}));
+}
+
+TEST_F(WindowBackendTest, OnlyAChangedFrameIsPutOnScreenAndNoneWhileMinimised) {
+    auto* square = LayerColor::create({255, 0, 0, 255}, 100, 100);
+    Director::getInstance()->getRunningScene()->addChild(square);
+    const auto presentedAfter = [this](int frames) {
+        const unsigned before = window.getPresentedFrames();
+        for (int i = 0; i < frames; ++i) window.step();
+        return window.getPresentedFrames() - before;
+    };
+    EXPECT_EQ(presentedAfter(3), 1u);  // the first frame only: nothing moves
+    square->runAction(MoveBy::create(1, {300, 0}));
+    EXPECT_EQ(presentedAfter(3), 3u);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(window.handleEvents());
+    EXPECT_EQ(presentedAfter(3), 0u);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(window.handleEvents());
+    square->stopAllActions();
+    EXPECT_EQ(presentedAfter(3), 1u);  // the window shows its picture again once
 }
 
 TEST_F(WindowBackendTest, F12SavesAScreenshotIntoTheDataFolderAndQuitEnds) {

@@ -140,12 +140,14 @@ const FrameCase FRAME_CASES[] = {
     {768, 1024, NativeAdFrame::TITLE, {228, 63, 158, 95}},
     {768, 1024, NativeAdFrame::SETTING, {166, 662, 218, 131}},
     {768, 1024, NativeAdFrame::RESULT, {234, 424, 300, 180}},
-    {1024, 768, NativeAdFrame::TITLE, {304, 47.25f, 210.6667f, 126.6667f}},
-    {1024, 768, NativeAdFrame::SETTING, {221.3333f, 496.5f, 290.6667f, 174.6667f}},
-    {1024, 768, NativeAdFrame::RESULT, {312, 318, 400, 240}},
-    {1080, 2400, NativeAdFrame::TITLE, {174.375f, 147.65625f, 370.3125f, 222.65625f}},
-    {1080, 2400, NativeAdFrame::SETTING, {29.0625f, 1551.5625f, 510.9375f, 307.03125f}},
-    {1080, 2400, NativeAdFrame::RESULT, {188.4375f, 993.75f, 703.125f, 421.875f}},
+    // Landscape: a 576-pixel 3:4 viewport from x = 224, bands left and right.
+    {1024, 768, NativeAdFrame::TITLE, {395, 47.25f, 118.5f, 71.25f}},
+    {1024, 768, NativeAdFrame::SETTING, {348.5f, 496.5f, 163.5f, 98.25f}},
+    {1024, 768, NativeAdFrame::RESULT, {399.5f, 318, 225, 135}},
+    // 20:9: a 1920-pixel 9:16 viewport from y = 240, bands above and below.
+    {1080, 2400, NativeAdFrame::TITLE, {247.5f, 358.125f, 296.25f, 178.125f}},
+    {1080, 2400, NativeAdFrame::SETTING, {131.25f, 1481.25f, 408.75f, 245.625f}},
+    {1080, 2400, NativeAdFrame::RESULT, {258.75f, 1035, 562.5f, 337.5f}},
 };
 
 TEST_F(NativeLauncherTest, NativeAdFramesFollowTheScreen) {
