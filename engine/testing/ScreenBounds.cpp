@@ -40,7 +40,7 @@ public:
     explicit Walk(const std::set<std::string>& mayBleed) : mayBleed_(mayBleed) {}
 
     void visit(const Node& node, const std::string& path) {
-        if (!node.isVisible() || mayBleed_.contains(node.getName())) return;
+        if (!node.isVisible() || mayBleed_.contains(stepName(node))) return;
         // What a clipping scroll view holds shows only through its viewport, judged instead.
         const auto* scroll = dynamic_cast<const ScrollView*>(&node);
         const bool clips = scroll && scroll->isClippingToBounds();

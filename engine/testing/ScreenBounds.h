@@ -12,7 +12,8 @@ class Node;
 
 // Finds what a player would miss on a screen: every visible picture and text of a tree
 // that reaches outside the visible area. Decorations meant to bleed off the edges are
-// named; a named node and everything below it may reach out.
+// listed by their step of a path (a name, else "#" and the tag); such a node and
+// everything below it may reach out.
 class ScreenBounds {
 public:
     struct Fault {
