@@ -4,12 +4,12 @@
 
 using namespace engine;
 
-GameSession::GameSession(Size frameSize, GameApp::FirstScene firstScene, uint32_t seed)
-    : driver_({.frameSize = frameSize, .assetDirs = {TSUMEKOMI_ASSET_DIR "/"}, .seed = seed}),
+GameSession::GameSession(Size frameSize, GameApp::FirstScene firstScene, uint32_t seed, bool window)
+    : driver_({.frameSize = frameSize, .assetDirs = {TSUMEKOMI_ASSET_DIR "/"}, .seed = seed, .window = window}),
       app_(std::move(firstScene)) {
     // Lines are kept for failure(); echoing a whole round's debug lines would bury the results.
     Log::getInstance().setEchoToStderr(false);
-    launched_ = driver_.startApplication(app_);
+    launched_ = driver_.getBackend() && driver_.startApplication(app_);
 }
 
 std::string GameSession::failure() {

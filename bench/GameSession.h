@@ -10,10 +10,11 @@
 // The game launched headless at a frame size, as the game binary launches it: the built
 // asset folder (TSUMEKOMI_ASSET_DIR, which the game library hands on), a fresh writable
 // folder, a seed, then GameApp's start-up (atlas key and atlases, audio on the recording
-// device, save data) running `firstScene`. Everything is torn down with the session.
+// device, save data) running `firstScene`, headless or in a window on the display.
+// Everything is torn down with the session.
 class GameSession {
 public:
-    GameSession(engine::Size frameSize, GameApp::FirstScene firstScene, uint32_t seed = 1);
+    GameSession(engine::Size frameSize, GameApp::FirstScene firstScene, uint32_t seed = 1, bool window = false);
 
     // False when the start-up or the first scene failed.
     bool isLaunched() const { return launched_; }

@@ -6,16 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <functional>
-#include <string>
 
+#include "bench/AutoplayedRound.h"
 #include "bench/DrawComparison.h"
-#include "bench/GameSession.h"
 #include "engine/core/Director.h"
-#include "engine/core/Scene.h"
-#include "game/autoplay/AutoPlayer.h"
 #include "game/round/GameScene.h"
-#include "game/session/StageManager.h"
 
 using namespace engine;
 
@@ -26,46 +21,6 @@ constexpr float ROUND_LIMIT_SECONDS = 120;
 constexpr float FILL_LIMIT_SECONDS = 60;
 // A car this full (in percent) looks as busy as a full one.
 constexpr int NEARLY_FULL = 90;
-
-Scene* stationRound() {
-    StageManager* stages = StageManager::getInstance();
-    stages->reset();
-    stages->setArea(0);
-    stages->setStage(0);
-    return GameScene::createScene();
-}
-
-// The game launched straight into the round, the autoplay player playing it.
-class AutoplayedRound {
-public:
-    AutoplayedRound(Size frameSize, uint32_t seed)
-        : session_(frameSize, stationRound, seed),
-          player_([this](const std::string&) { finished_ = true; }) {}
-
-    bool isLaunched() const { return session_.isLaunched(); }
-    std::string failure() { return session_.failure(); }
-    bool isFinished() const { return finished_; }
-
-    GameScene* round() const {
-        Scene* scene = Director::getInstance()->getRunningScene();
-        return scene ? dynamic_cast<GameScene*>(scene->getTopLayer()) : nullptr;
-    }
-
-    // Whole frames until `done` holds; false when `seconds` of game time pass first.
-    bool playUntil(const std::function<bool()>& done, float seconds) {
-        const int frames = static_cast<int>(seconds / Director::getInstance()->getAnimationInterval());
-        for (int frame = 0; frame < frames; ++frame) {
-            if (done()) return true;
-            session_.getDriver().advanceFrames(1);
-        }
-        return done();
-    }
-
-private:
-    GameSession session_;
-    bool finished_ = false;
-    AutoPlayer player_;
-};
 
 void RoundSimSpeed(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;

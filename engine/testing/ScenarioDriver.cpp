@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/WindowBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -42,8 +43,13 @@ ScenarioDriver::ScenarioDriver(Options options) {
     options.assetDirs.push_back(writablePath_);
     files.setSearchPaths(std::move(options.assetDirs));
     if (options.seed) Random::seed(*options.seed);
-    backend_ = std::make_unique<HeadlessBackend>(options.frameSize);
-    backend_->setOutputDir(writablePath_);
+    if (options.window) {
+        auto window = std::make_unique<WindowBackend>(options.frameSize);
+        if (window->open("tsumekomi")) backend_ = std::move(window);
+    } else {
+        backend_ = std::make_unique<HeadlessBackend>(options.frameSize);
+    }
+    if (backend_) backend_->setOutputDir(writablePath_);
 }
 
 ScenarioDriver::~ScenarioDriver() {
@@ -71,7 +77,10 @@ bool ScenarioDriver::startApplication(Application& app) {
 void ScenarioDriver::startScene(Scene* scene) { Director::getInstance()->runWithScene(scene); }
 
 void ScenarioDriver::advanceFrames(int frames) {
-    for (int i = 0; i < frames; ++i) backend_->step();
+    for (int i = 0; i < frames; ++i) {
+        backend_->handleEvents();  // a window's platform events; nothing headless
+        backend_->step();
+    }
 }
 
 void ScenarioDriver::advanceSeconds(float seconds) {

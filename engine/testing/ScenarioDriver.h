@@ -14,7 +14,7 @@
 namespace engine {
 
 class Application;
-class HeadlessBackend;
+class Backend;
 class Node;
 class RecordingAudioDevice;
 class Scene;
@@ -31,6 +31,9 @@ public:
         Size frameSize{540, 960};
         std::vector<std::string> assetDirs = {};  // searched in this order, before the writable folder
         std::optional<uint32_t> seed = {};
+        // A real window on the display (DISPLAY) in real time instead of the virtual clock;
+        // for measuring the window's cost, never for behaviour tests.
+        bool window = false;
     };
 
     ScenarioDriver();
@@ -75,6 +78,9 @@ public:
     Image screenshot();
     bool saveScreenshot(const std::string& path);
 
+    // Null when the window was asked for and none could be opened.
+    Backend* getBackend() const { return backend_.get(); }
+
     // The fresh writable folder (ends with '/'); shots and dumps of scripts go there too.
     const std::string& getWritablePath() const { return writablePath_; }
 
@@ -83,7 +89,7 @@ private:
     std::vector<std::string> savedSearchPaths_;
     std::string savedWritablePath_;
     std::string writablePath_;
-    std::unique_ptr<HeadlessBackend> backend_;
+    std::unique_ptr<Backend> backend_;
 };
 
 }  // namespace engine
