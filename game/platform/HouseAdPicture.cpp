@@ -6,6 +6,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/media/ImageCodec.h"
+#include "engine/media/PictureCheck.h"
 
 using namespace engine;
 
@@ -37,13 +38,17 @@ std::string HouseAdPicture::cachePath(const std::string& fileName) {
 
 bool HouseAdPicture::save(const std::vector<uint8_t>& bytes, const std::string& path) {
     std::string error;
+    // The size is read from the header, before a pixel is decoded.
+    const std::optional<PictureCheck::Header> header =
+        PictureCheck::check(bytes, path, &error, int64_t{MAX_SIDE} * MAX_SIDE);
+    if (header && (header->width > MAX_SIDE || header->height > MAX_SIDE)) error = "larger than 2048 x 2048";
+    if (!header || !error.empty()) {
+        log("house ad picture refused: %s", error.c_str());
+        return false;
+    }
     const std::optional<Image> image = decodeImage(bytes, path, &error);
     if (!image) {
         log("house ad picture not decoded: %s", error.c_str());
-        return false;
-    }
-    if (image->width > MAX_SIDE || image->height > MAX_SIDE) {
-        log("house ad picture too large: %d x %d", image->width, image->height);
         return false;
     }
     const std::filesystem::path target(path);

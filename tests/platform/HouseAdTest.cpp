@@ -191,7 +191,7 @@ TEST_F(HouseAdLaunchTest, HostileRepliesWriteNothingOutsideTheCache) {
                                {"iosurlschemes": "a.two", "imageurl": "{base}/..%2F..%2Fescape.png"},
                                {"iosurlschemes": "a.three", "imageurl": "{base}/data.plist"},
                                {"iosurlschemes": "a.four", "imageurl": "{base}/huge.png"}]})json");
-    launch([&] { return driver_->log().contains("house ad picture too large"); });
+    launch([&] { return driver_->log().contains("house ad picture refused"); });
     EXPECT_FALSE(HouseAdManager::getInstance()->checkHouseAd());
     EXPECT_FALSE(cached("huge.png"));
     EXPECT_EQ(*FileUtils::getInstance()->getStringFromFile(cache_ / "data.plist"), "the save");
