@@ -98,11 +98,18 @@ std::string AppRunner::userDataDir(const std::string& program) {
     return program + "-data";
 }
 
-// Each folder and file the options name, resolved once for the whole run.
-void AppRunner::resolvePaths() {
+// Each folder and file the options name, resolved once for the whole run; "" or the error.
+std::string AppRunner::resolvePaths() {
     Options& o = options_;
+    // A headless run is a test or a demo: it keeps its hands off the player's own saves.
+    if (o.dataDir.empty() && (o.headless || !hasDisplay())) {
+        const std::optional<std::string> fresh = StartPaths::makePrivateFolder(program_ + "-data");
+        if (!fresh) return "cannot make a temporary data folder; name one with --data-dir";
+        o.dataDir = *fresh;
+    }
     if (o.dataDir.empty()) o.dataDir = userDataDir(program_);
     StartPaths::resolve({&o.dataDir, &o.assetsDir, &o.logFile, &o.scriptFile, &o.dumpDir, &o.screenshotDir});
+    return "";
 }
 
 // Everything the options ask for before the app starts; "" or the error.
@@ -153,7 +160,7 @@ int AppRunner::run(int argc, const char* const* argv, Application& app) {
         std::cout << commandLine_.usage();
         return 0;
     }
-    if (error.empty()) resolvePaths();
+    if (error.empty()) error = resolvePaths();
     std::optional<Script> script;
     if (error.empty() && !options_.scriptFile.empty()) script = Script::load(options_.scriptFile, error);
     if (error.empty()) error = prepare();

@@ -74,7 +74,7 @@ public:
 
 private:
     void addEngineOptions();
-    void resolvePaths();
+    std::string resolvePaths();
     std::string prepare();
     std::unique_ptr<Backend> openBackend(bool headless) const;
     void installSearchPaths() const;

@@ -46,6 +46,7 @@ void BlockObj::addEventListener() {
     listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
     listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    listener->onTouchCancelled = [this](Touch*, Event*) { putBack(); };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     beforePoint_ = getPosition();
 }
@@ -232,18 +233,18 @@ void BlockObj::onTouchMoved(Touch* touch, Event*) {
     GameScene* scene = round();
     followTouch(getParent() ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation());
     if (!scene) return;
-    if (!scene->isTimeup()) {
-        setBlockOpacity(200);
-        const bool fits = scene->isInCells(this) && !scene->isCollisionBlock(this);
-        changeBlockColor(fits ? Color3B::GREEN : Color3B::RED);
-        return;
-    }
-    // The round is over: nothing may be touched again.
-    Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
+    setBlockOpacity(200);
+    const bool fits = scene->isInCells(this) && !scene->isCollisionBlock(this);
+    changeBlockColor(fits ? Color3B::GREEN : Color3B::RED);
+}
+
+// The touch was taken away (time up, a trip to the background): back to where it was.
+void BlockObj::putBack() {
     setBlockOpacity(0);
     setLocalZOrder(GameScene::TAG_BLOCK);
     changeBlockColor(Color3B::GREEN);
     moveBeforePoint();
+    if (GameScene* scene = round()) scene->setIsMoveBlock(false);
 }
 
 void BlockObj::onTouchEnded(Touch*, Event*) {

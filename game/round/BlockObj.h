@@ -34,6 +34,8 @@ public:
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    // Ends a drag that was taken away: the passenger goes back to where it was.
+    void putBack();
     virtual const std::string& getFileName() const { return fileName_; }
     virtual void setFileName(const std::string& name) { fileName_ = name; }
     virtual bool getIsMoveBlock() const { return isMoveBlock_; }

@@ -258,6 +258,8 @@ void GameScene::update(float dt) {
     if (getGameTimer() > 0) return;
     unscheduleUpdate();
     removeChildByTag(TAG_HURRY_UP);
+    // A passenger still held goes back where it was: the score at time-up is the score.
+    Director::getInstance()->getEventDispatcher()->touchCancelled();
     closeDoorForResult();
     // A car already tallied on its way out is not counted twice.
     if (!carTallied_) trainAggregate();
@@ -323,6 +325,9 @@ void GameScene::nextTrain() {
     if (isTimeup()) return;
     trainAggregate();
     carTallied_ = true;
+    // The passengers leave with the car: from now on they hold no cell (and they are freed on the way).
+    const std::vector<BlockObj*> leavingBlocks = grid_->blocksInCells();
+    grid_->forgetAllBlocks();
     Layer* leaving = grid_->getContainer();
     const Vec2 shift(leaving->getContentSize().width, 0);
     leaving->runAction(Sequence::create({
@@ -333,7 +338,7 @@ void GameScene::nextTrain() {
         }),
         RemoveSelf::create(),
     }));
-    for (BlockObj* block : grid_->blocksInCells()) {
+    for (BlockObj* block : leavingBlocks) {
         block->runAction(Sequence::create({
             MoveBy::create(SLIDE_SECONDS, shift),
             CallFunc::create([block] {
@@ -349,10 +354,7 @@ void GameScene::nextTrain() {
     }
 }
 
-void GameScene::onCarArrived() {
-    grid_->forgetAllBlocks();
-    openDoor();
-}
+void GameScene::onCarArrived() { openDoor(); }
 
 void GameScene::openDoor() {
     if (isTimeup()) return;
@@ -422,24 +424,15 @@ void GameScene::showDoor() {
 
 // The touch that held a dragged passenger never ends when the game leaves the screen.
 void GameScene::gameForeground() {
-    auto restore = [this](BlockObj* block) {
-        block->setBlockOpacity(0);
-        block->setLocalZOrder(TAG_BLOCK);
-        block->changeBlockColor(Color3B::GREEN);
-        block->moveBeforePoint();
-    };
     auto* waiting = getChildByName<BlockObj>("MoveBlock");
     if (waiting && isMoveBlock() && waiting->getLocalZOrder() == TAG_BLOCK_DRAGGED) {
-        restore(waiting);
+        waiting->putBack();
         waiting->setName("MoveBlock");
-        setIsMoveBlock(false);
     }
     const auto placed = grid_->blocksInCells();
     for (BlockObj* block : placed) {
         if (!isMoveBlock()) break;
-        if (block->getLocalZOrder() != TAG_BLOCK_DRAGGED) continue;
-        restore(block);
-        setIsMoveBlock(false);
+        if (block->getLocalZOrder() == TAG_BLOCK_DRAGGED) block->putBack();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Layer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Plist.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -200,4 +201,15 @@ TEST_F(AppRunnerTest, TheGameAddsItsOwnOptions) {
 TEST_F(AppRunnerTest, HelpDoesNotLaunch) {
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_FALSE(app.launched);
+}
+
+TEST_F(AppRunnerTest, AHeadlessRunWithoutADataFolderUsesAFreshTemporaryOneAndSaysWhere) {
+    LogCapture log;
+    const char* argv[] = {"tsumekomi", "--headless", "--seconds", "0.1"};
+    ASSERT_EQ(runner.run(4, argv, app), 0);
+    const std::string used = FileUtils::getInstance()->getWritablePath();
+    const std::string temp = std::filesystem::temp_directory_path().string();
+    EXPECT_EQ(used.rfind(temp + "/tsumekomi-data-", 0), 0u) << used;
+    EXPECT_TRUE(log.contains("data in " + used)) << used;
+    std::filesystem::remove_all(used);
 }

@@ -110,3 +110,38 @@ TEST_F(ResultWindowTest, TheScoreAndTheStarCaptionsAreShown) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
     }
 }
+
+// A passenger held through time-up goes back where it was: the drop that ends the touch
+// after the result window opened scores nothing and the window's buttons still answer.
+TEST_F(ResultWindowTest, APassengerHeldThroughTimeUpGoesBackAndTheButtonsStillAnswer) {
+    start(CAR_5X4);
+    auto* waiting = round_->getChildByName<BlockObj>("MoveBlock");
+    ASSERT_NE(waiting, nullptr);
+    const Vec2 slot = waiting->getPosition();
+    const Vec2 overCar = cellCorner(1, 1) + Vec2(BlockObj::CELL / 2, BlockObj::CELL / 2);
+    round_->setGameTimer(1.5f);
+    down(centreOf(*waiting));
+    frame();
+    move(overCar);
+    frame();
+    const int score = round_->getScore();
+    runUntilStars();
+    move(overCar + Vec2(BlockObj::CELL, 0));
+    frame();
+    up(overCar + Vec2(BlockObj::CELL, 0));
+    frame();
+    EXPECT_EQ(round_->getScore(), score);
+    EXPECT_EQ(waiting->getPosition(), slot);
+    EXPECT_EQ(occupied(), 0);
+    Node* window = round_->getChildByTag(GameScene::TAG_RESULT_WINDOW);
+    ASSERT_NE(window, nullptr);
+    Node* retry = nullptr;
+    for (Node* child : window->getChildren()) {
+        if (child->getClassName() == std::string("Menu")) retry = child->getChildren().front();
+    }
+    ASSERT_NE(retry, nullptr);
+    Scene* before = Director::getInstance()->getRunningScene();
+    tap(centreOf(*retry));
+    frame();
+    EXPECT_NE(Director::getInstance()->getRunningScene(), before);
+}

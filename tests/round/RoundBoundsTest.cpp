@@ -2,15 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/Director.h"
-#include "engine/core/Scene.h"
-#include "engine/testing/ScenarioDriver.h"
 #include "engine/testing/ScreenBounds.h"
-#include "game/app/GameApp.h"
-#include "game/progress/AudioManager.h"
-#include "game/progress/DataManager.h"
-#include "game/round/GameScene.h"
-#include "game/session/StageManager.h"
+#include "tests/round/ShippedRound.h"
 
 using namespace engine;
 
@@ -30,22 +23,11 @@ const Shape SHAPES[] = {
 class RoundBoundsTest : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
-        driver = std::make_unique<ScenarioDriver>(
-            ScenarioDriver::Options{GetParam().frame, {TSUMEKOMI_BINARY_DIR "/assets/"}, 1});
-        resetGame();
-        ASSERT_TRUE(driver->startApplication(app));
-        round = dynamic_cast<GameScene*>(driver->getRunningScene()->getTopLayer());
+        shipped = std::make_unique<ShippedRound>(GetParam().frame, 1);
+        ASSERT_TRUE(shipped->launched);
+        round = shipped->round();
         ASSERT_NE(round, nullptr);
-        driver->advanceSeconds(4);  // past the start sequence
-    }
-    void TearDown() override {
-        driver.reset();
-        resetGame();
-    }
-    static void resetGame() {
-        StageManager::getInstance()->reset();
-        DataManager::getInstance()->reset();
-        AudioManager::getInstance()->reset();
+        shipped->driver.advanceSeconds(4);  // past the start sequence
     }
     void expectAllInside(const Node& node) const {
         const auto faults = ScreenBounds::outside(node, DECORATIONS);
@@ -55,25 +37,26 @@ protected:
     // doors slide out of sight.
     inline static const std::set<std::string> DECORATIONS = {"#37", "#38", "#39", "#43", "#44"};
 
-    GameApp app{[] { return GameScene::createScene(); }};
-    std::unique_ptr<ScenarioDriver> driver;
+    std::unique_ptr<ShippedRound> shipped;
     GameScene* round = nullptr;
 };
 
 }  // namespace
 
-TEST_P(RoundBoundsTest, TheRoundShowsEveryControlInFull) { expectAllInside(*driver->getRunningScene()); }
+TEST_P(RoundBoundsTest, TheRoundShowsEveryControlInFull) {
+    expectAllInside(*shipped->driver.getRunningScene());
+}
 
 TEST_P(RoundBoundsTest, ThePauseWindowFitsTheScreen) {
     round->pauseGame();
-    driver->advanceSeconds(1);
+    shipped->driver.advanceSeconds(1);
     const Node* window = round->getChildByTag(GameScene::TAG_PAUSE_WINDOW);
     ASSERT_NE(window, nullptr);
     expectAllInside(*window);
 }
 
 TEST_P(RoundBoundsTest, TheResultWindowFitsTheScreen) {
-    driver->advanceSeconds(round->getGameTimer() + 8);
+    shipped->driver.advanceSeconds(round->getGameTimer() + 8);
     const Node* window = round->getChildByTag(GameScene::TAG_RESULT_WINDOW);
     ASSERT_NE(window, nullptr);
     expectAllInside(*window);

@@ -11,8 +11,10 @@ struct GameProcess {
     int status;
     std::string output;
 
-    static GameProcess run(const std::string& arguments) {
-        const std::string command = std::string(TSUMEKOMI_BINARY_DIR) + "/tsumekomi " + arguments + " 2>&1";
+    // `environment` is put before the command, e.g. "TMPDIR=/some/folder".
+    static GameProcess run(const std::string& arguments, const std::string& environment = "") {
+        const std::string command =
+            environment + " " + std::string(TSUMEKOMI_BINARY_DIR) + "/tsumekomi " + arguments + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return {-1, ""};
         std::string output;
