@@ -12,7 +12,7 @@ from svg import circle, ctext, ellipse, g, line, path, polygon, rect
 
 GOLD_TONE = Tone("#fff0a0", GOLD, "#c98a00")
 PANEL_W, PANEL_H = 535, 179        # its transparent button is 533 x 177 at (1, 1)
-STATION_W, STATION_H = 76, 58     # the map's outer stations stay inside a 576-point visible width
+STATION_W, STATION_H = 72, 58     # the map's outer stations stay inside a 576-point visible width
 
 
 # ---- area select ---------------------------------------------------------------------

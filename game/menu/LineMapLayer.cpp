@@ -98,10 +98,12 @@ void LineMapLayer::showBg() {
     const Vec2 origin = director->getVisibleOrigin();
     const Size visible = director->getVisibleSize();
     Sprite* map = Sprite::create(table_.mapPicture);
+    // The view covers the visible area and no more, so it clips nothing a player could see
+    // and takes no touch off screen; the map's lower-left corner still meets the layer's.
     Node* content = Layer::create();
     content->setName("MapContent");
-    content->setContentSize({visible.width + origin.x, map->getContentSize().height});
-    ScrollView* scroll = ScrollView::create({visible.width + origin.x, visible.height + origin.y}, content);
+    content->setContentSize({visible.width, map->getContentSize().height});
+    ScrollView* scroll = ScrollView::create(visible, content);
     scroll->setAnchorPoint({0.5f, 0});
     scroll->setPosition(visible.width / 2 + origin.x, origin.y);
     scroll->scrollToBottom();

@@ -1,0 +1,87 @@
+#include <set>
+#include <string>
+
+#include "engine/testing/ScreenBounds.h"
+#include "tests/menu/MenuFixture.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    engine::Size frame;
+};
+
+void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
+
+const Shape SHAPES[] = {
+    {"3:4", {768, 1024}}, {"9:16", {540, 960}}, {"19.5:9", {540, 1170}}, {"20:9", {1080, 2400}}};
+
+// The line maps and every window over them, on phones of every shape: nothing a player
+// needs runs off the screen.
+class MenuBoundsTest : public MenuFixture, public ::testing::WithParamInterface<Shape> {
+protected:
+    void SetUp() override {
+        startDriver(GetParam().frame);
+        host_->movieReady = true;
+        DataManager::getInstance()->addCoin(14);
+    }
+    static void expectInside(const engine::Node& node, const std::set<std::string>& mayBleed = {}) {
+        const auto faults = engine::ScreenBounds::outside(node, mayBleed);
+        EXPECT_TRUE(faults.empty()) << engine::ScreenBounds::describe(faults);
+    }
+    // A line half way along, every station on the map inside the screen as well.
+    void openHalfWay(int area) {
+        StageManager::getInstance()->setArea(area);
+        openUpTo(area, 9);
+        for (int stage = 0; stage < 9; ++stage)
+            DataManager::getInstance()->setAchievement(area, stage, stage % 3);
+        DataManager::getInstance()->setCurStage(9);
+        openMap(area);
+        run(0.5f);
+    }
+    void expectStationsInside() const {
+        for (int stage = 0; stage < map().stationCount(); ++stage) {
+            SCOPED_TRACE(map().getStages()[stage].name);
+            expectInside(*driver_->findNode(stationPath(stage))->getParent());
+        }
+    }
+    // Grown to full size.
+    const engine::Node& grownSmallWindow() {
+        run(0.4f);
+        return *smallWindow();
+    }
+};
+
+TEST_P(MenuBoundsTest, EveryLineMapShowsItsStationsTrainAndStatusBarInFull) {
+    for (int area = 0; area < 4; ++area) {
+        SCOPED_TRACE(area);
+        openHalfWay(area);
+        expectInside(*driver_->getRunningScene());
+        expectStationsInside();
+    }
+}
+
+TEST_P(MenuBoundsTest, TheStageWindowAndTheSmallWindowsFitTheScreen) {
+    openHalfWay(0);
+    tapStation(9);
+    ASSERT_TRUE(driver_->tapNode("StageSelectScene/#20/#27/Background/AddTimeItem"));
+    run(0.5f);
+    expectInside(*stageWindow());
+    expectInside(*stageSelect()->getStatusBar());
+
+    ASSERT_TRUE(driver_->tapNode("StageSelectScene/#20/#27/Background/ScoreUpItem"));
+    expectInside(grownSmallWindow());  // the movie offer
+    map().removeChildByTag(LineMapLayer::TAG_SMALL_WINDOW);
+    map().showCoinShortWindow();
+    expectInside(grownSmallWindow());
+    map().removeChildByTag(LineMapLayer::TAG_SMALL_WINDOW);
+    StageManager::getInstance()->setStage(3);
+    map().showReviewWindow();
+    const engine::Node* review = map().getChildByTag(LineMapLayer::TAG_REVIEW_WINDOW);
+    ASSERT_NE(review, nullptr);
+    expectInside(*review);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuBoundsTest, ::testing::ValuesIn(SHAPES));
+
+}  // namespace
