@@ -12,6 +12,8 @@
 #include "game/round/BlockObj.h"
 #include "game/round/GameScene.h"
 #include "game/session/StageManager.h"
+#include "game/tutorial/ScriptWindow.h"
+#include "game/tutorial/TutorialGameScene.h"
 #include "game/ui/ConditionText.h"
 
 using namespace engine;
@@ -119,6 +121,7 @@ void AutoPlayer::tick(float dt) {
     GameScene* round = runningRound();
     if (!round) return;
     noticeMoments(*round);
+    if (followScript(*round)) return;
     if (round->isTimeup()) {
         sinceTimeUp_ += dt;
         if (sinceTimeUp_ >= ROUND_END_AFTER_TIMEUP) {
@@ -194,6 +197,35 @@ void AutoPlayer::act(GameScene& round) {
             sendCar(round);
             break;
     }
+}
+
+bool AutoPlayer::followScript(GameScene& round) {
+    Node* script = round.getChildByTag(TutorialGameScene::TAG_SCRIPT);
+    Node* menu = script ? script->getChildByName(ScriptWindow::OK_MENU_NAME) : nullptr;
+    if (Node* ok = menu ? menu->getChildByName(ScriptWindow::OK_NAME) : nullptr) {
+        if (sinceAction_ >= ACTION_INTERVAL) {
+            sinceAction_ = 0;
+            tap(worldCentre(*ok));
+        }
+        return true;
+    }
+    const Node* ghost = round.getChildByTag(TutorialGameScene::TAG_GHOST);
+    if (!ghost) return false;
+    auto* waiting = round.getChildByName<BlockObj>("MoveBlock");
+    if (!waiting || sinceAction_ < ACTION_INTERVAL || round.isMoveBlock()) return true;
+    sinceAction_ = 0;
+    const Node* trash = round.getChildByTag(GameScene::TAG_TRASH);
+    if (trash && ghost->getPosition() == trash->getPosition()) {
+        throwAway(round, *waiting);
+        return true;
+    }
+    // The ghost stands where the passenger's lower-left corner goes; grip it by a cell.
+    const Sprite* cell = waiting->cellSprites().front();
+    const Vec2 grip =
+        waiting->convertToWorldSpace(cell->getPosition() + Vec2(BlockObj::CELL, BlockObj::CELL) / 2);
+    const Size box = waiting->getContentSize();
+    drag(grip, round.convertToWorldSpace(ghost->getPosition()) + Vec2(box.width / 2, box.height / 2));
+    return true;
 }
 
 void AutoPlayer::place(GameScene& round, BlockObj& waiting, CarModel::Placement at) {

@@ -16,7 +16,8 @@ class GameScene;
 // the waiting and the next passenger, the combo table and the station's goals. Its
 // PackPlanner picks the move: drag the waiting passenger into the car, mirror it with a
 // tap, throw it onto the trash box, or send the car away. At most one action every 1.2 s
-// of game time; a drag takes 0.4 s of finger movement.
+// of game time; a drag takes 0.4 s of finger movement. In a training round it follows the
+// script first, so it passes the tutorial on its own.
 class AutoPlayer {
 public:
     static constexpr float ACTION_INTERVAL = 1.2f;
@@ -41,6 +42,9 @@ private:
     void noticeMoments(const GameScene& round);
     void moment(const std::string& name);
     void act(GameScene& round);
+    // A training round's script: its windows are read and closed, its practice done as its
+    // finger and ghost show. True while the script, not the planner, leads.
+    bool followScript(GameScene& round);
     PackPlanner& plannerFor(const GameScene& round);
     bool maySend(const GameScene& round, const CarModel& car) const;
     void drag(engine::Vec2 from, engine::Vec2 to);

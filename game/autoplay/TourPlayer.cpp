@@ -13,6 +13,8 @@
 #include "game/menu/StageWindow.h"
 #include "game/progress/DataManager.h"
 #include "game/session/StageManager.h"
+#include "game/tutorial/BouncingArrow.h"
+#include "game/tutorial/ScriptWindow.h"
 
 using namespace engine;
 
@@ -118,10 +120,12 @@ void TourPlayer::onLineMap(LineMapLayer& map) {
     // The opening of a new station plays by itself; small windows, over everything else,
     // are closed as a person closes them, with the back key.
     if (map.getChildByName(LineMapLayer::BLOCKER_NAME) || map.isTrainMoving()) return;
-    if (map.getChildByTag(LineMapLayer::TAG_SMALL_WINDOW) ||
-        map.getChildByTag(LineMapLayer::TAG_REVIEW_WINDOW)) {
+    if (Node* small = map.getChildByTag(LineMapLayer::TAG_SMALL_WINDOW)) {
+        // The training line's guidance is read and closed with its OK.
+        if (tapNamed(*small, ScriptWindow::OK_NAME)) return;
         return pressBack();
     }
+    if (map.getChildByTag(LineMapLayer::TAG_REVIEW_WINDOW)) return pressBack();
     if (Node* window = map.getChildByTag(LineMapLayer::TAG_STAGE_WINDOW)) return onStageWindow(*window);
     const int line = StageManager::getInstance()->getArea();
     const int station = nextStation(line, map.stationCount());
@@ -155,6 +159,12 @@ void TourPlayer::onLineMap(LineMapLayer& map) {
 
 // Items help where a try failed: the extra time first, then the score, while the coins last.
 void TourPlayer::onStageWindow(Node& window) {
+    // The training line's arrow at the score item asks for it.
+    Node* background = window.getChildByName(StageWindow::BACKGROUND_NAME);
+    if (background && background->getChildByName(BouncingArrow::NAME)) {
+        tapNamed(window, StageWindow::ITEMS[1].name);
+        return;
+    }
     StageManager* stages = StageManager::getInstance();
     const int failed = failures_[{stages->getArea(), stages->getStage()}];
     const int coins = DataManager::getInstance()->getCoin();
