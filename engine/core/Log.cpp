@@ -1,8 +1,10 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 
@@ -25,11 +27,17 @@ Log& Log::getInstance() {
 }
 
 void Log::write(const std::string& line) {
-    if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
-    if (file_) {
-        std::fprintf(file_, "%s\n", line.c_str());
-        std::fflush(file_);
+    if (file_ && (std::fprintf(file_, "%s\n", line.c_str()) < 0 || std::fflush(file_) != 0) && !fileFailed_) {
+        // Said once, where it can still be read: a full disk would repeat it on every line.
+        fileFailed_ = true;
+        deliver("log: cannot write to " + filePath_ + " (" + std::strerror(errno) +
+                "); lines may be missing there");
     }
+    deliver(line);
+}
+
+void Log::deliver(const std::string& line) {
+    if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
     // A sink may remove itself while being called.
     const auto sinks = sinks_;
     for (const Entry& entry : sinks) entry.sink(line);
@@ -38,6 +46,8 @@ void Log::write(const std::string& line) {
 bool Log::setFile(const std::string& path) {
     if (file_) std::fclose(file_);
     file_ = std::fopen(path.c_str(), "a");
+    filePath_ = path;
+    fileFailed_ = false;
     return file_ != nullptr;
 }
 

@@ -15,7 +15,8 @@ public:
 
     static Log& getInstance();
     void write(const std::string& line);
-    // Also append every line to this file; false when it cannot be opened.
+    // Also append every line to this file; false when it cannot be opened. A line that
+    // cannot be written there (a full disk) is warned about once.
     bool setFile(const std::string& path);
     void setEchoToStderr(bool echo) { echo_ = echo; }
     int addSink(Sink sink);
@@ -26,10 +27,15 @@ private:
         int id;
         Sink sink;
     };
+    // To stderr and the sinks, not the file.
+    void deliver(const std::string& line);
+
     std::vector<Entry> sinks_;
     int nextId_ = 1;
     bool echo_ = true;
     std::FILE* file_ = nullptr;
+    std::string filePath_;
+    bool fileFailed_ = false;
 };
 
 // Collects log lines while alive (tests look for lines in it).

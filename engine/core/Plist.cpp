@@ -3,16 +3,14 @@
 #include <plist/plist.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <memory>
+
+#include "engine/core/PlistPrecheck.h"
 
 namespace engine::plist {
 
 namespace {
-
-// Deeper trees than this are refused rather than recursed into.
-constexpr int maxDepth = 128;
 
 struct PlistDeleter {
     void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
@@ -22,8 +20,8 @@ using PlistPtr = std::unique_ptr<void, PlistDeleter>;
 // Reads libplist nodes into values; the first problem ends the walk with its reason.
 class Reader {
 public:
-    std::optional<Value> read(plist_t node, int depth) {
-        if (depth > maxDepth) return fail("nested deeper than " + std::to_string(maxDepth));
+    // The tree is no deeper than PlistPrecheck lets through.
+    std::optional<Value> read(plist_t node) {
         switch (plist_get_node_type(node)) {
             case PLIST_BOOLEAN: {
                 uint8_t b = 0;
@@ -43,9 +41,9 @@ public:
                 return Value(std::string(text ? text : "", text ? length : 0));
             }
             case PLIST_ARRAY:
-                return readArray(node, depth);
+                return readArray(node);
             case PLIST_DICT:
-                return readDict(node, depth);
+                return readDict(node);
             default:
                 return fail("unsupported element (date, data or uid)");
         }
@@ -70,19 +68,19 @@ private:
         return Value(static_cast<int>(v));
     }
 
-    std::optional<Value> readArray(plist_t node, int depth) {
+    std::optional<Value> readArray(plist_t node) {
         ValueVector items;
         const uint32_t size = plist_array_get_size(node);
         items.reserve(size);
         for (uint32_t i = 0; i < size; ++i) {
-            std::optional<Value> item = read(plist_array_get_item(node, i), depth + 1);
+            std::optional<Value> item = read(plist_array_get_item(node, i));
             if (!item) return std::nullopt;
             items.push_back(std::move(*item));
         }
         return Value(std::move(items));
     }
 
-    std::optional<Value> readDict(plist_t node, int depth) {
+    std::optional<Value> readDict(plist_t node) {
         ValueMap entries;
         plist_dict_iter iter = nullptr;
         plist_dict_new_iter(node, &iter);
@@ -95,7 +93,7 @@ private:
                 result = Value(std::move(entries));
                 break;
             }
-            std::optional<Value> value = read(item, depth + 1);
+            std::optional<Value> value = read(item);
             if (value) entries[key ? key : ""] = std::move(*value);
             std::free(key);
             if (!value) break;
@@ -137,64 +135,19 @@ plist_t toNode(const Value& value) {
     }
 }
 
-uint64_t readBigEndian(const uint8_t* p, size_t bytes) {
-    uint64_t v = 0;
-    for (size_t i = 0; i < bytes; ++i) v = (v << 8) | p[i];
-    return v;
-}
-
-// The length of a binary string object at `p` (the marker's low nibble, or the integer
-// object after it); advances `p` past it. Nothing when it runs past `end`.
-std::optional<uint64_t> binaryLength(const uint8_t*& p, const uint8_t* end) {
-    const uint64_t nibble = *p++ & 0x0f;
-    if (nibble != 0x0f) return nibble;
-    if (p >= end || (*p >> 4) != 0x1) return std::nullopt;
-    const size_t bytes = size_t{1} << (*p & 0x0f);
-    if (bytes > 8 || static_cast<size_t>(end - p) < 1 + bytes) return std::nullopt;
-    const uint64_t length = readBigEndian(p + 1, bytes);
-    p += 1 + bytes;
-    return length;
-}
-
-// libplist 2.2 aborts (an assert) on a dictionary key whose UTF-16 text holds U+0000, so
-// binary lists with such a string are refused before libplist sees them. Anything else
-// odd about the layout is left to libplist, which rejects it.
-bool hasUtf16Nul(const uint8_t* data, size_t size) {
-    constexpr size_t trailerSize = 32;
-    if (size < 8 + trailerSize || std::memcmp(data, "bplist00", 8) != 0) return false;
-    const uint8_t* end = data + size - trailerSize;
-    const size_t offsetSize = end[6];
-    const uint64_t count = readBigEndian(end + 8, 8);
-    const uint64_t table = readBigEndian(end + 24, 8);
-    if (offsetSize < 1 || offsetSize > 8 || table >= size - trailerSize) return false;
-    if (count > (size - trailerSize - table) / offsetSize) return false;
-    for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t offset = readBigEndian(data + table + i * offsetSize, offsetSize);
-        if (offset >= size - trailerSize || (data[offset] >> 4) != 0x6) continue;
-        const uint8_t* p = data + offset;
-        const std::optional<uint64_t> units = binaryLength(p, end);
-        if (!units) continue;
-        for (uint64_t u = 0; u < *units && end - p >= 2; ++u, p += 2) {
-            if (p[0] == 0 && p[1] == 0) return true;
-        }
-    }
-    return false;
-}
-
 std::optional<Value> parseBytes(const char* data, size_t size, std::string* error) {
     auto reject = [error](const std::string& reason) -> std::optional<Value> {
         if (error) *error = reason;
         return std::nullopt;
     };
-    if (size == 0) return reject("empty input");
-    if (size > std::numeric_limits<uint32_t>::max()) return reject("input too large");
-    if (hasUtf16Nul(reinterpret_cast<const uint8_t*>(data), size)) return reject("a string holds U+0000");
+    const std::string problem = PlistPrecheck::problemWith(reinterpret_cast<const uint8_t*>(data), size);
+    if (!problem.empty()) return reject(problem);
     plist_t raw = nullptr;
     plist_from_memory(data, static_cast<uint32_t>(size), &raw);
     if (!raw) return reject("not a property list");
     PlistPtr root(raw);
     Reader reader;
-    std::optional<Value> value = reader.read(raw, 0);
+    std::optional<Value> value = reader.read(raw);
     if (!value) return reject(reader.error());
     return value;
 }

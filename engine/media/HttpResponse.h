@@ -12,7 +12,7 @@ struct HttpResponse {
     std::string tag;
     bool succeeded = false;     // a complete reply with a 2xx status
     long statusCode = 0;        // 0 when no reply came
-    std::vector<uint8_t> body;  // empty when the reply was refused for its size
+    std::vector<uint8_t> body;  // empty unless the whole reply arrived
     std::string error;          // why it did not succeed
 };
 

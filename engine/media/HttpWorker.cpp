@@ -1,5 +1,8 @@
 #include "engine/media/HttpWorker.h"
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -10,6 +13,28 @@ namespace {
 
 // How long the thread sleeps in curl when nothing happens; a wake-up ends it early.
 constexpr int idleWaitMs = 1000;
+
+constexpr int maxRedirects = 5;
+
+using Clock = std::chrono::steady_clock;
+
+// "scheme://host:port" of a URL, "" when it cannot be read.
+std::string originOf(const std::string& url) {
+    CURLU* parsed = curl_url();
+    std::string origin;
+    char* parts[3] = {};
+    const CURLUPart names[3] = {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT};
+    bool ok = parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+    for (int i = 0; i < 3; ++i) {
+        ok = ok && curl_url_get(parsed, names[i], &parts[i], CURLU_DEFAULT_PORT) == CURLUE_OK;
+    }
+    if (ok) origin = std::string(parts[0]) + "://" + parts[1] + ":" + parts[2];
+    for (char* part : parts) curl_free(part);
+    curl_url_cleanup(parsed);
+    std::transform(origin.begin(), origin.end(), origin.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return origin;
+}
 
 bool curlReady() {
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -24,7 +49,10 @@ struct HttpWorker::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::vector<uint8_t> body;
-    bool tooLarge = false;
+    std::string failure;  // why the transfer was given up, if it was
+    std::string origin;   // of the URL asked for
+    int redirects = 0;
+    Clock::time_point deadline;
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -37,7 +65,8 @@ struct HttpWorker::Transfer {
         auto* transfer = static_cast<Transfer*>(self);
         const size_t bytes = size * count;
         if (transfer->body.size() + bytes > transfer->request.maxBodyBytes) {
-            transfer->tooLarge = true;
+            transfer->failure =
+                "reply larger than " + std::to_string(transfer->request.maxBodyBytes) + " bytes";
             return 0;
         }
         transfer->body.insert(transfer->body.end(), data, data + bytes);
@@ -55,11 +84,10 @@ struct HttpWorker::Transfer {
             }
             headers = curl_slist_append(headers, header.c_str());
         }
+        origin = originOf(request.url);
+        deadline = Clock::now() + std::chrono::milliseconds(request.timeoutMs);
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
@@ -68,6 +96,31 @@ struct HttpWorker::Transfer {
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        return true;
+    }
+
+    // Where a finished hop's redirect leads, "" when it leads nowhere.
+    std::string redirectTarget() const {
+        long status = 0;
+        char* location = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+        return status >= 300 && status <= 399 && location ? location : "";
+    }
+
+    // Sets the handle up for the next hop, within what is left of the time; false (with
+    // the failure) when there is no next hop. Our own headers stay with the origin asked
+    // for: another host never sees them.
+    bool prepareHop(const std::string& url) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (++redirects > maxRedirects) failure = "more than " + std::to_string(maxRedirects) + " redirects";
+        if (left <= 0) failure = "timed out while redirected";
+        if (!failure.empty()) return false;
+        body.clear();
+        if (originOf(url) != origin) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left));
         return true;
     }
 };
@@ -150,6 +203,12 @@ void HttpWorker::collectDone() {
         curl_multi_remove_handle(multi_, easy);
         const auto found = running_.find(easy);
         if (found == running_.end()) continue;
+        // Redirects are followed here, not by curl, which would take our headers along.
+        const std::string next = result == CURLE_OK ? found->second->redirectTarget() : "";
+        if (!next.empty() && found->second->prepareHop(next) &&
+            curl_multi_add_handle(multi_, easy) == CURLM_OK) {
+            continue;
+        }
         std::unique_ptr<Transfer> transfer = std::move(found->second);
         running_.erase(found);
         std::lock_guard lock(mutex_);
@@ -163,14 +222,15 @@ void HttpWorker::finish(Transfer& transfer, CURLcode result) {
     response.url = transfer.request.url;
     response.tag = transfer.request.tag;
     if (transfer.easy) curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
-    if (transfer.tooLarge) {
-        response.error = "reply larger than " + std::to_string(transfer.request.maxBodyBytes) + " bytes";
+    if (!transfer.failure.empty()) {
+        response.error = transfer.failure;
     } else if (result != CURLE_OK) {
         response.error = transfer.error[0] ? transfer.error : curl_easy_strerror(result);
     } else if (response.statusCode < 200 || response.statusCode > 299) {
         response.error = "HTTP status " + std::to_string(response.statusCode);
     }
-    if (!transfer.tooLarge) response.body = std::move(transfer.body);
+    // Half a reply is no reply.
+    if (result == CURLE_OK && transfer.failure.empty()) response.body = std::move(transfer.body);
     response.succeeded = response.error.empty();
     finished_.push_back({transfer.id, std::move(response)});
 }

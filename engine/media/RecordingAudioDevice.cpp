@@ -2,6 +2,16 @@
 
 namespace engine {
 
+namespace {
+
+template <typename T>
+void append(std::vector<T>& list, T item, size_t most) {
+    list.push_back(std::move(item));
+    if (list.size() > most) list.erase(list.begin());
+}
+
+}  // namespace
+
 bool RecordingAudioDevice::preloadMusic(const std::string& path) {
     preloadedMusic_.insert(path);
     return true;
@@ -31,22 +41,28 @@ bool RecordingAudioDevice::preloadEffect(const std::string& path) {
 
 bool RecordingAudioDevice::playEffect(unsigned id, const std::string& path, bool loop) {
     loadedEffects_.insert(path);
-    effectsPlayed_.push_back({id, path, loop});
-    effectsSounding_.insert(id);
+    append(effectsPlayed_, {id, path, loop}, KEPT);
+    append(effectsSounding_, {id, path, loop}, CHANNELS);
     return true;
 }
 
-void RecordingAudioDevice::stopEffect(unsigned id) { effectsSounding_.erase(id); }
+std::set<unsigned> RecordingAudioDevice::effectsSounding() const {
+    std::set<unsigned> ids;
+    for (const EffectPlay& play : effectsSounding_) ids.insert(play.id);
+    return ids;
+}
+
+void RecordingAudioDevice::stopEffect(unsigned id) {
+    std::erase_if(effectsSounding_, [id](const EffectPlay& play) { return play.id == id; });
+}
 
 void RecordingAudioDevice::stopAllEffects() { effectsSounding_.clear(); }
 
 void RecordingAudioDevice::unloadEffect(const std::string& path) {
     loadedEffects_.erase(path);
-    unloadedEffects_.push_back(path);
+    append(unloadedEffects_, path, KEPT);
     // Freeing a sound silences its plays.
-    for (const EffectPlay& play : effectsPlayed_) {
-        if (play.path == path) effectsSounding_.erase(play.id);
-    }
+    std::erase_if(effectsSounding_, [&path](const EffectPlay& play) { return play.path == path; });
 }
 
 }  // namespace engine

@@ -8,9 +8,16 @@
 
 namespace engine {
 
-// Plays nothing and remembers everything: the device of headless runs and tests.
+// Plays nothing and remembers what played lately: the device of headless runs and tests.
+// Memory stays bounded however long a run goes on.
 class RecordingAudioDevice : public AudioDevice {
 public:
+    // Effects never end by themselves here, so as on a mixer with this many channels a new
+    // one takes the place of the oldest still sounding.
+    static constexpr size_t CHANNELS = 16;
+    // How many of the latest plays and unloads are kept for reading.
+    static constexpr size_t KEPT = 256;
+
     enum class MusicState { Stopped, Playing, Paused };
     struct EffectPlay {
         unsigned id;
@@ -39,14 +46,15 @@ public:
     bool musicLoops() const { return musicLoop_; }
     MusicState musicState() const { return musicState_; }
     float musicVolume() const { return musicVolume_; }
-    // Every effect played, in order.
+    // The latest effects played, in order.
     const std::vector<EffectPlay>& effectsPlayed() const { return effectsPlayed_; }
-    // Ids played and not stopped (a real device would also let them end).
-    const std::set<unsigned>& effectsSounding() const { return effectsSounding_; }
+    // Ids played and neither stopped nor pushed out by newer ones.
+    std::set<unsigned> effectsSounding() const;
     float effectsVolume() const { return effectsVolume_; }
     const std::set<std::string>& preloadedMusic() const { return preloadedMusic_; }
     // Loaded now: preloaded or played, and not unloaded since.
     const std::set<std::string>& loadedEffects() const { return loadedEffects_; }
+    // The latest unloads, in order.
     const std::vector<std::string>& unloadedEffects() const { return unloadedEffects_; }
 
 private:
@@ -55,7 +63,7 @@ private:
     MusicState musicState_ = MusicState::Stopped;
     float musicVolume_ = 1;
     std::vector<EffectPlay> effectsPlayed_;
-    std::set<unsigned> effectsSounding_;
+    std::vector<EffectPlay> effectsSounding_;  // oldest first
     float effectsVolume_ = 1;
     std::set<std::string> preloadedMusic_;
     std::set<std::string> loadedEffects_;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,6 +14,9 @@ namespace {
 using Kind = Script::Command::Kind;
 
 enum class Argument { None, Seconds, Point, Name, KeyName };
+
+// A day of game time: far beyond any session, and far below where counting frames overflows.
+constexpr int MAX_WAIT_SECONDS = 24 * 60 * 60;
 
 struct Syntax {
     Kind kind;
@@ -57,7 +61,10 @@ std::string readArgument(std::istream& in, Argument argument, Script::Command& c
         case Argument::None:
             return "";
         case Argument::Seconds:
-            return readNumber(in, command.seconds) && command.seconds >= 0 ? "" : "needs seconds >= 0";
+            return readNumber(in, command.seconds) && command.seconds >= 0 &&
+                           command.seconds <= MAX_WAIT_SECONDS
+                       ? ""
+                       : "needs seconds from 0 to " + std::to_string(MAX_WAIT_SECONDS);
         case Argument::Point:
             return readNumber(in, command.point.x) && readNumber(in, command.point.y) ? "" : "needs X Y";
         case Argument::Name:
@@ -103,8 +110,10 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
 }
 
 std::optional<Script> Script::load(const std::string& path, std::string& error) {
+    // A folder opens as a stream too, and reads as an empty script.
+    std::error_code ignored;
     std::ifstream file(path);
-    if (!file) {
+    if (!std::filesystem::is_regular_file(path, ignored) || !file) {
         error = "cannot read script '" + path + "'";
         return std::nullopt;
     }

@@ -108,6 +108,23 @@ TEST_F(AudioEngineTest, EffectsGetTheirOwnIdsAndStopOneOrAll) {
     EXPECT_TRUE(device().effectsSounding().empty());
 }
 
+TEST_F(AudioEngineTest, AnEndlessRunKeepsTheRecordBounded) {
+    unsigned fanfare = 0, click = 0;
+    for (int i = 0; i < 5000; ++i) {
+        fanfare = audio()->playEffect("se/fanfare.wav");
+        click = audio()->playEffect("se/click.wav");
+        audio()->unloadEffect("se/click.wav");
+    }
+    EXPECT_EQ(device().effectsPlayed().size(), RecordingAudioDevice::KEPT);
+    EXPECT_EQ(device().effectsPlayed().back().id, click);
+    EXPECT_EQ(device().unloadedEffects().size(), RecordingAudioDevice::KEPT);
+    // Unloading silenced every click, which had pushed out a fanfare; the latest fanfares still sound.
+    const std::set<unsigned> sounding = device().effectsSounding();
+    EXPECT_EQ(sounding.size(), RecordingAudioDevice::CHANNELS - 1);
+    EXPECT_TRUE(sounding.contains(fanfare));
+    EXPECT_FALSE(sounding.contains(click));
+}
+
 TEST_F(AudioEngineTest, VolumesAreClampedAndReachTheDevice) {
     struct Case {
         float set;

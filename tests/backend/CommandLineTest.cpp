@@ -45,6 +45,8 @@ TEST_F(CommandLineTest, BadOptionsAndScriptsExitTwoWithOneLineNamingThem) {
         {"--script " + script("verb.txt", "wait 1\njump 1 2\n"), "verb.txt:2: unknown command 'jump'"},
         {"--script " + script("tap.txt", "# a tap\n\ntap 10\n"), "tap.txt:3: 'tap'"},
         {"--script " + script("wait.txt", "wait -2\n"), "wait.txt:1: 'wait'"},
+        {"--script " + script("long.txt", "wait 3e17\n"), "long.txt:1: 'wait' needs seconds from 0 to 86400"},
+        {"--script " + folder.path(), "cannot read script"},
         {"--script " + script("extra.txt", "background now\n"), "'now'"},
         {"--script " + script("key.txt", "key space\n"), "'key'"},
         {"--script " + script("name.txt", "shot ../escape\n"), "'shot'"},
@@ -72,6 +74,17 @@ TEST_F(CommandLineTest, TheBinaryRunsHeadlessAndShootsItsFirstScene) {
     const GameProcess help = GameProcess::run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--screenshot-dir"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, ALogFileThatCannotBeWrittenIsWarnedAboutOnce) {
+    const GameProcess run = GameProcess::run(common() + "--seconds 1 --log /dev/full");
+    EXPECT_EQ(run.status, 0);
+    size_t warnings = 0;
+    for (size_t at = run.output.find("cannot write to /dev/full"); at != std::string::npos;
+         at = run.output.find("cannot write to /dev/full", at + 1)) {
+        ++warnings;
+    }
+    EXPECT_EQ(warnings, 1u) << run.output;
 }
 
 TEST_F(CommandLineTest, TheDemoShootsIntoAFreshFolderOfItsOwn) {

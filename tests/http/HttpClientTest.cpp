@@ -83,6 +83,8 @@ TEST_F(HttpClientTest, EachWayAGetEnds) {
         {"refused", "http://127.0.0.1:" + std::to_string(unusedPort()) + "/hello", 5000, 1024, false, 0, "",
          "onnect"},
         {"time-out", base + "/slow", 500, 1024, false, 0, "", "timed out"},
+        {"time-out after half a reply", base + "/partial", 500, 1024, false, 200, "", "timed out"},
+        {"redirect loop", base + "/loop", 5000, 1024, false, 302, "", "more than 5 redirects"},
         {"too large", base + "/big", 5000, 1024, false, 200, "", "larger than 1024 bytes"},
         {"other protocol", "file:///etc/passwd", 5000, 1024, false, 0, "", "rotocol"},
     };
@@ -114,6 +116,22 @@ TEST_F(HttpClientTest, HeadersAreSentAndLineBreaksRefused) {
     EXPECT_TRUE(reply->succeeded);
     EXPECT_EQ(text(reply->body), "");
     EXPECT_TRUE(capture.contains("line break"));
+}
+
+TEST_F(HttpClientTest, OurHeadersFollowARedirectOnlyWithinTheOrigin) {
+    const struct {
+        const char* path;
+        const char* seen;
+    } cases[] = {{"/redirect-home", "station 7"}, {"/redirect-away", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        HttpRequest request = requestFor(base + c.path);
+        request.headers = {"X-Tsumekomi: station 7"};
+        const std::optional<HttpResponse> reply = get(request);
+        ASSERT_TRUE(reply);
+        EXPECT_TRUE(reply->succeeded) << reply->error;
+        EXPECT_EQ(text(reply->body), c.seen);
+    }
 }
 
 TEST_F(HttpClientTest, RepliesComeOnTheMainThreadDuringFrames) {

@@ -21,6 +21,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def redirect(self, location):
+        self.send_response(302)
+        self.send_header("Location", location)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+
     def do_GET(self):
         if self.path == "/hello":
             self.reply(200, "hello, 東京駅".encode())
@@ -28,6 +34,21 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.reply(200, self.headers.get("X-Tsumekomi", "").encode())
         elif self.path == "/big":
             self.reply(200, b"x" * 65536)
+        elif self.path == "/redirect-home":
+            self.redirect("/header")
+        elif self.path == "/redirect-away":
+            # The same server under another name is another origin.
+            self.redirect(f"http://localhost:{self.server.server_address[1]}/header")
+        elif self.path == "/loop":
+            self.redirect("/loop")
+        elif self.path == "/partial":
+            # Promise more than is sent, then fall silent: the client's time-out ends it.
+            self.send_response(200)
+            self.send_header("Content-Length", "1000")
+            self.end_headers()
+            self.wfile.write(b"half a reply")
+            self.wfile.flush()
+            time.sleep(LIFETIME_S)
         elif self.path == "/slow":
             # Accept and never answer: the client's time-out must end it.
             time.sleep(LIFETIME_S)

@@ -179,13 +179,16 @@ TEST_F(SaveDataTest, DamagedSaveFallsBackToThePreviousCopyThenToDefaults) {
     data.save();  // first good file
     data.addCoin(2);
     data.save();  // keeps the 5-coin file as its previous copy
+    std::string deep;
+    for (int i = 0; i < 200000; ++i) deep += "<array>";
     const struct {
         const char* what;
-        const char* text;
+        std::string text;
     } damage[] = {
         {"truncated", "<?xml version=\"1.0\"?><plist><dict><key>_coin</key><integ"},
         {"garbage", "\x01\x02 not a plist at all"},
         {"wrong root", "<plist><array><integer>1</integer></array></plist>"},
+        {"nested 200,000 deep", "<plist>" + deep + "</plist>"},
     };
     for (const auto& d : damage) {
         writeFile("data.plist", d.text);

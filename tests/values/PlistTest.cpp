@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/core/Plist.h"
+#include "engine/core/PlistPrecheck.h"
 
 using namespace engine;
 
@@ -112,6 +113,36 @@ std::string nestedArrays(int depth) {
     return xmlDocument(body);
 }
 
+// A binary list of `levels` arrays, each holding the next one `fan` times (the last holds
+// nothing); or one array holding itself.
+std::string binaryChain(uint32_t levels, uint32_t fan) {
+    auto be32 = [](std::string& out, uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(v >> shift);
+    };
+    std::string out = "bplist00";
+    std::vector<uint32_t> offsets;
+    for (uint32_t i = 0; i < levels; ++i) {
+        offsets.push_back(static_cast<uint32_t>(out.size()));
+        const uint32_t refs = i + 1 < levels || levels == 1 ? fan : 0;
+        out += static_cast<char>(0xa0 | refs);
+        for (uint32_t r = 0; r < refs; ++r) be32(out, levels == 1 ? 0 : i + 1);
+    }
+    const uint32_t table = static_cast<uint32_t>(out.size());
+    for (uint32_t offset : offsets) be32(out, offset);
+    out += std::string(6, '\0') + "\x04\x04";
+    for (uint64_t v : {uint64_t{levels}, uint64_t{0}, uint64_t{table}}) {
+        be32(out, static_cast<uint32_t>(v >> 32));
+        be32(out, static_cast<uint32_t>(v));
+    }
+    return out;
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 const std::string validXml = xmlDocument("<dict><key>a</key><integer>1</integer></dict>");
 
 const Malformed malformed[] = {
@@ -130,10 +161,25 @@ const Malformed malformed[] = {
     {"binary with junk", std::string("bplist00\xd1\x01\x02\x51\x61\x10", 14) + std::string(40, '\xff'),
      "not a property list"},
     {"utf-16 key with a nul", std::string(reinterpret_cast<const char*>(nulKey), sizeof nulKey), "U+0000"},
-    {"nested too deep", nestedArrays(500), "nested deeper"},
+    {"nested too deep", nestedArrays(500), "nested deeper than 128"},
+    {"nested 200,000 deep", nestedArrays(200000), "nested deeper than 128"},
+    {"nested behind quoted slashes", xmlDocument(repeated("<array a=\"/\">", 200)), "nested deeper than 128"},
+    {"binary nested 300,000 deep", binaryChain(300000, 1), "nested deeper than 128"},
+    {"binary of 2^40 shared values", binaryChain(41, 2), "holds more than"},
+    {"binary array holding itself", binaryChain(1, 1), "holds itself"},
+    {"larger than the limit", validXml + std::string(PlistPrecheck::MAX_BYTES, ' '), "larger than"},
 };
 
 }  // namespace
+
+TEST(Plist, NestingUpToTheLimitIsRead) {
+    // The <plist> element is a level of its own.
+    EXPECT_TRUE(plist::parse(nestedArrays(PlistPrecheck::MAX_DEPTH - 1)));
+    EXPECT_TRUE(plist::parse(binaryChain(PlistPrecheck::MAX_DEPTH, 1)));
+    EXPECT_TRUE(plist::parse(binaryChain(16, 2)));  // 65,535 values from 16 shared objects
+    const std::string commented = xmlDocument("<!-- " + repeated("<array>", 500) + " --><dict/>");
+    EXPECT_EQ(plist::parse(commented), Value(ValueMap{}));
+}
 
 TEST(Plist, MalformedInputGivesAReasonNotAValue) {
     for (const Malformed& m : malformed) {
