@@ -61,6 +61,7 @@ void AppRunner::addEngineOptions() {
     c.addFlag("--help", "show this help", [&o] { o.help = true; });
     c.addFlag("--headless", "no window: a virtual clock, screenshots drawn offscreen",
               [&o] { o.headless = true; });
+    c.addFlag("--verbose", "show every log line, the debug lines too", [] { Log::getInstance().setVerbose(true); });
     c.addOption("--size", "WxH", "frame size in pixels (default 540x960)", [&o](const std::string& v) {
         const auto size = CommandLine::parseSize(v);
         if (size) o.frameSize = *size;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/script/TreeDump.h"
@@ -43,7 +44,15 @@ Backend::~Backend() = default;
 
 void Backend::step() {
     runFrame(Director::getInstance()->getAnimationInterval());
+    noteNewScene();
     if (!sceneShotDir_.empty()) shootNewScene();
+}
+
+void Backend::noteNewScene() {
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene || scene == lastLoggedScene_ || dynamic_cast<const TransitionFade*>(scene)) return;
+    lastLoggedScene_ = scene;
+    engine::log("scene: %s", sceneLabel(*scene).c_str());
 }
 
 void Backend::shootNewScene() {

@@ -47,6 +47,7 @@ protected:
 
 private:
     OffscreenView& offscreen();
+    void noteNewScene();
     void shootNewScene();
     std::string outputPath(const std::string& file) const;
 
@@ -56,6 +57,7 @@ private:
     // Only compared: a new scene always exists before the old one is released, so the
     // address cannot come back for the very next scene.
     const Scene* lastShotScene_ = nullptr;
+    const Scene* lastLoggedScene_ = nullptr;
     int sceneShots_ = 0;
     bool background_ = false;
 };

@@ -8,17 +8,34 @@
 
 namespace engine {
 
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+namespace {
+
+std::string formatLine(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
     std::string line(length > 0 ? static_cast<size_t>(length) : 0, '\0');
     if (length > 0) std::vsnprintf(line.data(), line.size() + 1, format, args);
+    return line;
+}
+
+}  // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatLine(format, args);
     va_end(args);
     Log::getInstance().write(line);
+}
+
+void debugLog(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatLine(format, args);
+    va_end(args);
+    Log::getInstance().write(line, true);
 }
 
 Log& Log::getInstance() {
@@ -26,18 +43,18 @@ Log& Log::getInstance() {
     return instance;
 }
 
-void Log::write(const std::string& line) {
+void Log::write(const std::string& line, bool debug) {
     if (file_ && (std::fprintf(file_, "%s\n", line.c_str()) < 0 || std::fflush(file_) != 0) && !fileFailed_) {
         // Said once, where it can still be read: a full disk would repeat it on every line.
         fileFailed_ = true;
         deliver("log: cannot write to " + filePath_ + " (" + std::strerror(errno) +
                 "); lines may be missing there");
     }
-    deliver(line);
+    deliver(line, debug);
 }
 
-void Log::deliver(const std::string& line) {
-    if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
+void Log::deliver(const std::string& line, bool debug) {
+    if (echo_ && (verbose_ || !debug)) std::fprintf(stderr, "%s\n", line.c_str());
     // A sink may remove itself while being called.
     const auto sinks = sinks_;
     for (const Entry& entry : sinks) entry.sink(line);

@@ -16,7 +16,7 @@ AudioManager* AudioManager::getInstance() {
     return instance;
 }
 
-AudioManager::AudioManager() { log("AudioManager constractor"); }
+AudioManager::AudioManager() { debugLog("AudioManager constractor"); }
 
 // Looked up on each use: tests may replace the store and the engine.
 UserDefault* AudioManager::settings() const { return UserDefault::getInstance(); }

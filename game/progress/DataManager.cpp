@@ -146,7 +146,7 @@ void DataManager::save() {
                            {"_popupVersion", popupVersion_},
                            {"_reviewFlg", reviewFlg_}};
     if (writeSave(root, DATA_FILE)) {
-        log("data file path: %s", pathOf(DATA_FILE).c_str());
+        debugLog("data file path: %s", pathOf(DATA_FILE).c_str());
     } else {
         log("save failed...");
     }
@@ -165,7 +165,7 @@ void DataManager::stageSave() {
         root[entry.curStageKey] = entry.curStage;
     }
     if (writeSave(root, STAGE_FILE)) {
-        log("data file path: %s", pathOf(STAGE_FILE).c_str());
+        debugLog("data file path: %s", pathOf(STAGE_FILE).c_str());
     } else {
         log("save monster data failed...");
     }
@@ -227,7 +227,7 @@ int DataManager::getStageClearNum(int area) const {
         entry ? static_cast<int>(std::count_if(entry->stations.begin(), entry->stations.end(),
                                                [](const StageData& d) { return d.state == CLEARED; }))
               : 0;
-    log("%d : %d", area, count);
+    debugLog("%d : %d", area, count);
     return count;
 }
 

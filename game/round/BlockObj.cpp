@@ -213,7 +213,7 @@ bool BlockObj::onTouchBegan(Touch* touch, Event*) {
     }
     if (scene->isMoveBlock() || scene->isFullVehicle()) return false;
     if (!isTouchBlock(convertToNodeSpace(touch->getLocation()))) {
-        log("透過部分");
+        debugLog("透過部分");
         return false;
     }
     setBlockCellBlank();
@@ -268,7 +268,7 @@ void BlockObj::dropOutsideCar(GameScene* scene) {
     } else if (scene->isTrashBox(this)) {
         throwAway(scene);
     } else {
-        log("マス領域外");
+        debugLog("マス領域外");
         moveBeforePoint();
         scene->setIsMoveBlock(false);
     }
@@ -276,10 +276,10 @@ void BlockObj::dropOutsideCar(GameScene* scene) {
 
 void BlockObj::dropInsideCar(GameScene* scene) {
     if (getPosition() == beforePoint_) {
-        log("移動してない");
+        debugLog("移動してない");
         moveBeforePoint();
     } else if (scene->isCollisionBlock(this)) {
-        log("他のブロックと重なっている");
+        debugLog("他のブロックと重なっている");
         moveBeforePoint();
     } else {
         scene->setCellPosition(this);

@@ -141,7 +141,7 @@ std::optional<CellIndex> CarGrid::snapCell(BlockObj* block) const {
             Sprite* cell = cellSprites_[static_cast<size_t>(r * columns_ + k)];
             if (!cell->getBoundingBox().intersectsRect(box)) continue;
             if (!model_.isFree(k, r) && collides(block)) {
-                log("USE_BLOCK y:%d, x:%d", r, k);
+                debugLog("USE_BLOCK y:%d, x:%d", r, k);
                 continue;
             }
             const float distance = cell->getPosition().distance(block->getPosition());
@@ -185,7 +185,7 @@ void CarGrid::mark(BlockObj* block) {
             continue;
         }
         block->setBlockCell(column, row, cell);
-        log("set y:%d x:%d", row, column);
+        debugLog("set y:%d x:%d", row, column);
         model_.take(column, row, occupant);
         scene_.addScore(100);
         ++count;
@@ -206,7 +206,7 @@ void CarGrid::mark(BlockObj* block) {
     scene_.comboBlocks(block);
     scene_.achieveCombo();
     if (rideRate() > 99) {
-        log("！！満員！！");
+        debugLog("！！満員！！");
         scene_.setIsFullVehicle(true);
         scene_.setIsMoveBlock(true);
         scene_.enableNextTrainBtn(false);

@@ -32,7 +32,7 @@ const char* sideLine(CarModel::Side side) {
 ComboBook::ComboBook(GameScene& scene) : scene_(scene) {}
 
 void ComboBook::comboBlocks(BlockObj* block) {
-    log("block number:%d", block->getBlockNumber());
+    debugLog("block number:%d", block->getBlockNumber());
     const CarGrid& grid = scene_.getCarGrid();
     const int self = grid.occupantOf(block);
     for (Sprite* cell : block->cellSprites()) {
@@ -44,14 +44,14 @@ void ComboBook::comboBlocks(BlockObj* block) {
         }
         for (const CarModel::Neighbour& n : grid.model().neighbours({{0, 0}}, {x, y}, self)) {
             BlockObj* other = grid.blockOf(n.occupant);
-            log("%s", SEPARATOR);
-            log(sideLine(n.side), other->getBlockNumber());
+            debugLog("%s", SEPARATOR);
+            debugLog(sideLine(n.side), other->getBlockNumber());
             if (isOverlapCombo(block, other)) {
                 combo(block, other);
             } else {
-                log("重複コンボ");
+                debugLog("重複コンボ");
             }
-            log("%s", SEPARATOR);
+            debugLog("%s", SEPARATOR);
         }
     }
 }
@@ -59,7 +59,7 @@ void ComboBook::comboBlocks(BlockObj* block) {
 void ComboBook::combo(BlockObj* a, BlockObj* b) {
     const Combo* formed = ComboTable::shared().formedBy(a->getBlockNumber(), b->getBlockNumber());
     if (!formed) {
-        log("*** コンボ未発生 ***");
+        debugLog("*** コンボ未発生 ***");
         return;
     }
     // The record lists the pair in the table's order.
@@ -68,8 +68,8 @@ void ComboBook::combo(BlockObj* a, BlockObj* b) {
     BlockObj* second = asListed ? b : a;
     const ComboRecord record{first, first->getBlockNumber(), second, second->getBlockNumber(), formed->score};
     list_.push_back(record);
-    log("！！コンボ発生！！");
-    log("BlockA:%d, BlockB:%d, Score:%d", record.numberA, record.numberB, record.score);
+    debugLog("！！コンボ発生！！");
+    debugLog("BlockA:%d, BlockB:%d, Score:%d", record.numberA, record.numberB, record.score);
     a->addLite();
     b->addLite();
     scene_.addScore(record.score);

@@ -194,7 +194,7 @@ bool GameScene::readStageData() {
         return false;
     }
     blockDatas_ = std::move(*usable);
-    for (const BlockData& data : blockDatas_) log("block number : %d", data.number);
+    for (const BlockData& data : blockDatas_) debugLog("block number : %d", data.number);
     fullTime_ = static_cast<float>(timeLimit_);
     if (stageManager_->getIsAddTime()) fullTime_ += 30.0f;
     setGameTimer(fullTime_);
@@ -264,10 +264,10 @@ void GameScene::update(float dt) {
     // A car already tallied on its way out is not counted twice.
     if (!carTallied_) trainAggregate();
     if (isClear()) {
-        log("Stage Clear");
+        debugLog("Stage Clear");
         if (recordsResult()) updateStageData();
     } else {
-        log("Stage Failed");
+        debugLog("Stage Failed");
     }
 }
 
@@ -315,7 +315,7 @@ void GameScene::runDoorMove(Node* door, float dx, float duration, bool withSound
 }
 
 void GameScene::closeDoorNextTrain() {
-    log("NextTrain CloseDoor");
+    debugLog("NextTrain CloseDoor");
     const float travel = doorTravel();
     runDoorMove(getChildByTag(TAG_DOOR_LEFT), travel, DOOR_SECONDS, false, nullptr);
     runDoorMove(getChildByTag(TAG_DOOR_RIGHT), -travel, DOOR_SECONDS, true, [this] { nextTrain(); });
@@ -384,7 +384,7 @@ void GameScene::closeDoorForResult() {
     const float dl = cx - left->getPositionX();
     const float dr = right->getPositionX() - cx;
     const float half = doorTravel();
-    log("TimeUp CloseDoor");
+    debugLog("TimeUp CloseDoor");
     audioManager_->playSe("se/police-whistle2.mp3");
     left->runAction(
         Sequence::create({DelayTime::create(1.0f), MoveBy::create(dl / half * DOOR_SECONDS, {dl, 0})}));

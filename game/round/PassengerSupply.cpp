@@ -70,7 +70,7 @@ PassengerKind PassengerSupply::draw(bool logRareRoll) {
     PassengerKind kind = kinds.front();
     if (scene_.drawsRare() && StageManager::getInstance()->getIsRareBlock()) {
         const int roll = static_cast<int>(static_cast<uint32_t>(Random::rand()) % 100) + 1;
-        if (logRareRoll) log("rare block par : %d", roll);
+        if (logRareRoll) debugLog("rare block par : %d", roll);
         if (roll <= 3 && scene_.getRareNum() <= RARE_LIMIT - 1) {
             kind = rarePassenger();
             scene_.setRareNum(scene_.getRareNum() + 1);
@@ -139,7 +139,7 @@ bool PassengerSupply::isTrashBox(BlockObj* block) const {
     const Vec2 centre =
         block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
     if (!trash->getBoundingBox().containsPoint(centre)) return false;
-    log("ゴミ箱");
+    debugLog("ゴミ箱");
     return true;
 }
 
@@ -149,5 +149,5 @@ void PassengerSupply::changeTrashBox(const std::string& file) {
 
 void PassengerSupply::addRemoveBlocks(BlockObj* block) {
     removeBlocks_.push_back(block);
-    log("捨てた数:%d", static_cast<int>(removeBlocks_.size()));
+    debugLog("捨てた数:%d", static_cast<int>(removeBlocks_.size()));
 }

@@ -53,7 +53,7 @@ void ScoreKeeper::decScore(int points, BlockObj* block) {
 
 void ScoreKeeper::trainAggregate(int occupied, int rideRate) {
     const CarTally tally{occupied * 100, rideRate};
-    log("==== SCORE:%d, RIDE RATE:%d%% ====", tally.score, tally.rideRate);
+    debugLog("==== SCORE:%d, RIDE RATE:%d%% ====", tally.score, tally.rideRate);
     if (tally.rideRate > 99) {
         addScore(FULL_CAR_BONUS);
         ++packedVehicleNum_;

@@ -129,19 +129,19 @@ bool StarSlots::judge(const std::vector<ConditionRecord>& conditions, int score,
         bool holds;
         switch (ConditionText::type(condition)) {
             case 0:
-                log("Score: %d", score);
+                debugLog("Score: %d", score);
                 holds = score >= goal;
                 break;
             case 1: {
                 const int rate = tallies.empty() ? 0 : tallies.front().rideRate;
-                log("First Ride Rate: %d%%", rate);
+                debugLog("First Ride Rate: %d%%", rate);
                 holds = rate >= goal;
                 break;
             }
             case 2: {
                 const auto full = std::count_if(tallies.begin(), tallies.end(),
                                                 [](const CarTally& t) { return t.rideRate > 99; });
-                log("Ride Rate 100%%: %d", static_cast<int>(full));
+                debugLog("Ride Rate 100%%: %d", static_cast<int>(full));
                 holds = full >= goal;
                 break;
             }

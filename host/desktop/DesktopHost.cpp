@@ -30,9 +30,9 @@ std::string printable(const std::string& text) {
 
 void DesktopHost::logCall(const char* method, const std::string& arguments) {
     if (arguments.empty()) {
-        engine::log("host: %s", method);
+        engine::debugLog("host: %s", method);
     } else {
-        engine::log("host: %s %s", method, printable(arguments).c_str());
+        engine::debugLog("host: %s %s", method, printable(arguments).c_str());
     }
 }
 

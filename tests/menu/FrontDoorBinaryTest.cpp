@@ -14,7 +14,7 @@ TEST(FrontDoorBinaryTest, EscapeOnTheTitleLeavesTheGameAndSaves) {
     // The title's buttons are in 9.5 s after the launch; nothing after the key may run.
     std::ofstream(folder.path() + "quit.txt") << "wait 10\nshot title\nkey escape\nwait 2\nshot after\n";
     const GameProcess game =
-        GameProcess::run("--headless --seed 4 --data-dir " + folder.path() + "data --script " +
+        GameProcess::run("--headless --verbose --seed 4 --data-dir " + folder.path() + "data --script " +
                          folder.path() + "quit.txt --dump-dir " + folder.path());
     EXPECT_EQ(game.status, 0) << game.output;
     EXPECT_NE(game.output.find("host: sendView TitleScene"), std::string::npos) << game.output;

@@ -72,3 +72,18 @@ TEST_F(GameBinaryTest, BadGameOptionsExitTwo) {
         EXPECT_EQ(game.status, 2) << arguments << "\n" << game.output;
     }
 }
+
+// The default log is what a player or a tester reads: the start, the scenes, the warnings;
+// --verbose adds the round's debug lines.
+TEST(GameBinary, TheDebugLinesShowOnlyWhenVerbose) {
+    TempFolder folder;
+    const std::string run = "--headless --round 0 0 --seconds 5 --data-dir " + folder.path();
+    const GameProcess quiet = GameProcess::run(run);
+    ASSERT_EQ(quiet.status, 0) << quiet.output;
+    EXPECT_NE(quiet.output.find("tsumekomi: headless at 540x960"), std::string::npos);
+    EXPECT_NE(quiet.output.find("scene: GameScene"), std::string::npos);
+    EXPECT_EQ(quiet.output.find("block number : "), std::string::npos) << quiet.output;
+    const GameProcess verbose = GameProcess::run(run + " --verbose");
+    ASSERT_EQ(verbose.status, 0);
+    EXPECT_NE(verbose.output.find("block number : "), std::string::npos);
+}
