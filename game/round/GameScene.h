@@ -223,6 +223,8 @@ public:
     // Whether the result's retry and the pause window's map return respond.
     virtual bool canRetry() const { return true; }
     virtual bool canLeaveRound() const { return true; }
+    // Whether the result shares the station and score, or the game's own text.
+    virtual bool sharesStation() const { return true; }
     // Whether the next-car button's press is honoured now.
     virtual bool allowsNextCar() const { return true; }
 

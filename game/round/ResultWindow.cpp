@@ -166,8 +166,10 @@ void ResultWindow::addScoreAndShares(Sprite& background) {
     score->setPosition(bs.width - 233, caption->getPositionY());
     background.addChild(score);
 
-    baseText_ = ShareText::base(scene_.getStationName(), scene_.getScore());
-    linkedText_ = ShareText::linked(scene_.getStationName(), scene_.getScore());
+    const bool station = scene_.sharesStation();
+    baseText_ = station ? ShareText::base(scene_.getStationName(), scene_.getScore()) : ShareText::title();
+    linkedText_ =
+        station ? ShareText::linked(scene_.getStationName(), scene_.getScore()) : ShareText::titleLinked();
     MenuItemSprite* twitter = PressedButton::create("sns/tw.png", [this](Ref*) {
         NativeLauncher::openTweetDialog(linkedText_, Config::getSnsFileName());
     });

@@ -61,6 +61,7 @@ public:
     void onResultStars() override;
     void leaveAfterResult() override;
     bool canRetry() const override { return false; }
+    bool sharesStation() const override { return false; }
     bool canLeaveRound() const override { return false; }
     bool allowsNextCar() const override { return inFreePlay(); }
     // Before free play only the passengers come back to life; the timer stays stopped.

@@ -187,6 +187,18 @@ TEST_F(TrainingRoundTest, RoundTwoTeachesTheComboAndAFailedRoundStillRecordsProg
     EXPECT_TRUE(scriptStarts("これで研修は終了です！"));
     pressScriptOk();
     EXPECT_EQ(DataManager::getInstance()->getTutorial(), 2);
+    // The result shares the game's own text, not the training station's.
+    engine::Node* shares = nullptr;
+    for (engine::Node* child : find("GameScene/#68/ResultBg")->getChildren()) {
+        if (child->getChildrenCount() == 3) shares = child;
+    }
+    ASSERT_NE(shares, nullptr);
+    driver().tap(engine::ScenarioDriver::centreOf(*shares->getChildren().front()));
+    frame();
+    bool titleText = false;
+    for (const std::string& call : host_->calls)
+        titleText |= call.find("乗客をピタッとスッキリ詰め込もう！") != std::string::npos;
+    EXPECT_TRUE(titleText);
     ASSERT_TRUE(tap("GameScene/#68/Buttons/OkBtn"));
     frame();
     EXPECT_EQ(screen(), "AreaSelectScene");
