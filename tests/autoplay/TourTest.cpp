@@ -31,10 +31,10 @@ protected:
 
 }  // namespace
 
-// Twenty game minutes of the whole game with trips to the background at seeded moments:
-// rounds are played and cleared, and what the tour reports is what the files hold.
+// Twenty game minutes of the whole game from a fresh save, with trips to the background at
+// seeded moments: the tutorial is passed, rounds are played and cleared, and what the tour
+// reports is what the files hold.
 TEST_F(TourTest, TwentyMinutesOfPlayWithTripsAwayKeepTheFilesTrue) {
-    DataManager::getInstance()->setTutorial(2);
     startTour();
     std::mt19937 trips(5);
     std::uniform_real_distribution<float> gap(20, 90);
@@ -50,6 +50,7 @@ TEST_F(TourTest, TwentyMinutesOfPlayWithTripsAwayKeepTheFilesTrue) {
     const std::string summary = tour_->summary();
     EXPECT_GE(count("rounds"), 10) << summary;
     EXPECT_GE(count("cleared"), 6) << summary;
+    EXPECT_EQ(count("tutorial"), 2) << summary;
     EXPECT_EQ(lines_.size(), static_cast<size_t>(count("rounds")));
     for (const std::string& line : lines_) EXPECT_EQ(line.rfind("round line=", 0), 0u) << line;
 
