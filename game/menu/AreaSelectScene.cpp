@@ -57,7 +57,7 @@ float halfWidth(const Node* node) { return node->getContentSize().width / 2; }
 float halfHeight(const Node* node) { return node->getContentSize().height / 2; }
 }  // namespace
 
-Scene* AreaSelectScene::createScene() { return sceneOf(create()); }
+Scene* AreaSelectScene::createScene() { return sceneOf(create(), Color3B{233, 246, 238}); }
 
 AreaSelectScene* AreaSelectScene::create() { return createRef<AreaSelectScene>(); }
 

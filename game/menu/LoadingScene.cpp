@@ -56,7 +56,7 @@ const ValueMap* pickMap(const ValueVector& entries, int limit) {
 }
 }  // namespace
 
-Scene* LoadingScene::createScene() { return sceneOf(create()); }
+Scene* LoadingScene::createScene() { return sceneOf(create(), Color3B{255, 234, 207}); }
 
 LoadingScene* LoadingScene::create() { return createRef<LoadingScene>(); }
 

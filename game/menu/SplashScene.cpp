@@ -7,7 +7,7 @@
 
 using namespace engine;
 
-Scene* SplashScene::createScene() { return sceneOf(create()); }
+Scene* SplashScene::createScene() { return sceneOf(create(), Color3B::WHITE); }
 
 SplashScene* SplashScene::create() { return createRef<SplashScene>(); }
 

@@ -49,7 +49,7 @@ float halfHeight(const Node* node) { return node->getContentSize().height / 2; }
 float halfWidth(const Node* node) { return node->getContentSize().width / 2; }
 }  // namespace
 
-Scene* TitleScene::createScene() { return sceneOf(create()); }
+Scene* TitleScene::createScene() { return sceneOf(create(), Color3B{75, 82, 96}); }
 
 TitleScene* TitleScene::create() { return createRef<TitleScene>(); }
 

@@ -3,22 +3,13 @@
 
 #include "engine/testing/ScreenBounds.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/PhoneShapes.h"
 
 namespace {
 
-struct Shape {
-    const char* name;
-    engine::Size frame;
-};
-
-void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
-
-const Shape SHAPES[] = {
-    {"3:4", {768, 1024}}, {"9:16", {540, 960}}, {"19.5:9", {540, 1170}}, {"20:9", {1080, 2400}}};
-
 // The line maps and every window over them, on phones of every shape: nothing a player
 // needs runs off the screen.
-class MenuBoundsTest : public MenuFixture, public ::testing::WithParamInterface<Shape> {
+class MenuBoundsTest : public MenuFixture, public ::testing::WithParamInterface<PhoneShape> {
 protected:
     void SetUp() override {
         startDriver(GetParam().frame);
@@ -82,6 +73,6 @@ TEST_P(MenuBoundsTest, TheStageWindowAndTheSmallWindowsFitTheScreen) {
     expectInside(*review);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MenuBoundsTest, ::testing::ValuesIn(SHAPES));
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuBoundsTest, ::testing::ValuesIn(PHONE_SHAPES));
 
 }  // namespace

@@ -4,23 +4,14 @@
 
 #include "engine/testing/ScreenBounds.h"
 #include "tests/round/ShippedRound.h"
+#include "tests/support/PhoneShapes.h"
 
 using namespace engine;
 
 namespace {
 
-struct Shape {
-    const char* name;
-    Size frame;
-};
-
-void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
-
-const Shape SHAPES[] = {
-    {"3:4", {768, 1024}}, {"9:16", {540, 960}}, {"19.5:9", {540, 1170}}, {"20:9", {1080, 2400}}};
-
 // The first station of the shipped data, as a player sees it, on phones of every shape.
-class RoundBoundsTest : public ::testing::TestWithParam<Shape> {
+class RoundBoundsTest : public ::testing::TestWithParam<PhoneShape> {
 protected:
     void SetUp() override {
         shipped = std::make_unique<ShippedRound>(GetParam().frame, 1);
@@ -62,4 +53,4 @@ TEST_P(RoundBoundsTest, TheResultWindowFitsTheScreen) {
     expectAllInside(*window);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RoundBoundsTest, ::testing::ValuesIn(SHAPES));
+INSTANTIATE_TEST_SUITE_P(Shapes, RoundBoundsTest, ::testing::ValuesIn(PHONE_SHAPES));
