@@ -21,6 +21,23 @@ namespace {
 
 // Big writes go out in pieces; the hook sees the first piece land.
 constexpr size_t writeChunk = 64 * 1024;
+// A safe write's temporary file: the target's name, this mark and six random characters.
+const std::string temporaryMark = ".tmp-";
+constexpr size_t temporaryRandom = 6;
+
+bool isTemporaryName(const std::string& name) {
+    const size_t at = name.size() - std::min(name.size(), temporaryMark.size() + temporaryRandom);
+    return at > 0 && name.compare(at, temporaryMark.size(), temporaryMark) == 0;
+}
+
+void removeInterruptedWrites(const std::string& folder) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!isTemporaryName(name) || !entry.is_regular_file(ec)) continue;
+        if (fs::remove(entry.path(), ec)) log("FileUtils: removed %s, left by an interrupted write", name.c_str());
+    }
+}
 
 std::string withSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
@@ -89,9 +106,12 @@ void FileUtils::setWritablePath(const std::string& path) {
     writablePath_ = withSlash(path);
     std::error_code ec;
     fs::create_directories(writablePath_, ec);
-    if (ec)
+    if (ec) {
         log("FileUtils: cannot create the writable folder %s: %s", writablePath_.c_str(),
             ec.message().c_str());
+        return;
+    }
+    removeInterruptedWrites(writablePath_);
 }
 
 bool FileUtils::staysInSearchPaths(const std::string& name) {
@@ -138,6 +158,22 @@ std::optional<std::vector<uint8_t>> FileUtils::getDataFromFile(const std::string
     return bytes;
 }
 
+std::optional<uintmax_t> FileUtils::getFileSize(const std::string& filename) const {
+    const std::string path = fullPathForFilename(filename);
+    std::error_code ec;
+    const uintmax_t size = path.empty() ? 0 : fs::file_size(path, ec);
+    if (path.empty() || ec) return std::nullopt;
+    return size;
+}
+
+// A hard link cannot replace an existing name, which rename would do silently.
+bool FileUtils::renameFile(const std::string& fullPath, const std::string& newFullPath) const {
+    if (::link(fullPath.c_str(), newFullPath.c_str()) != 0) return false;
+    if (::unlink(fullPath.c_str()) == 0) return true;
+    ::unlink(newFullPath.c_str());
+    return false;
+}
+
 ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
     std::optional<Value> root = readRoot(*this, filename, Value::Type::Map);
     return root ? std::move(root->asValueMap()) : ValueMap{};
@@ -173,7 +209,7 @@ void FileUtils::reachStage(WriteStage stage) const {
 bool FileUtils::writeSafely(const char* data, size_t size, const std::string& fullPath) const {
     const fs::path target(fullPath);
     const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-    std::string temp = fullPath + ".tmp-XXXXXX";
+    std::string temp = fullPath + temporaryMark + std::string(temporaryRandom, 'X');
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         log("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(errno));

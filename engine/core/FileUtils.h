@@ -20,7 +20,8 @@ public:
     void setSearchPaths(std::vector<std::string> paths);
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
-    // Ends with '/'; created when set.
+    // Ends with '/'; created when set, and cleared of the temporary files that writes cut
+    // short by a crash left behind.
     void setWritablePath(const std::string& path);
     const std::string& getWritablePath() const { return writablePath_; }
 
@@ -33,6 +34,10 @@ public:
     bool isFileExist(const std::string& filename) const;
     std::optional<std::string> getStringFromFile(const std::string& filename) const;
     std::optional<std::vector<uint8_t>> getDataFromFile(const std::string& filename) const;
+    // The size in bytes, or nothing when there is no such file.
+    std::optional<uintmax_t> getFileSize(const std::string& filename) const;
+    // Gives a file a new name, never over an existing file; false when either fails.
+    bool renameFile(const std::string& fullPath, const std::string& newFullPath) const;
 
     // Property lists. Reading gives an empty map when the file is missing or malformed.
     ValueMap getValueMapFromFile(const std::string& filename) const;

@@ -2,6 +2,7 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -20,6 +21,8 @@ using PlistPtr = std::unique_ptr<void, PlistDeleter>;
 // Reads libplist nodes into values; the first problem ends the walk with its reason.
 class Reader {
 public:
+    explicit Reader(WideIntegers wide) : wide_(wide) {}
+
     // The tree is no deeper than PlistPrecheck lets through.
     std::optional<Value> read(plist_t node) {
         switch (plist_get_node_type(node)) {
@@ -62,10 +65,12 @@ private:
         uint64_t raw = 0;
         plist_get_uint_val(node, &raw);
         const auto v = static_cast<int64_t>(raw);
-        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+        constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
+        constexpr int64_t highest = std::numeric_limits<int32_t>::max();
+        if ((v < lowest || v > highest) && wide_ == WideIntegers::Refuse) {
             return fail("integer " + std::to_string(v) + " is out of 32-bit range");
         }
-        return Value(static_cast<int>(v));
+        return Value(static_cast<int>(std::clamp(v, lowest, highest)));
     }
 
     std::optional<Value> readArray(plist_t node) {
@@ -102,6 +107,7 @@ private:
         return result;
     }
 
+    WideIntegers wide_;
     std::string error_;
 };
 
@@ -135,7 +141,7 @@ plist_t toNode(const Value& value) {
     }
 }
 
-std::optional<Value> parseBytes(const char* data, size_t size, std::string* error) {
+std::optional<Value> parseBytes(const char* data, size_t size, std::string* error, WideIntegers wide) {
     auto reject = [error](const std::string& reason) -> std::optional<Value> {
         if (error) *error = reason;
         return std::nullopt;
@@ -146,7 +152,7 @@ std::optional<Value> parseBytes(const char* data, size_t size, std::string* erro
     plist_from_memory(data, static_cast<uint32_t>(size), &raw);
     if (!raw) return reject("not a property list");
     PlistPtr root(raw);
-    Reader reader;
+    Reader reader(wide);
     std::optional<Value> value = reader.read(raw);
     if (!value) return reject(reader.error());
     return value;
@@ -154,12 +160,12 @@ std::optional<Value> parseBytes(const char* data, size_t size, std::string* erro
 
 }  // namespace
 
-std::optional<Value> parse(const std::vector<uint8_t>& bytes, std::string* error) {
-    return parseBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size(), error);
+std::optional<Value> parse(const std::vector<uint8_t>& bytes, std::string* error, WideIntegers wide) {
+    return parseBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size(), error, wide);
 }
 
-std::optional<Value> parse(const std::string& text, std::string* error) {
-    return parseBytes(text.data(), text.size(), error);
+std::optional<Value> parse(const std::string& text, std::string* error, WideIntegers wide) {
+    return parseBytes(text.data(), text.size(), error, wide);
 }
 
 std::string toXml(const Value& root) {

@@ -2,22 +2,31 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
-#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
-#include "engine/core/Plist.h"
+#include "game/progress/SaveFile.h"
 #include "game/session/StageManager.h"
 
 using namespace engine;
 
 namespace {
 constexpr int COIN_LIMIT = 9999;
+constexpr int TUTORIAL_FINISHED = 2;
+constexpr int INT_LIMIT = std::numeric_limits<int>::max();
 const char* const DATA_FILE = "data.plist";
 const char* const STAGE_FILE = "stage.plist";
-const char* const BACKUP_SUFFIX = ".bak";
 // Lines in the order the stage file is read.
 constexpr int LOAD_ORDER[4] = {StageManager::YAMANOTE, StageManager::CHUO, StageManager::SAIKYO,
                                StageManager::SOBU};
+
+// The user data's keys with the range each value must lie in.
+struct UserField {
+    const char* key;
+    int DataManager::*field;
+    int low, high;
+};
 
 std::string achieveKey(int star) {
     char key[24];  // room for any int: the ASan build warns otherwise
@@ -25,12 +34,101 @@ std::string achieveKey(int star) {
     return key;
 }
 
-std::optional<ValueMap> parseSave(const std::string& path) {
-    auto bytes = FileUtils::getInstance()->getDataFromFile(path);
-    if (!bytes) return std::nullopt;
-    auto root = plist::parse(*bytes);
-    if (!root || root->getType() != Value::Type::Map) return std::nullopt;
-    return root->asValueMap();
+// The number under `key`, or nothing when it is absent or no number.
+std::optional<int> numberAt(const ValueMap& map, const std::string& key) {
+    const auto it = map.find(key);
+    if (it == map.end()) return std::nullopt;
+    const Value::Type type = it->second.getType();
+    if (type != Value::Type::Integer && type != Value::Type::Float) return std::nullopt;
+    return it->second.asInt();
+}
+
+// Brings a saved value into its range, saying so: only that value falls back.
+int clampSaved(int value, int low, int high, const std::string& what) {
+    const int kept = std::clamp(value, low, high);
+    if (kept != value) log("save: %s %d is out of range; using %d", what.c_str(), value, kept);
+    return kept;
+}
+
+bool starAt(const ValueMap& record, int star) {
+    const auto it = record.find(achieveKey(star));
+    return it != record.end() && it->second.asBool();
+}
+
+const ValueMap& recordAt(const ValueVector& list, size_t i) {
+    static const ValueMap none;
+    return list[i].getType() == Value::Type::Map ? list[i].asValueMap() : none;
+}
+
+// The stations of one saved line. A state out of range opens the station when the one
+// before it is cleared (the first one always), else locks it: what play would have done.
+std::vector<DataManager::StageData> readStations(const ValueVector& list, const std::string& line) {
+    std::vector<DataManager::StageData> stations;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ValueMap& record = recordAt(list, i);
+        const std::string where = line + "[" + std::to_string(i) + "]";
+        DataManager::StageData data;
+        const std::optional<int> state = numberAt(record, "state");
+        const bool opens = i == 0 || stations.back().state == CLEARED;
+        if (state && *state >= LOCKED && *state <= CLEARED) {
+            data.state = *state;
+        } else {
+            data.state = opens ? OPENED : LOCKED;
+            log("save: %s has no valid state; using %d", where.c_str(), data.state);
+        }
+        data.bestScore =
+            clampSaved(numberAt(record, "best_score").value_or(0), 0, INT_LIMIT, where + " best_score");
+        for (int star = 0; star < 3; ++star) data.achieve[star] = starAt(record, star);
+        stations.push_back(data);
+    }
+    return stations;
+}
+
+const ValueVector* lineAt(const ValueMap& root, const char* key) {
+    const auto it = root.find(key);
+    return it != root.end() && it->second.getType() == Value::Type::Vector ? &it->second.asValueVector()
+                                                                           : nullptr;
+}
+
+// The user data is valid when one of its values is a number; progress is what never goes
+// back (the coins do, when they are spent).
+std::optional<SaveFile::Progress> judgeUserData(const ValueMap& root) {
+    const std::optional<int> tutorial = numberAt(root, "_tutorial");
+    const std::optional<int> popup = numberAt(root, "_popupVersion");
+    const std::optional<int> review = numberAt(root, "_reviewFlg");
+    if (!tutorial && !popup && !review && !numberAt(root, "_coin")) return std::nullopt;
+    return SaveFile::Progress{tutorial.value_or(0), popup.value_or(0), review.value_or(0)};
+}
+
+// The stage data is valid when one line holds a station record; progress is the cleared
+// stations, then the stars, then the best scores.
+std::optional<SaveFile::Progress> judgeStageData(const ValueMap& root) {
+    bool anyStation = false;
+    SaveFile::Progress progress{};
+    for (const char* key : {"_yamanote", "_saikyo", "_chuo", "_sobu"}) {
+        const ValueVector* list = lineAt(root, key);
+        if (!list) continue;
+        for (size_t i = 0; i < list->size(); ++i) {
+            if ((*list)[i].getType() != Value::Type::Map) continue;
+            const ValueMap& record = recordAt(*list, i);
+            anyStation = true;
+            progress[0] += numberAt(record, "state") == CLEARED;
+            for (int star = 0; star < 3; ++star) progress[1] += starAt(record, star);
+            progress[2] += std::max(numberAt(record, "best_score").value_or(0), 0);
+        }
+    }
+    if (!anyStation) return std::nullopt;
+    return progress;
+}
+
+const SaveFile& userFile() {
+    static const SaveFile file(DATA_FILE, judgeUserData);
+    return file;
+}
+
+const SaveFile& stageFile() {
+    static const SaveFile file(STAGE_FILE, judgeStageData);
+    return file;
 }
 }  // namespace
 
@@ -48,65 +146,34 @@ DataManager::DataManager() {
 
 void DataManager::reset() { *this = DataManager(); }
 
-std::string DataManager::pathOf(const char* file) {
-    return FileUtils::getInstance()->getWritablePath() + file;
-}
-
-// The save, else its previous good copy, else nothing (the defaults stand).
-ValueMap DataManager::readSave(const char* file) {
-    const std::string path = pathOf(file);
-    const bool exists = FileUtils::getInstance()->isFileExist(path);
-    if (auto root = parseSave(path)) return *root;
-    if (auto backup = parseSave(path + BACKUP_SUFFIX)) {
-        log("%s is %s; using its previous copy", path.c_str(), exists ? "unreadable" : "missing");
-        return *backup;
-    }
-    if (exists) log("%s is unreadable and has no good copy; using the defaults", path.c_str());
-    return {};
-}
-
-// Keeps the last good file as the backup, then replaces the file safely.
-bool DataManager::writeSave(const ValueMap& root, const char* file) {
-    FileUtils* files = FileUtils::getInstance();
-    const std::string path = pathOf(file);
-    if (auto previous = parseSave(path)) files->writeValueMapToFile(*previous, path + BACKUP_SUFFIX);
-    return files->writeValueMapToFile(root, path);
-}
-
+// Only the first load of a process reads its file: after that the memory is the truth,
+// even when a save failed and the file on disk is older.
 void DataManager::load() {
-    const ValueMap root = readSave(DATA_FILE);
-    if (root.empty()) return;
-    const std::pair<const char*, int*> fields[] = {{"_coin", &coin_},
-                                                   {"_tutorial", &tutorial_},
-                                                   {"_popupVersion", &popupVersion_},
-                                                   {"_reviewFlg", &reviewFlg_}};
-    for (const auto& [key, field] : fields) {
-        if (auto it = root.find(key); it != root.end()) *field = it->second.asInt();
+    if (userLoaded_) return;
+    userLoaded_ = true;
+    const ValueMap root = userFile().read();
+    const UserField fields[] = {{"_coin", &DataManager::coin_, 0, COIN_LIMIT},
+                                {"_tutorial", &DataManager::tutorial_, 0, TUTORIAL_FINISHED},
+                                {"_popupVersion", &DataManager::popupVersion_, 0, INT_LIMIT},
+                                {"_reviewFlg", &DataManager::reviewFlg_, 0, 1}};
+    for (const UserField& f : fields) {
+        if (const std::optional<int> value = numberAt(root, f.key))
+            this->*f.field = clampSaved(*value, f.low, f.high, f.key);
     }
     // An edited or damaged save may hold any number; the tutorial knows only steps 0 to 2.
     tutorial_ = std::clamp(tutorial_, 0, 2);
 }
 
+// Read once per process, like the user data.
 void DataManager::stageLoad() {
-    const ValueMap root = readSave(STAGE_FILE);
+    if (stagesLoaded_) return;
+    stagesLoaded_ = true;
+    const ValueMap root = stageFile().read();
     for (int area : LOAD_ORDER) {
         Line& entry = lines_[area];
-        if (root.empty() || !entry.stations.empty()) continue;
-        if (auto it = root.find(entry.listKey); it != root.end()) {
-            for (const Value& item : it->second.asValueVector()) {
-                const ValueMap& record = item.asValueMap();
-                StageData data;
-                auto get = [&](const std::string& key) {
-                    auto found = record.find(key);
-                    return found == record.end() ? Value() : found->second;
-                };
-                data.state = get("state").asInt();
-                data.bestScore = get("best_score").asInt();
-                for (int star = 0; star < 3; ++star) data.achieve[star] = get(achieveKey(star)).asBool();
-                entry.stations.push_back(data);
-            }
-        }
-        if (auto it = root.find(entry.curStageKey); it != root.end()) entry.curStage = it->second.asInt();
+        if (const ValueVector* list = lineAt(root, entry.listKey))
+            entry.stations = readStations(*list, entry.listKey);
+        if (const std::optional<int> stage = numberAt(root, entry.curStageKey)) entry.curStage = *stage;
     }
     for (int area = 0; area < 4; ++area) {
         extendToStationCount(area);
@@ -145,8 +212,8 @@ void DataManager::save() {
                            {"_tutorial", tutorial_},
                            {"_popupVersion", popupVersion_},
                            {"_reviewFlg", reviewFlg_}};
-    if (writeSave(root, DATA_FILE)) {
-        debugLog("data file path: %s", pathOf(DATA_FILE).c_str());
+    if (userFile().write(root)) {
+        debugLog("data file path: %s", userFile().path().c_str());
     } else {
         log("save failed...");
     }
@@ -164,8 +231,8 @@ void DataManager::stageSave() {
         root[entry.listKey] = std::move(list);
         root[entry.curStageKey] = entry.curStage;
     }
-    if (writeSave(root, STAGE_FILE)) {
-        debugLog("data file path: %s", pathOf(STAGE_FILE).c_str());
+    if (stageFile().write(root)) {
+        debugLog("data file path: %s", stageFile().path().c_str());
     } else {
         log("save monster data failed...");
     }

@@ -17,6 +17,8 @@ public:
         int state = LOCKED;
         std::array<bool, 3> achieve{};
         int bestScore = 0;
+
+        bool operator==(const StageData&) const = default;
     };
 
     static DataManager* getInstance();
@@ -82,9 +84,6 @@ private:
     const StageData* station(int area, int stage) const;
     void extendToStationCount(int area);
     void keepCurStageOnLine(int area);
-    static std::string pathOf(const char* file);
-    static engine::ValueMap readSave(const char* file);
-    static bool writeSave(const engine::ValueMap& root, const char* file);
 
     int coin_ = 0;
     int tutorial_ = 0;
@@ -94,4 +93,6 @@ private:
     CurrentScene curScene_ = LOADING;
     int adMobNum_ = 0;
     int resultAdMobNum_ = 0;
+    bool userLoaded_ = false;
+    bool stagesLoaded_ = false;
 };

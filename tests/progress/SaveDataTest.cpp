@@ -1,39 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/FileUtils.h"
-#include "engine/core/Plist.h"
-#include "game/progress/DataManager.h"
-#include "game/session/StageManager.h"
-#include "tests/support/TempFolder.h"
+#include "engine/core/Log.h"
+#include "tests/progress/SaveFixture.h"
 
 using namespace engine;
 
-class SaveDataTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        FileUtils::getInstance()->setWritablePath(dir.path());
-        data.reset();
-    }
-    void TearDown() override {
-        data.reset();
-        StageManager::getInstance()->reset();
-    }
-    ValueMap readFile(const std::string& name) {
-        return FileUtils::getInstance()->getValueMapFromFile(dir.path() + name);
-    }
-    void writeFile(const std::string& name, const std::string& text) {
-        FileUtils::getInstance()->writeStringToFile(text, dir.path() + name);
-    }
-    // A fresh process reading what is on disk.
-    void restart() {
-        data.reset();
-        data.load();
-        data.stageLoad();
-    }
-
-    TempFolder dir;
-    DataManager& data = *DataManager::getInstance();
-};
+using SaveDataTest = SaveFixture;
 
 TEST_F(SaveDataTest, FirstStartHasDefaults) {
     data.load();
@@ -161,45 +136,38 @@ TEST_F(SaveDataTest, ASavedTutorialValueOutsideItsStepsIsBroughtInside) {
     }
 }
 
-TEST_F(SaveDataTest, ForegroundReloadKeepsStationProgressInMemory) {
+// While the game runs its memory is the truth: a save that failed leaves an older file on
+// disk, and coming back from the background must not load it over newer progress.
+TEST_F(SaveDataTest, AFailedSaveNeverUndoesProgressAndTheNextSaveWritesIt) {
+    data.load();
     data.stageLoad();
-    data.setClearState(0, 0, CLEARED);
     data.addCoin(4);
     data.save();
-    writeFile("stage.plist", "<plist><dict/></plist>");
-    FileUtils::getInstance()->writeValueMapToFile({{"_coin", 9}}, dir.path() + "data.plist");
-    data.load();
+    data.stageSave();
+    data.addCoin(6);
+    data.setClearState(0, 0, CLEARED);
+    // The disk loses the new file just before it would replace the old one.
+    FileUtils::getInstance()->setWriteHook([this](FileUtils::WriteStage stage) {
+        if (stage != FileUtils::WriteStage::BeforeRename) return;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+                std::filesystem::remove(entry);
+        }
+    });
+    engine::LogCapture capture;
+    data.save();
+    FileUtils::getInstance()->setWriteHook(nullptr);
+    EXPECT_TRUE(capture.contains("save failed..."));
+    data.load();  // back from the background
     data.stageLoad();
-    EXPECT_EQ(data.getCoin(), 9);
+    EXPECT_EQ(data.getCoin(), 10);
     EXPECT_EQ(data.getClearState(0, 0), CLEARED);
-}
 
-TEST_F(SaveDataTest, DamagedSaveFallsBackToThePreviousCopyThenToDefaults) {
-    data.addCoin(5);
-    data.save();  // first good file
-    data.addCoin(2);
-    data.save();  // keeps the 5-coin file as its previous copy
-    std::string deep;
-    for (int i = 0; i < 200000; ++i) deep += "<array>";
-    const struct {
-        const char* what;
-        std::string text;
-    } damage[] = {
-        {"truncated", "<?xml version=\"1.0\"?><plist><dict><key>_coin</key><integ"},
-        {"garbage", "\x01\x02 not a plist at all"},
-        {"wrong root", "<plist><array><integer>1</integer></array></plist>"},
-        {"nested 200,000 deep", "<plist>" + deep + "</plist>"},
-    };
-    for (const auto& d : damage) {
-        writeFile("data.plist", d.text);
-        data.reset();
-        data.load();
-        EXPECT_EQ(data.getCoin(), 5) << d.what;
-    }
-    writeFile("data.plist.bak", "junk");
-    data.reset();
-    data.load();
-    EXPECT_EQ(data.getCoin(), 0);
+    data.save();
+    data.stageSave();
+    restart();
+    EXPECT_EQ(data.getCoin(), 10);
+    EXPECT_EQ(data.getClearState(0, 0), CLEARED);
 }
 
 TEST_F(SaveDataTest, InterstitialPacing) {

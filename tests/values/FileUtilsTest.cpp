@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plist.h"
@@ -127,4 +130,32 @@ TEST_F(FileUtilsTest, WritingIntoAMissingFolderFailsWithALogLine) {
     LogCapture capture;
     EXPECT_FALSE(files->writeStringToFile("x", writable.path() + "no/such/folder/file.txt"));
     EXPECT_TRUE(capture.contains("cannot write"));
+}
+
+TEST_F(FileUtilsTest, TheWritableFolderStartsWithoutLeftoversOfInterruptedWrites) {
+    const TempFolder data;
+    data.write("data.plist", "saved");
+    data.write("data.plist.tmp-a1B2c3", "half a save");
+    data.write("stage.plist.tmp-Zz9yX8", "");
+    data.write("notes.tmp-file", "not ours: the wrong length after the mark");
+    data.write(".tmp-abcdef", "not ours: no name before the mark");
+    files->setWritablePath(data.path());
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".tmp-abcdef", "data.plist", "notes.tmp-file"}));
+}
+
+TEST_F(FileUtilsTest, RenamingNeverReplacesAFile) {
+    const std::string from = writable.write("a.txt", "a");
+    const std::string taken = writable.write("b.txt", "b");
+    EXPECT_FALSE(files->renameFile(from, taken));
+    EXPECT_EQ(files->getStringFromFile(taken), "b");
+    EXPECT_TRUE(files->renameFile(from, writable / "c.txt"));
+    EXPECT_FALSE(files->isFileExist(from));
+    EXPECT_EQ(files->getStringFromFile(writable / "c.txt"), "a");
+    EXPECT_EQ(files->getFileSize(writable / "c.txt"), 1u);
+    EXPECT_FALSE(files->getFileSize(writable / "none.txt"));
 }

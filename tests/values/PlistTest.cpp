@@ -189,3 +189,11 @@ TEST(Plist, MalformedInputGivesAReasonNotAValue) {
         EXPECT_NE(error.find(m.reason), std::string::npos) << error;
     }
 }
+
+TEST(Plist, WideIntegersCanSaturateInsteadOfRefusingTheList) {
+    const std::string wide = xmlDocument(
+        "<array><integer>2147483648</integer><integer>-99999999999</integer><integer>7</integer></array>");
+    EXPECT_FALSE(plist::parse(wide));
+    EXPECT_EQ(plist::parse(wide, nullptr, plist::WideIntegers::Saturate),
+              Value(ValueVector{Value(INT_MAX), Value(INT_MIN), Value(7)}));
+}
