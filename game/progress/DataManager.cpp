@@ -160,8 +160,6 @@ void DataManager::load() {
         if (const std::optional<int> value = numberAt(root, f.key))
             this->*f.field = clampSaved(*value, f.low, f.high, f.key);
     }
-    // An edited or damaged save may hold any number; the tutorial knows only steps 0 to 2.
-    tutorial_ = std::clamp(tutorial_, 0, 2);
 }
 
 // Read once per process, like the user data.
