@@ -92,11 +92,11 @@ void AppRunner::requestQuit(int exitCode) {
     exitCode_ = exitCode;
 }
 
-std::string AppRunner::userDataDir(const std::string& program) {
+std::optional<std::string> AppRunner::userDataDir(const std::string& program) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + program;
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/" + program;
-    return program + "-data";
+    return std::nullopt;
 }
 
 // Each folder and file the options name, resolved once for the whole run; "" or the error.
@@ -108,13 +108,15 @@ std::string AppRunner::resolvePaths() {
         if (!fresh) return "cannot make a temporary data folder; name one with --data-dir";
         o.dataDir = *fresh;
     }
-    if (o.dataDir.empty()) o.dataDir = userDataDir(program_);
+    if (o.dataDir.empty()) o.dataDir = userDataDir(program_).value_or("");
     StartPaths::resolve({&o.dataDir, &o.assetsDir, &o.logFile, &o.scriptFile, &o.dumpDir, &o.screenshotDir});
     return "";
 }
 
 // Everything the options ask for before the app starts; "" or the error.
 std::string AppRunner::prepare() {
+    // Saves written where no later run looks would be lost progress.
+    if (options_.dataDir.empty()) return "no folder for the saves: give --data-dir DIR, or set HOME";
     if (!options_.logFile.empty() && !Log::getInstance().setFile(options_.logFile)) {
         return "cannot open log file '" + options_.logFile + "' for --log";
     }

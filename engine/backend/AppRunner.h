@@ -69,8 +69,8 @@ public:
     // Whether this run has no window (known once run() has read the options).
     bool isHeadless() const { return headless_; }
 
-    // $XDG_DATA_HOME/PROGRAM, else ~/.local/share/PROGRAM.
-    static std::string userDataDir(const std::string& program);
+    // $XDG_DATA_HOME/PROGRAM, else ~/.local/share/PROGRAM; nothing when neither is set.
+    static std::optional<std::string> userDataDir(const std::string& program);
 
 private:
     void addEngineOptions();
