@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   fonts-noto-cjk sox libsox-fmt-mp3 librsvg2-bin
   xvfb xdotool
+  clang libclang-rt-14-dev
 )
 
 missing=()
