@@ -185,6 +185,8 @@ int AppRunner::run(int argc, const char* const* argv, Application& app) {
         if (script) player = std::make_unique<ScriptPlayer>(std::move(*script), *backend);
         status = loop(*backend, player.get(), headless, stopSignals);
         app.applicationWillQuit();
+    } else if (quitRequested_) {
+        status = exitCode_;  // the app refused to start, and said how to end
     }
     backend_ = nullptr;
     // The scene tree lets go of its textures while the renderer still holds their copies.

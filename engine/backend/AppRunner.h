@@ -58,7 +58,7 @@ public:
     // 128 + the signal when Ctrl-C or SIGTERM ended it, or what requestQuit asked for.
     // However the frame loop ends, the application hears applicationWillQuit first.
     int run(int argc, const char* const* argv, Application& app);
-    // Ends the run before the next frame.
+    // Ends the run before the next frame; asked while launching, it ends the run unstarted.
     void requestQuit(int exitCode = 0);
     // A headless run without --seconds or --script then goes on until requestQuit, or for
     // that much game time.

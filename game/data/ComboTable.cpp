@@ -32,7 +32,14 @@ ComboTable ComboTable::read(const std::string& file) {
         auto score = entry ? reader.integer(*entry, "Score") : std::nullopt;
         auto name = entry ? reader.string(*entry, "ComboName") : std::nullopt;
         if (reader.failed()) break;
-        table.entries_.push_back({*a, *b, *score, *name});
+        // A negative or huge score would turn a round's score negative or overflow it.
+        const int points = score.value_or(0);
+        if (points < 0 || points > MAX_SCORE) {
+            reader.fail("key \"Score\" is " + std::to_string(points) + ", outside 0 to " +
+                        std::to_string(MAX_SCORE));
+            break;
+        }
+        table.entries_.push_back({*a, *b, points, *name});
     }
     if (reader.failed()) {
         table.entries_.clear();

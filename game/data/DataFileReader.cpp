@@ -19,6 +19,10 @@ const ValueVector* DataFileReader::rootArray() {
             fail("", "file not found");
             return nullptr;
         }
+        if (bytes->size() > MAX_FILE_BYTES) {
+            fail("", "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes");
+            return nullptr;
+        }
         std::string reason;
         auto parsed = plist::parse(*bytes, &reason);
         if (!parsed) {

@@ -9,6 +9,9 @@
 // value of the wrong type becomes one error naming file, entry and key.
 class DataFileReader {
 public:
+    // Far above any of the game's files; a larger one is refused before it is parsed.
+    static constexpr size_t MAX_FILE_BYTES = 1024 * 1024;
+
     explicit DataFileReader(std::string file);
 
     // The root array of the file; nullptr (and an error) when it is missing or no array.
@@ -19,13 +22,17 @@ public:
     std::optional<std::string> string(const engine::ValueMap& map, const std::string& key);
     const engine::ValueVector* array(const engine::ValueMap& map, const std::string& key);
 
+    // Records a fault found beyond the reader's own checks, at `where` ("" for the whole
+    // file); the first fault stands.
+    void fail(const std::string& where, const std::string& problem);
+    // The same for the entry being read.
+    void fail(const std::string& problem) { fail(entryName_, problem); }
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
     const std::string& file() const { return file_; }
 
 private:
     const engine::Value* find(const engine::ValueMap& map, const std::string& key);
-    void fail(const std::string& where, const std::string& problem);
 
     std::string file_;
     engine::Value root_;

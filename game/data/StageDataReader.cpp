@@ -1,6 +1,7 @@
 #include "game/data/StageDataReader.h"
 
 #include <algorithm>
+#include <set>
 
 #include "game/data/DataFileReader.h"
 
@@ -22,9 +23,45 @@ bool readConditions(DataFileReader& reader, const ValueMap& station, const std::
         auto type = reader.integer(*item, typeKey);
         auto score = reader.integer(*item, "score");
         if (!type || !score) return false;
+        // Score, ride rate, full cars, a combo: a station judged by anything else never clears.
+        if (*type < 0 || *type > 3) {
+            reader.fail("key \"" + typeKey + "\" is " + std::to_string(*type) + ", no known condition type");
+            return false;
+        }
         out.push_back({{"ConditionType", *type}, {"Score", *score}});
     }
     return true;
+}
+
+// "" or what makes the round unplayable: no end, no way to clear it, a car past 64 cells.
+std::string unplayable(const StageEntry& entry, bool needsTimeLimit) {
+    if (entry.width <= 0 || entry.height <= 0) return "the car has no cells";
+    if (entry.width > StageDataReader::MAX_CAR_WIDTH || entry.height > StageDataReader::MAX_CAR_HEIGHT) {
+        return "the car is " + std::to_string(entry.width) + " x " + std::to_string(entry.height) +
+               ", larger than " + std::to_string(StageDataReader::MAX_CAR_WIDTH) + " x " +
+               std::to_string(StageDataReader::MAX_CAR_HEIGHT);
+    }
+    if (needsTimeLimit && entry.timeLimit <= 0) return "key \"time_limit\" is not above 0";
+    if (entry.blockTable.empty()) return "key \"block_table\" is empty";
+    if (entry.clearConditions.empty()) return "key \"clear_conditions\" is empty";
+    return "";
+}
+// "" or what is wrong with a passenger's cells: the pieces of the game are drawn, placed and
+// planned from them.
+std::string cellFault(const PassengerKind& kind) {
+    if (kind.blockXs.empty()) return "key \"blocks\" lists no cell";
+    std::set<std::pair<int, int>> seen;
+    for (size_t i = 0; i < kind.blockXs.size(); ++i) {
+        const int x = kind.blockXs[i], y = kind.blockYs[i];
+        const std::string cell =
+            "cell " + std::to_string(i) + " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        if (x < 0 || x >= kind.width || y < 0 || y >= kind.height) {
+            return cell + " lies outside the " + std::to_string(kind.width) + " x " +
+                   std::to_string(kind.height) + " box";
+        }
+        if (!seen.insert({x, y}).second) return cell + " is listed twice";
+    }
+    return "";
 }
 }  // namespace
 
@@ -62,12 +99,8 @@ std::optional<StageEntry> StageDataReader::readEntry(const std::string& file, in
                 readConditions(reader, *station, "achievement", "conditions_type", where, entry.achievements);
         }
     }
-    if (!reader.failed() && (entry.width <= 0 || entry.height <= 0)) {
-        error = file + ": " + where + ": the car has no cells";
-        return std::nullopt;
-    }
-    if (!reader.failed() && entry.blockTable.empty()) {
-        error = file + ": " + where + ": key \"block_table\" is empty";
+    if (const std::string problem = unplayable(entry, needsTimeLimit); !reader.failed() && !problem.empty()) {
+        error = file + ": " + where + ": " + problem;
         return std::nullopt;
     }
     if (reader.failed()) {
@@ -93,6 +126,10 @@ std::optional<std::vector<PassengerKind>> StageDataReader::readUsable(const std:
         auto image = reader.string(*entry, "image_filename");
         const ValueVector* cells = reader.array(*entry, "blocks");
         if (!width || !height || !image || !cells) break;
+        if (*width < 1 || *height < 1) {
+            reader.fail("the box is " + std::to_string(*width) + " x " + std::to_string(*height));
+            break;
+        }
         if (*width > carWidth || *height > carHeight) continue;
         PassengerKind kind{n, *width, *height, {}, {}, *image};
         for (int i = 0; i < static_cast<int>(cells->size()); ++i) {
@@ -103,8 +140,15 @@ std::optional<std::vector<PassengerKind>> StageDataReader::readUsable(const std:
             kind.blockXs.push_back(*x);
             kind.blockYs.push_back(*y);
         }
+        const std::string fault = reader.failed() ? "" : cellFault(kind);
+        if (!fault.empty()) reader.fail("passenger " + std::to_string(n), fault);
         if (reader.failed()) break;
         usable.push_back(std::move(kind));
+    }
+    for (const int member : members) {
+        if (catalogue && (member < 0 || member >= static_cast<int>(catalogue->size()))) {
+            reader.fail("", "the block set names passenger " + std::to_string(member) + ", which it lacks");
+        }
     }
     if (reader.failed()) {
         error = reader.error();

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StartPaths.h"
 #include "engine/testing/GalleryScene.h"
+#include "game/app/DataFilesCheck.h"
 #include "game/app/GameApp.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/TourPlayer.h"
@@ -124,6 +125,11 @@ int main(int argc, char** argv) {
         [&]() -> Scene* {
             NativeLauncher::setHost(std::make_shared<DesktopHost>());
             if (options.gallery) return GalleryScene::createScene();
+            if (const std::string fault = DataFilesCheck::firstFault(); !fault.empty()) {
+                std::fprintf(stderr, "tsumekomi: %s\n", fault.c_str());
+                runner.requestQuit(2);
+                return nullptr;
+            }
             const AppRunner::Options& engineOptions = runner.getOptions();
             // A machine with no display watches the autoplay player: a round, or the whole game.
             const bool demo =

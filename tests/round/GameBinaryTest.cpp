@@ -55,14 +55,15 @@ TEST_F(GameBinaryTest, BadStationDataIsRefusedWithTheReason) {
     std::filesystem::create_directories(folder.path() + "assets/data");
     std::ofstream(folder.path() + "assets/data/yamanote_stage.plist")
         << "<plist><array><dict><key>name</key><string>x</string></dict></array></plist>";
-    const struct { std::string round; std::string reason; } cases[] = {
-        {"0 0", "data/yamanote_stage.plist: station 0: key \"name_en\" is missing"},
-        {"0 5", "data/yamanote_stage.plist: station 5: no such entry"},
-    };
-    for (const auto& c : cases) {
-        const GameProcess game = GameProcess::run(common() + "--assets " + folder.path() + "assets --round " + c.round);
-        EXPECT_NE(game.status, 0);
-        EXPECT_NE(game.output.find("tsumekomi: " + c.reason), std::string::npos) << game.output;
+    // Every station is read at launch, whichever round is asked for.
+    for (const char* round : {"0 0", "0 5"}) {
+        const GameProcess game =
+            GameProcess::run(common() + "--assets " + folder.path() + "assets --round " + round);
+        EXPECT_EQ(game.status, 2);
+        EXPECT_NE(
+            game.output.find("tsumekomi: data/yamanote_stage.plist: station 0: key \"name_en\" is missing"),
+            std::string::npos)
+            << game.output;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "tools/checkdata/ComboTableChecker.h"
 
 #include <algorithm>
-#include <climits>
 
+#include "game/data/ComboTable.h"
 #include "tools/checkdata/StrictMap.h"
 
 namespace checkdata {
@@ -37,7 +37,7 @@ std::optional<Combo> ComboTableChecker::readEntry(const Value& value, int index,
     if (!entry.isMap()) return std::nullopt;
     auto a = entry.integer("BlockA");
     auto b = entry.integer("BlockB");
-    auto score = entry.integerIn("Score", 1, INT_MAX);
+    auto score = entry.integerIn("Score", 1, ComboTable::MAX_SCORE);
     auto name = entry.string("ComboName");
     bool ok = a && b && score && name;
     for (auto [key, number] : {std::pair{"BlockA", a}, std::pair{"BlockB", b}}) {

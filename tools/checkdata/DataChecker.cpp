@@ -2,6 +2,7 @@
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Plist.h"
+#include "game/data/DataFileReader.h"
 #include "tools/checkdata/AssetChecker.h"
 #include "tools/checkdata/BlockTextChecker.h"
 #include "tools/checkdata/GameFacts.h"
@@ -28,6 +29,11 @@ std::optional<Value> DataChecker::readPlist(const std::string& name) {
     auto bytes = engine::FileUtils::getInstance()->getDataFromFile((folders_.built / name).string());
     if (!bytes) {
         faults_.add(Place{name}, "missing from " + folders_.built.string());
+        return std::nullopt;
+    }
+    if (bytes->size() > DataFileReader::MAX_FILE_BYTES) {
+        faults_.add(Place{name},
+                    "is larger than " + std::to_string(DataFileReader::MAX_FILE_BYTES) + " bytes");
         return std::nullopt;
     }
     std::string reason;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// Every data file of the game read at launch as the rounds will read it, so a bad file is
+// refused before anything is played rather than in the middle of a session.
+class DataFilesCheck {
+public:
+    // "" or the first fault, one line naming the file, the entry and the field.
+    static std::string firstFault();
+
+private:
+    static std::string stationFault(const std::string& file, bool training);
+};
