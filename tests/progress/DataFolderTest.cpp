@@ -11,13 +11,15 @@ namespace {
 
 // Runs the game for a moment in a window (SDL's dummy one: a headless run saves in a
 // temporary folder of its own) from inside `folder`, with HOME and XDG_DATA_HOME cleared
-// and then set as `environment` says.
+// and then set as `environment` says. The system's D-Bus library leaks a buffer in window
+// runs, so the sanitizer build's leak check is left to the in-process tests.
 GameProcess runIn(const TempFolder& folder, const std::string& environment, const std::string& arguments) {
-    return GameProcess::run("--seconds 0.2 " + arguments,
-                            "cd " + folder.path() +
-                                " && env -u HOME -u XDG_DATA_HOME DISPLAY=:0 SDL_VIDEODRIVER=dummy "
-                                "SDL_AUDIODRIVER=dummy " +
-                                environment);
+    return GameProcess::run(
+        "--seconds 0.2 " + arguments,
+        "cd " + folder.path() +
+            " && env -u HOME -u XDG_DATA_HOME DISPLAY=:0 SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+            "SDL_AUDIODRIVER=dummy " +
+            environment);
 }
 
 int savedCoins(const std::string& path) {
