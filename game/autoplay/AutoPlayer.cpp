@@ -11,10 +11,10 @@
 #include "game/data/StageDataReader.h"
 #include "game/round/BlockObj.h"
 #include "game/round/GameScene.h"
+#include "game/rules/Condition.h"
 #include "game/session/StageManager.h"
 #include "game/tutorial/ScriptWindow.h"
 #include "game/tutorial/TutorialGameScene.h"
-#include "game/ui/ConditionText.h"
 
 using namespace engine;
 
@@ -77,7 +77,7 @@ void learnAlwaysServed(PackPlanner& planner, const GameScene& round) {
 void addCombos(PackPlanner& planner, const GameScene& round) {
     std::vector<int> wanted;
     for (const ConditionRecord& goal : round.getAchievements()) {
-        if (ConditionText::type(goal) == 3) wanted.push_back(ConditionText::target(goal));
+        if (Condition::type(goal) == Condition::COMBO) wanted.push_back(Condition::target(goal));
     }
     const std::vector<Combo>& table = ComboTable::shared().entries();
     for (int index = 0; index < static_cast<int>(table.size()); ++index) {
@@ -164,7 +164,8 @@ bool AutoPlayer::maySend(const GameScene& round, const CarModel& car) const {
     if (!round.getTrainScores().empty()) return true;
     int needed = 0;
     for (const ConditionRecord& goal : round.getClearConditions()) {
-        if (ConditionText::type(goal) == 1) needed = std::max(needed, ConditionText::target(goal));
+        if (Condition::type(goal) == Condition::FIRST_RIDE_RATE)
+            needed = std::max(needed, Condition::target(goal));
     }
     return round.currentRideRate() >= needed;
 }

@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "game/rules/Scoring.h"
+
 namespace {
 // Cars with at most this many free cells are reckoned exactly; a larger free region by its size.
 constexpr int EXACT_LIMIT = 16;
@@ -189,9 +191,9 @@ bool PackPlanner::mayThrow(const CarModel& car, double cheapestPlacing) {
 
 // Full cars are what score: send this one when a fresh car brings points faster.
 bool PackPlanner::sendBeats(double cost, const CarModel& car) {
-    const double now = (FULL_BONUS + CELL_POINTS * car.freeCount()) / cost;
-    const double fresh =
-        (FULL_BONUS + CELL_POINTS * car.cellCount()) / (SEND_ACTIONS + expectedActions(empty_));
+    const double now = (Scoring::FULL_CAR_BONUS + Scoring::CELL_POINTS * car.freeCount()) / cost;
+    const double fresh = (Scoring::FULL_CAR_BONUS + Scoring::CELL_POINTS * car.cellCount()) /
+                         (SEND_ACTIONS + expectedActions(empty_));
     return now < fresh;
 }
 

@@ -27,8 +27,6 @@ public:
     static constexpr double HOPELESS = 1e6;
     // Tapping the button, the doors and the slide take about this many actions.
     static constexpr double SEND_ACTIONS = 2.7;
-    static constexpr int FULL_BONUS = 10000;
-    static constexpr int CELL_POINTS = 100;
 
     PackPlanner(int columns, int rows);
 

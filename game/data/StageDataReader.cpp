@@ -28,7 +28,7 @@ bool readConditions(DataFileReader& reader, const ValueMap& station, const std::
             reader.fail("key \"" + typeKey + "\" is " + std::to_string(*type) + ", no known condition type");
             return false;
         }
-        out.push_back({{"ConditionType", *type}, {"Score", *score}});
+        out.push_back(Condition::make(*type, *score));
     }
     return true;
 }

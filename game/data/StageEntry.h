@@ -3,10 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Value.h"
-
-// A clear or achievement condition: {"ConditionType": int, "Score": int}.
-using ConditionRecord = engine::ValueMap;
+#include "game/rules/Condition.h"
 
 // One station's entry of a stage file.
 struct StageEntry {

@@ -17,7 +17,8 @@
 #include "engine/core/actions/Spawn.h"
 #include "game/progress/AudioManager.h"
 #include "game/round/FloatingText.h"
-#include "game/round/GameScene.h"
+#include "game/round/RoundContext.h"
+#include "game/rules/Scoring.h"
 
 using namespace engine;
 
@@ -36,9 +37,9 @@ bool BlockObj::init(int w, int h) {
     return true;
 }
 
-GameScene* BlockObj::round() const {
+RoundContext* BlockObj::round() const {
     Node* parent = getParent();
-    return parent && parent->getName() == "GameScene" ? dynamic_cast<GameScene*>(parent) : nullptr;
+    return parent && parent->getName() == "GameScene" ? dynamic_cast<RoundContext*>(parent) : nullptr;
 }
 
 void BlockObj::addEventListener() {
@@ -108,7 +109,7 @@ int BlockObj::getBlockPosY(Sprite* cell) const {
 }
 
 void BlockObj::setBlockCellBlank() {
-    GameScene* scene = round();
+    RoundContext* scene = round();
     for (BlockData& data : blockCells_) {
         if (data.posX < 0) break;
         if (scene) scene->setCellsBlank(data.posX, data.posY);
@@ -145,7 +146,7 @@ void BlockObj::touchBlockAction() {
             JumpBy::create(1.0f, {0, 0}, 10, 1),
         }),
         CallFunc::create([this] {
-            GameScene* scene = round();
+            RoundContext* scene = round();
             if (scene && scene->isMoveBlock() && !scene->isTimeup()) touchBlockAction();
         }),
     });
@@ -170,7 +171,7 @@ void BlockObj::removeLite() {
 }
 
 void BlockObj::moveBeforePoint() {
-    GameScene* scene = round();
+    RoundContext* scene = round();
     if (!scene) return;
     if (scene->isInCells(beforePoint_)) {
         setScale(1.0f);
@@ -186,21 +187,22 @@ void BlockObj::followTouch(const Vec2& location) {
     setPosition(location - Vec2(getContentSize().width / 2, getContentSize().height / 2));
 }
 
-void BlockObj::showNotYetText(GameScene* scene) {
-    FloatingText text{"まだ動かせないよ!!", 20, Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 255), 1, 40, false};
+void BlockObj::showNotYetText() {
+    FloatingText text{
+        "まだ動かせないよ!!", 20, Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 255), 1, 40, false};
     const Vec2 centre = getPosition() + Vec2(getContentSize().width * getScaleX() / 2,
                                              getContentSize().height * getScaleY() / 2);
-    text.showAt(scene, centre, GameScene::TAG_NOT_YET);
+    text.showAt(getParent(), centre, RoundContext::TAG_NOT_YET);
 }
 
 bool BlockObj::onTouchBegan(Touch* touch, Event*) {
-    GameScene* scene = round();
+    RoundContext* scene = round();
     if (!scene) return false;
-    const Vec2 location = scene->convertToNodeSpace(touch->getLocation());
+    const Vec2 location = getParent()->convertToNodeSpace(touch->getLocation());
     if (getScale() != POOL_SCALE) {
         if (!getBoundingBox().containsPoint(location)) return false;
     } else {
-        Node* pool = scene->getChildByTag(GameScene::TAG_POOL);
+        Node* pool = getParent()->getChildByTag(RoundContext::TAG_POOL);
         const Rect box = getBoundingBox();
         const Rect stretched(box.origin, Size(box.size.width * 3, box.size.height * 3));
         if (!pool || !pool->getBoundingBox().containsPoint(location) || !stretched.containsPoint(location)) {
@@ -208,7 +210,7 @@ bool BlockObj::onTouchBegan(Touch* touch, Event*) {
         }
     }
     if (!isMoveBlock_) {
-        showNotYetText(scene);
+        showNotYetText();
         return false;
     }
     if (scene->isMoveBlock() || scene->isFullVehicle()) return false;
@@ -219,18 +221,19 @@ bool BlockObj::onTouchBegan(Touch* touch, Event*) {
     setBlockCellBlank();
     scene->removeCombo(this);
     scene->setIsMoveBlock(true);
-    setLocalZOrder(GameScene::TAG_BLOCK_DRAGGED);
+    setLocalZOrder(RoundContext::TAG_BLOCK_DRAGGED);
     beforePoint_ = getPosition();
     setScale(1.0f);
     followTouch(location);
     touchBlockAction();
-    if (getName() == NAME_PLACED) scene->decScore(100 * static_cast<int>(blockCells_.size()), this);
+    if (getName() == NAME_PLACED)
+        scene->decScore(Scoring::CELL_POINTS * static_cast<int>(blockCells_.size()), this);
     AudioManager::getInstance()->playSe("se/button65.mp3");
     return true;
 }
 
 void BlockObj::onTouchMoved(Touch* touch, Event*) {
-    GameScene* scene = round();
+    RoundContext* scene = round();
     followTouch(getParent() ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation());
     if (!scene) return;
     setBlockOpacity(200);
@@ -241,17 +244,17 @@ void BlockObj::onTouchMoved(Touch* touch, Event*) {
 // The touch was taken away (time up, a trip to the background): back to where it was.
 void BlockObj::putBack() {
     setBlockOpacity(0);
-    setLocalZOrder(GameScene::TAG_BLOCK);
+    setLocalZOrder(RoundContext::TAG_BLOCK);
     changeBlockColor(Color3B::GREEN);
     moveBeforePoint();
-    if (GameScene* scene = round()) scene->setIsMoveBlock(false);
+    if (RoundContext* scene = round()) scene->setIsMoveBlock(false);
 }
 
 void BlockObj::onTouchEnded(Touch*, Event*) {
     setBlockOpacity(0);
-    setLocalZOrder(GameScene::TAG_BLOCK);
+    setLocalZOrder(RoundContext::TAG_BLOCK);
     changeBlockColor(Color3B::GREEN);
-    GameScene* scene = round();
+    RoundContext* scene = round();
     if (!scene) return;
     if (scene->isInCells(this)) {
         dropInsideCar(scene);
@@ -260,7 +263,7 @@ void BlockObj::onTouchEnded(Touch*, Event*) {
     }
 }
 
-void BlockObj::dropOutsideCar(GameScene* scene) {
+void BlockObj::dropOutsideCar(RoundContext* scene) {
     if (scene->isBlockPool(this) && getName() == NAME_WAITING) {
         mirror();
         moveBeforePoint();
@@ -274,7 +277,7 @@ void BlockObj::dropOutsideCar(GameScene* scene) {
     }
 }
 
-void BlockObj::dropInsideCar(GameScene* scene) {
+void BlockObj::dropInsideCar(RoundContext* scene) {
     if (getPosition() == beforePoint_) {
         debugLog("移動してない");
         moveBeforePoint();
@@ -298,8 +301,8 @@ void BlockObj::mirror() {
     }
 }
 
-void BlockObj::throwAway(GameScene* scene) {
-    setLocalZOrder(GameScene::TAG_BLOCK_THROWN);
+void BlockObj::throwAway(RoundContext* scene) {
+    setLocalZOrder(RoundContext::TAG_BLOCK_THROWN);
     Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
     scene->changeTrashBox("pzl/delete_btn01.png");
     if (scene->isInCells(beforePoint_)) {

@@ -9,7 +9,7 @@ namespace engine {
 class Touch;
 class Event;
 }  // namespace engine
-class GameScene;
+class RoundContext;
 
 // One passenger: a polyomino of 70-point cells with its picture laid over it. It handles
 // its own touches: pick up, drag, drop into the car, mirror on the pool, throw away.
@@ -69,14 +69,15 @@ public:
 
 protected:
     // The round this passenger belongs to, or nullptr when its parent is no round.
-    GameScene* round() const;
-    // Whether a drop that left the car counts on the pool / trash box (hooks for scripted rounds).
-    virtual void dropOutsideCar(GameScene* scene);
-    virtual void dropInsideCar(GameScene* scene);
+    RoundContext* round() const;
+    // What a drop that left the car does on the pool / trash box, and what a drop in the car
+    // does (hooks for scripted rounds).
+    virtual void dropOutsideCar(RoundContext* scene);
+    virtual void dropInsideCar(RoundContext* scene);
     void mirror();
-    void throwAway(GameScene* scene);
+    void throwAway(RoundContext* scene);
     void followTouch(const engine::Vec2& location);
-    void showNotYetText(GameScene* scene);
+    void showNotYetText();
 
 private:
     std::vector<BlockData> blockCells_;

@@ -1,7 +1,6 @@
 #include "game/round/CarGrid.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -10,7 +9,8 @@
 #include "game/progress/AudioManager.h"
 #include "game/round/BlockObj.h"
 #include "game/round/FloatingText.h"
-#include "game/round/GameScene.h"
+#include "game/round/RoundContext.h"
+#include "game/rules/Scoring.h"
 #include "game/session/StageManager.h"
 
 using namespace engine;
@@ -21,8 +21,15 @@ constexpr int TAG_BODY = 40;
 constexpr int TAG_CELL = 41;
 }  // namespace
 
-CarGrid::CarGrid(GameScene& scene, int columns, int rows)
-    : scene_(scene), columns_(columns), rows_(rows), model_(columns, rows) {}
+CarGrid::CarGrid(Node& round, const StageManager& settings, std::string picture, int columns, int rows,
+                 Events events)
+    : round_(round),
+      settings_(settings),
+      picture_(std::move(picture)),
+      events_(std::move(events)),
+      columns_(columns),
+      rows_(rows),
+      model_(columns, rows) {}
 
 Layer* CarGrid::build(bool offscreen) {
     Director* director = Director::getInstance();
@@ -32,9 +39,9 @@ Layer* CarGrid::build(bool offscreen) {
 
     container_ = Layer::create();
     if (offscreen) container_->setPositionX(-win.width);
-    scene_.addChild(container_, GameScene::TAG_CAR, GameScene::TAG_CAR);
+    round_.addChild(container_, RoundContext::TAG_CAR, RoundContext::TAG_CAR);
 
-    Sprite* picture = Sprite::create(scene_.carPicture());
+    Sprite* picture = Sprite::create(picture_);
     picture->setAnchorPoint({0.5f, 1.0f});
     const float top = container_->convertToNodeSpace({0, origin.y + visible.height}).y;
     picture->setPosition(win.width / 2, top - 5);
@@ -187,39 +194,27 @@ void CarGrid::mark(BlockObj* block) {
         block->setBlockCell(column, row, cell);
         debugLog("set y:%d x:%d", row, column);
         model_.take(column, row, occupant);
-        scene_.addScore(100);
+        events_.cellTaken();
         ++count;
     }
-    const double points = count * 100 * (StageManager::getInstance()->getIsScoreUp() ? 1.5 : 1.0);
-    FloatingText text{"+" + std::to_string(static_cast<int>(points)),
-                      24,
-                      Color4B(251, 208, 29, 255),
-                      Color4B(0, 0, 0, 255),
-                      3,
-                      130,
-                      true};
+    const int points = Scoring::withItem(count * Scoring::CELL_POINTS, settings_.getIsScoreUp());
+    FloatingText text{
+        "+" + std::to_string(points), 24, Color4B(251, 208, 29, 255), Color4B(0, 0, 0, 255), 3, 130, true};
     const Vec2 centre =
         block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
-    text.showAt(&scene_, centre, GameScene::TAG_FLOATING_SCORE);
+    text.showAt(&round_, centre, RoundContext::TAG_FLOATING_SCORE);
 
-    scene_.achieveRideRate();
-    scene_.comboBlocks(block);
-    scene_.achieveCombo();
-    if (rideRate() > 99) {
+    events_.placed(block);
+    if (Scoring::isFull(rideRate())) {
         debugLog("！！満員！！");
-        scene_.setIsFullVehicle(true);
-        scene_.setIsMoveBlock(true);
-        scene_.enableNextTrainBtn(false);
-        AudioManager::getInstance()->playSe("se/flash2.mp3");
-        scene_.closeDoorNextTrain();
+        events_.filled();
     }
 }
 
 void CarGrid::clearCell(int column, int row) {
     if (cellSprites_.empty() || !model_.isInside(column, row)) return;
     model_.remove(column, row);
-    scene_.decScore(100);
-    scene_.removeAchieveRideRate();
+    events_.cellFreed();
 }
 
 void CarGrid::forget(BlockObj* block) {

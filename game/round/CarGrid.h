@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -9,10 +11,11 @@
 
 namespace engine {
 class Layer;
+class Node;
 class Sprite;
 }  // namespace engine
 class BlockObj;
-class GameScene;
+class StageManager;
 
 // The car at the platform drawn: its container, body and cell sprites over a CarModel that
 // knows which passenger holds which cell. Positions follow the round's rules exactly,
@@ -23,7 +26,17 @@ public:
     static constexpr float CELL = 70;
     static constexpr float MARGIN = 20;
 
-    CarGrid(GameScene& scene, int columns, int rows);
+    // What happens in the car, as the round wires it.
+    struct Events {
+        std::function<void()> cellTaken;        // a passenger took a cell
+        std::function<void()> cellFreed;        // a passenger left a cell
+        std::function<void(BlockObj*)> placed;  // a passenger has taken all its cells
+        std::function<void()> filled;           // no cell is left
+    };
+
+    // The car stands on `round` in its `picture`; `settings` tell whether the score item is on.
+    CarGrid(engine::Node& round, const StageManager& settings, std::string picture, int columns, int rows,
+            Events events);
 
     // Builds a car in a new container; `offscreen` puts it one width to the left.
     engine::Layer* build(bool offscreen);
@@ -56,7 +69,10 @@ public:
     const std::vector<BlockObj*>& blocksInCells() const { return blocksInCells_; }
 
 private:
-    GameScene& scene_;
+    engine::Node& round_;
+    const StageManager& settings_;
+    std::string picture_;
+    Events events_;
     int columns_;
     int rows_;
     engine::Layer* container_ = nullptr;

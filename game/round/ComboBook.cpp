@@ -7,7 +7,7 @@
 #include "game/data/ComboTable.h"
 #include "game/round/BlockObj.h"
 #include "game/round/CarGrid.h"
-#include "game/round/GameScene.h"
+#include "game/round/RoundContext.h"
 
 using namespace engine;
 
@@ -29,12 +29,12 @@ const char* sideLine(CarModel::Side side) {
 }
 }  // namespace
 
-ComboBook::ComboBook(GameScene& scene) : scene_(scene) {}
+ComboBook::ComboBook(Node& round, const CarGrid& grid, Events events)
+    : round_(round), grid_(grid), events_(std::move(events)) {}
 
 void ComboBook::comboBlocks(BlockObj* block) {
     debugLog("block number:%d", block->getBlockNumber());
-    const CarGrid& grid = scene_.getCarGrid();
-    const int self = grid.occupantOf(block);
+    const int self = grid_.occupantOf(block);
     for (Sprite* cell : block->cellSprites()) {
         const int x = block->getBlockPosX(cell);
         const int y = block->getBlockPosY(cell);
@@ -42,8 +42,8 @@ void ComboBook::comboBlocks(BlockObj* block) {
             log("==== Error 該当ブロックなし x:%d, y:%d ====", x, y);
             return;
         }
-        for (const CarModel::Neighbour& n : grid.model().neighbours({{0, 0}}, {x, y}, self)) {
-            BlockObj* other = grid.blockOf(n.occupant);
+        for (const CarModel::Neighbour& n : grid_.model().neighbours({{0, 0}}, {x, y}, self)) {
+            BlockObj* other = grid_.blockOf(n.occupant);
             debugLog("%s", SEPARATOR);
             debugLog(sideLine(n.side), other->getBlockNumber());
             if (isOverlapCombo(block, other)) {
@@ -72,7 +72,7 @@ void ComboBook::combo(BlockObj* a, BlockObj* b) {
     debugLog("BlockA:%d, BlockB:%d, Score:%d", record.numberA, record.numberB, record.score);
     a->addLite();
     b->addLite();
-    scene_.addScore(record.score);
+    events_.formed(record.score);
     updateCounter();
 }
 
@@ -99,13 +99,13 @@ void ComboBook::removeCombo(BlockObj* block) {
         partners.push_back(it->blockB);
         const int score = it->score;
         it = list_.erase(it);
-        scene_.decScore(score);
+        events_.broken(score);
     }
     for (BlockObj* partner : partners) {
         if (!names(partner)) partner->removeLite();
     }
     updateCounter();
-    scene_.removeAchieveCombo();
+    events_.lost();
 }
 
 bool ComboBook::stands(int numberA, int numberB) const {
@@ -117,7 +117,7 @@ bool ComboBook::stands(int numberA, int numberB) const {
 }
 
 void ComboBook::updateCounter() {
-    if (auto* counter = scene_.getChildByTag<Label>(GameScene::TAG_COMBO_NUM)) {
+    if (auto* counter = round_.getChildByTag<Label>(RoundContext::TAG_COMBO_NUM)) {
         counter->setString(std::to_string(list_.size()));
     }
 }

@@ -1,6 +1,5 @@
 #include "game/round/GameScene.h"
 
-#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -32,6 +31,8 @@
 #include "game/round/ScoreKeeper.h"
 #include "game/round/StarSlots.h"
 #include "game/session/SceneRouter.h"
+#include "game/rules/RoundClock.h"
+#include "game/rules/Scoring.h"
 #include "game/session/StageManager.h"
 #include "game/ui/PressedButton.h"
 
@@ -80,14 +81,7 @@ GameScene* GameScene::create() {
 const std::string& GameScene::lastError() { return lastErrorText(); }
 void GameScene::clearLastError() { lastErrorText().clear(); }
 
-GameScene::GameScene()
-    : grid_(nullptr),
-      supply_(std::make_unique<PassengerSupply>(*this)),
-      combos_(std::make_unique<ComboBook>(*this)),
-      scores_(std::make_unique<ScoreKeeper>(*this)),
-      stars_(std::make_unique<StarSlots>(*this)),
-      pauseWindow_(std::make_unique<PauseWindow>(*this)),
-      resultWindow_(std::make_unique<ResultWindow>(*this)) {}
+GameScene::GameScene() = default;
 
 GameScene::~GameScene() = default;
 
@@ -103,6 +97,7 @@ bool GameScene::init() {
     audioManager_ = AudioManager::getInstance();
     // Bad data refuses the round before anything is built or played.
     if (!readStageData()) return false;
+    buildCollaborators();
 
     audioManager_->playBgm("bgm/Hey_So_Jungle.mp3", true);
     if (remembersStation()) dataManager_->setCurStage(stageManager_->getStage());
@@ -167,18 +162,12 @@ bool GameScene::readStageData() {
         log("%s", error.c_str());
         return false;
     }
-    stationName_ = entry->name;
-    stationNameEn_ = entry->nameEn;
-    width_ = entry->width;
-    height_ = entry->height;
-    timeLimit_ = fixedTimeLimit().value_or(entry->timeLimit);
-    blockTable_ = entry->blockTable;
-    clearConditions_ = entry->clearConditions;
-    achievements_ = entry->achievements;
+    stage_ = std::move(*entry);
+    stage_.timeLimit = fixedTimeLimit().value_or(stage_.timeLimit);
 
     std::mt19937 generator(Random::deviceSeed());
-    std::shuffle(blockTable_.begin(), blockTable_.end(), generator);
-    const int set = blockTable_.front();
+    std::shuffle(stage_.blockTable.begin(), stage_.blockTable.end(), generator);
+    const int set = stage_.blockTable.front();
     const auto& table = blocksTable();
     if (set < 0 || set >= static_cast<int>(table.size())) {
         lastErrorText() = getStageFileName() + ": station " + std::to_string(stageManager_->getStage()) +
@@ -187,7 +176,7 @@ bool GameScene::readStageData() {
         log("%s", lastErrorText().c_str());
         return false;
     }
-    auto usable = StageDataReader::readUsable(table[set], width_, height_, error);
+    auto usable = StageDataReader::readUsable(table[set], stage_.width, stage_.height, error);
     if (!usable) {
         lastErrorText() = error;
         log("%s", error.c_str());
@@ -195,11 +184,43 @@ bool GameScene::readStageData() {
     }
     blockDatas_ = std::move(*usable);
     for (const BlockData& data : blockDatas_) debugLog("block number : %d", data.number);
-    fullTime_ = static_cast<float>(timeLimit_);
-    if (stageManager_->getIsAddTime()) fullTime_ += 30.0f;
+    fullTime_ = RoundClock::fullTime(stage_.timeLimit, stageManager_->getIsAddTime());
     setGameTimer(fullTime_);
-    grid_ = std::make_unique<CarGrid>(*this, width_, height_);
     return true;
+}
+
+// The collaborators read what they are given; what happens in them comes back here.
+void GameScene::buildCollaborators() {
+    grid_ = std::make_unique<CarGrid>(*this, *stageManager_, carPicture(), stage_.width, stage_.height,
+                                      CarGrid::Events{
+                                          [this] { addScore(Scoring::CELL_POINTS); },
+                                          [this] {
+                                              decScore(Scoring::CELL_POINTS);
+                                              removeAchieveRideRate();
+                                          },
+                                          [this](BlockObj* block) {
+                                              achieveRideRate();
+                                              comboBlocks(block);
+                                              achieveCombo();
+                                          },
+                                          [this] { onCarFilled(); },
+                                      });
+    combos_ = std::make_unique<ComboBook>(*this, *grid_,
+                                          ComboBook::Events{
+                                              [this](int points) { addScore(points); },
+                                              [this](int points) { decScore(points); },
+                                              [this] { removeAchieveCombo(); },
+                                          });
+    scores_ = std::make_unique<ScoreKeeper>(*this, *stageManager_,
+                                            ScoreKeeper::Events{
+                                                [this] { achieveScore(); },
+                                                [this] { removeAchieveScore(); },
+                                                [this] { achievePackedVehicle(); },
+                                            });
+    stars_ = std::make_unique<StarSlots>(*this, stage_, *scores_, *grid_, *combos_, *stageManager_);
+    supply_ = std::make_unique<PassengerSupply>(*this, *this, *stageManager_, blockDatas_);
+    pauseWindow_ = std::make_unique<PauseWindow>(*this, *this);
+    resultWindow_ = std::make_unique<ResultWindow>(*this, *this);
 }
 
 std::string GameScene::getStageFileName() const {
@@ -244,18 +265,15 @@ void GameScene::startGame() {
 
 void GameScene::update(float dt) {
     if (getGameTimer() <= 0) return;
-    const float before = std::floor(getGameTimer());
-    setGameTimer(getGameTimer() - dt);
-    const float after = std::floor(getGameTimer());
-    if (!(after < before)) return;
-    if (after <= 0) setGameTimer(0);
-    const float left = std::floor(getGameTimer());
+    const RoundClock::Tick tick = RoundClock::advance(getGameTimer(), dt);
+    setGameTimer(tick.left);
+    if (!tick.secondPassed) return;
     if (auto* header = getChildByTag<HeaderLayer>(TAG_HEADER)) {
-        header->updateTimer(left / fullTime_);
-        header->updateTimer(static_cast<int>(left));
+        header->updateTimer(static_cast<float>(tick.shown) / fullTime_);
+        header->updateTimer(tick.shown);
     }
-    if (left == 15) hurryUp();
-    if (getGameTimer() > 0) return;
+    if (tick.hurry) hurryUp();
+    if (!tick.timeUp) return;
     unscheduleUpdate();
     removeChildByTag(TAG_HURRY_UP);
     // A passenger still held goes back where it was: the score at time-up is the score.
@@ -303,7 +321,7 @@ void GameScene::enableNextTrainBtn(bool enable) {
         item->setEnabled(enable);
 }
 
-float GameScene::doorTravel() const { return (width_ * CarGrid::CELL + 2 * CarGrid::MARGIN) / 2; }
+float GameScene::doorTravel() const { return (stage_.width * CarGrid::CELL + 2 * CarGrid::MARGIN) / 2; }
 
 void GameScene::runDoorMove(Node* door, float dx, float duration, bool withSound,
                             std::function<void()> then) {
@@ -352,6 +370,14 @@ void GameScene::nextTrain() {
             }),
         }));
     }
+}
+
+void GameScene::onCarFilled() {
+    setIsFullVehicle(true);
+    setIsMoveBlock(true);
+    enableNextTrainBtn(false);
+    audioManager_->playSe("se/flash2.mp3");
+    closeDoorNextTrain();
 }
 
 void GameScene::onCarArrived() { openDoor(); }
@@ -490,7 +516,7 @@ void GameScene::addScore(int points) { scores_->addScore(points); }
 void GameScene::decScore(int points) { scores_->decScore(points); }
 void GameScene::decScore(int points, BlockObj* block) { scores_->decScore(points, block); }
 void GameScene::trainAggregate() { scores_->trainAggregate(grid_->occupiedCount(), grid_->rideRate()); }
-void GameScene::showPlayData() { scores_->showPlayData(); }
+void GameScene::showPlayData() { scores_->showPlayData(static_cast<int>(getComboList().size())); }
 int GameScene::getScore() const { return scores_->score(); }
 int GameScene::getPackedVehicleNum() const { return scores_->packedVehicleNum(); }
 int GameScene::getFullCarCount() const { return scores_->fullCarCount(); }
@@ -501,7 +527,7 @@ const std::vector<GameScene::TrainScore>& GameScene::getTrainScores() const { re
 void GameScene::showHeader() {
     HeaderLayer* header = createHeader();
     addChild(header, TAG_HEADER, TAG_HEADER);
-    header->showStationName(stationName_, stationNameEn_);
+    header->showStationName(stage_.name, stage_.nameEn);
     header->showScore(getScore());
     header->showTimer();
 }

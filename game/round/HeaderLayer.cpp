@@ -7,7 +7,7 @@
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
-#include "game/round/GameScene.h"
+#include "game/round/RoundContext.h"
 #include "game/session/StageManager.h"
 #include "game/ui/GameFont.h"
 
@@ -25,7 +25,7 @@ bool HeaderLayer::init() {
     Sprite* bg = Sprite::create(backgroundPicture());
     bg->setAnchorPoint({0.5f, 1.0f});
     bg->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height);
-    addChild(bg, GameScene::TAG_HEADER_BG, GameScene::TAG_HEADER_BG);
+    addChild(bg, RoundContext::TAG_HEADER_BG, RoundContext::TAG_HEADER_BG);
     return true;
 }
 
@@ -35,7 +35,7 @@ std::string HeaderLayer::backgroundPicture() const {
     return file;
 }
 
-Node* HeaderLayer::background() const { return getChildByTag(GameScene::TAG_HEADER_BG); }
+Node* HeaderLayer::background() const { return getChildByTag(RoundContext::TAG_HEADER_BG); }
 
 void HeaderLayer::showStationName(std::string name, std::string nameEn) {
     Node* bg = background();
@@ -89,7 +89,7 @@ void HeaderLayer::showTimer() {
                      caption->getPositionY() - 6);
     bg->addChild(bar);
 
-    auto* round = dynamic_cast<GameScene*>(getParent());
+    auto* round = dynamic_cast<RoundContext*>(getParent());
     const int seconds = round ? static_cast<int>(round->getGameTimer()) : 0;
     Label* number = Label::createWithTTF(std::to_string(seconds), GAME_FONT, 13);
     number->setName("TimerNum");

@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/nodes/Sprite.h"
 #include "game/round/BlockObj.h"
-#include "game/round/GameScene.h"
+#include "game/round/RoundContext.h"
 #include "game/session/StageManager.h"
 
 using namespace engine;
@@ -37,7 +37,9 @@ Sprite* blankArea(float w, float h) {
 }
 }  // namespace
 
-PassengerSupply::PassengerSupply(GameScene& scene) : scene_(scene) {}
+PassengerSupply::PassengerSupply(Node& layer, RoundContext& round, const StageManager& settings,
+                                 std::vector<PassengerKind>& kinds)
+    : layer_(layer), round_(round), settings_(settings), kinds_(kinds) {}
 
 void PassengerSupply::createBlockPool() {
     Director* director = Director::getInstance();
@@ -45,42 +47,41 @@ void PassengerSupply::createBlockPool() {
     const Size visible = director->getVisibleSize();
     Sprite* pool = blankArea(POOL_W, POOL_H);
     pool->setPosition(origin.x + visible.width / 2, origin.y + 120 + POOL_H / 2);
-    scene_.addChild(pool, GameScene::TAG_POOL, GameScene::TAG_POOL);
+    layer_.addChild(pool, RoundContext::TAG_POOL, RoundContext::TAG_POOL);
     Sprite* slot = blankArea(SLOT_W, SLOT_H);
     slot->setPosition(pool->getPositionX() - POOL_W / 2 - SLOT_W / 2 - 5, origin.y + 120 + SLOT_H / 2);
-    scene_.addChild(slot, GameScene::TAG_NEXT_SLOT, GameScene::TAG_NEXT_SLOT);
+    layer_.addChild(slot, RoundContext::TAG_NEXT_SLOT, RoundContext::TAG_NEXT_SLOT);
 }
 
 void PassengerSupply::createTrashBox() {
-    Node* pool = scene_.getChildByTag(GameScene::TAG_POOL);
+    Node* pool = layer_.getChildByTag(RoundContext::TAG_POOL);
     Sprite* trash = Sprite::create("pzl/delete_btn00.png");
     const Size size = trash->getContentSize();
     trash->setPosition(pool->getPositionX() + POOL_W / 2 + size.width / 2 - 30,
                        pool->getPositionY() + POOL_H / 2 - size.height / 2 + 50);
-    scene_.addChild(trash, GameScene::TAG_TRASH, GameScene::TAG_TRASH);
+    layer_.addChild(trash, RoundContext::TAG_TRASH, RoundContext::TAG_TRASH);
 }
 
 // Every usable kind has the same chance; with the rare item a 3 % roll may replace it. A
 // scripted round serves its own passengers first.
 PassengerKind PassengerSupply::draw(bool logRareRoll) {
-    std::vector<PassengerKind>& kinds = scene_.getBlockDatas();
     std::mt19937 generator(Random::deviceSeed());
-    std::shuffle(kinds.begin(), kinds.end(), generator);
-    if (std::optional<PassengerKind> scripted = scene_.scriptedPassenger()) return *scripted;
-    PassengerKind kind = kinds.front();
-    if (scene_.drawsRare() && StageManager::getInstance()->getIsRareBlock()) {
+    std::shuffle(kinds_.begin(), kinds_.end(), generator);
+    if (std::optional<PassengerKind> scripted = round_.scriptedPassenger()) return *scripted;
+    PassengerKind kind = kinds_.front();
+    if (round_.drawsRare() && settings_.getIsRareBlock()) {
         const int roll = static_cast<int>(static_cast<uint32_t>(Random::rand()) % 100) + 1;
         if (logRareRoll) debugLog("rare block par : %d", roll);
-        if (roll <= 3 && scene_.getRareNum() <= RARE_LIMIT - 1) {
+        if (roll <= 3 && rareNum_ <= RARE_LIMIT - 1) {
             kind = rarePassenger();
-            scene_.setRareNum(scene_.getRareNum() + 1);
+            ++rareNum_;
         }
     }
     return kind;
 }
 
 BlockObj* PassengerSupply::build(const PassengerKind& kind) {
-    BlockObj* block = scene_.createPassenger(kind.width, kind.height);
+    BlockObj* block = round_.createPassenger(kind.width, kind.height);
     block->setAnchorPoint({0, 0});
     block->setBlockNumber(kind.number);
     block->setBlockSize(kind.width, kind.height);
@@ -92,17 +93,17 @@ BlockObj* PassengerSupply::build(const PassengerKind& kind) {
 
 void PassengerSupply::createNextBlock() {
     BlockObj* block = build(draw(true));
-    Node* slot = scene_.getChildByTag(GameScene::TAG_NEXT_SLOT);
+    Node* slot = layer_.getChildByTag(RoundContext::TAG_NEXT_SLOT);
     block->setName("NextBlock");
     block->setScale(SLOT_SCALE);
     block->setPosition(slot->getPositionX() - block->getContentSize().width * SLOT_SCALE / 2,
                        slot->getPositionY() - SLOT_H / 2);
-    scene_.addChild(block, GameScene::TAG_BLOCK, GameScene::TAG_BLOCK);
+    layer_.addChild(block, RoundContext::TAG_BLOCK, RoundContext::TAG_BLOCK);
     block->setIsMoveBlock(false);
 }
 
 void PassengerSupply::placeInPool(BlockObj* block) {
-    Node* pool = scene_.getChildByTag(GameScene::TAG_POOL);
+    Node* pool = layer_.getChildByTag(RoundContext::TAG_POOL);
     block->setScale(POOL_SCALE);
     block->setName("MoveBlock");
     block->setPosition(pool->getPositionX() - block->getContentSize().width * POOL_SCALE / 2,
@@ -112,13 +113,13 @@ void PassengerSupply::placeInPool(BlockObj* block) {
 void PassengerSupply::createInitBlock() {
     BlockObj* block = build(draw(false));
     placeInPool(block);
-    scene_.addChild(block, GameScene::TAG_BLOCK, GameScene::TAG_BLOCK);
+    layer_.addChild(block, RoundContext::TAG_BLOCK, RoundContext::TAG_BLOCK);
     block->setIsMoveBlock(true);
     createNextBlock();
 }
 
 void PassengerSupply::moveToNextBlock() {
-    auto* next = scene_.getChildByName<BlockObj>("NextBlock");
+    auto* next = layer_.getChildByName<BlockObj>("NextBlock");
     if (next) {
         next->setIsMoveBlock(true);
         placeInPool(next);
@@ -127,14 +128,14 @@ void PassengerSupply::moveToNextBlock() {
 }
 
 bool PassengerSupply::isBlockPool(BlockObj* block) const {
-    Node* pool = scene_.getChildByTag(GameScene::TAG_POOL);
+    Node* pool = layer_.getChildByTag(RoundContext::TAG_POOL);
     const Vec2 centre =
         block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
     return pool && pool->getBoundingBox().containsPoint(centre);
 }
 
 bool PassengerSupply::isTrashBox(BlockObj* block) const {
-    Node* trash = scene_.getChildByTag(GameScene::TAG_TRASH);
+    Node* trash = layer_.getChildByTag(RoundContext::TAG_TRASH);
     if (!trash) return false;
     const Vec2 centre =
         block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
@@ -144,7 +145,7 @@ bool PassengerSupply::isTrashBox(BlockObj* block) const {
 }
 
 void PassengerSupply::changeTrashBox(const std::string& file) {
-    if (auto* trash = scene_.getChildByTag<Sprite>(GameScene::TAG_TRASH)) trash->setTexture(file);
+    if (auto* trash = layer_.getChildByTag<Sprite>(RoundContext::TAG_TRASH)) trash->setTexture(file);
 }
 
 void PassengerSupply::addRemoveBlocks(BlockObj* block) {

@@ -6,10 +6,11 @@
 #include "game/round/RoundData.h"
 
 namespace engine {
-class Sprite;
+class Node;
 }
 class BlockObj;
-class GameScene;
+class RoundContext;
+class StageManager;
 
 // The platform's supply: the pool with the waiting passenger, the next slot, the trash
 // box, and the draw of each new passenger (the rare one included).
@@ -18,7 +19,11 @@ public:
     static constexpr int RARE_NUMBER = 100;
     static constexpr int RARE_LIMIT = 5;
 
-    explicit PassengerSupply(GameScene& scene);
+    // The supply stands on `layer`, the round's own, and draws from `kinds`, which every draw
+    // reorders; `round` makes the passengers and may script them, `settings` tell whether the
+    // rare item is on.
+    PassengerSupply(engine::Node& layer, RoundContext& round, const StageManager& settings,
+                    std::vector<PassengerKind>& kinds);
 
     void createBlockPool();
     void createTrashBox();
@@ -38,7 +43,10 @@ private:
     BlockObj* build(const PassengerKind& kind);
     void placeInPool(BlockObj* block);
 
-    GameScene& scene_;
+    engine::Node& layer_;
+    RoundContext& round_;
+    const StageManager& settings_;
+    std::vector<PassengerKind>& kinds_;
     int rareNum_ = 0;
     std::vector<BlockObj*> removeBlocks_;  // not owned; only counted
 };

@@ -5,7 +5,7 @@
 #include "game/platform/HouseAdButton.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
-#include "game/round/GameScene.h"
+#include "game/round/RoundContext.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/ConditionText.h"
@@ -30,16 +30,16 @@ Label* text(const std::string& words, float size, const Color4B& color = TEXT_CO
 float height(const Node* node) { return node->getContentSize().height; }
 }  // namespace
 
-PauseWindow::PauseWindow(GameScene& scene) : scene_(scene) {}
+PauseWindow::PauseWindow(Node& layer, RoundContext& round) : layer_(layer), round_(round) {}
 
 void PauseWindow::open() {
-    scene_.setIsPause(true);
-    scene_.pause();
-    for (Node* child : scene_.getChildren()) child->pause();
+    round_.setIsPause(true);
+    layer_.pause();
+    for (Node* child : layer_.getChildren()) child->pause();
     ModalLayer* modal = ModalLayer::create();
-    scene_.addChild(modal, GameScene::TAG_PAUSE_WINDOW, GameScene::TAG_PAUSE_WINDOW);
+    layer_.addChild(modal, RoundContext::TAG_PAUSE_WINDOW, RoundContext::TAG_PAUSE_WINDOW);
     Node* mainWindow = buildMainWindow(*modal);
-    if (scene_.showsAds()) NativeLauncher::showNendNativeAdForSetting();
+    if (round_.showsAds()) NativeLauncher::showNendNativeAdForSetting();
     buildExitMenu(*modal);
     buildConditionsWindow(*modal, *mainWindow);
 }
@@ -48,7 +48,7 @@ Node* PauseWindow::buildMainWindow(Node& modal) {
     const SoundSwitchWindow::Built built = SoundSwitchWindow::create("停止中");
     Node* window = built.frame;
     modal.addChild(window);
-    MenuItemSprite* ad = scene_.showsAds() ? HouseAdButton::forHouseAd("GameScene_") : nullptr;
+    MenuItemSprite* ad = round_.showsAds() ? HouseAdButton::forHouseAd("GameScene_") : nullptr;
     if (ad) {
         ad->setAnchorPoint({0, 0.5f});
         ad->setPosition(WINDOW_W / 2 + 5, built.seBottom - 140);
@@ -68,13 +68,13 @@ void PauseWindow::buildExitMenu(Node& modal) {
         NativeLauncher::hideNendNativeAdForSetting();
         SceneRouter::go(Destination::STAGE_SELECT);
     });
-    if (!scene_.canLeaveRound()) PressedButton::disable(*mapReturn);
+    if (!round_.canLeaveRound()) PressedButton::disable(*mapReturn);
     mapReturn->setAnchorPoint({1, 0});
     mapReturn->setPosition(w / 2 - 5, 120);
     MenuItemSprite* resume = PressedButton::create("setting/resume_btn.png", [this](Ref*) {
         AudioManager::getInstance()->clickSe();
         NativeLauncher::hideNendNativeAdForSetting();
-        scene_.resumeGame();
+        round_.resumeGame();
     });
     resume->setName("ResumeBtn");
     resume->setAnchorPoint({0, 0});
@@ -91,7 +91,7 @@ void PauseWindow::buildConditionsWindow(Node& modal, const Node& mainWindow) {
                         mainWindow.getPositionY() + WINDOW_H / 2 + CONDITIONS_H / 2 + 10);
     modal.addChild(window);
     const float ch = CONDITIONS_H;
-    const auto& achievements = scene_.getAchievements();
+    const auto& achievements = round_.getAchievements();
     auto starLine = [&](int k) {
         std::string words = "★" + std::to_string(k + 1) + ":";
         if (k < static_cast<int>(achievements.size())) {
@@ -110,7 +110,7 @@ void PauseWindow::buildConditionsWindow(Node& modal, const Node& mainWindow) {
     Label* star3 = starLine(2);
     star3->setPosition(70, star2->getPositionY() - height(star2) / 2 - height(star3) / 2 + 4);
 
-    const auto& clears = scene_.getClearConditions();
+    const auto& clears = round_.getClearConditions();
     const std::string goal =
         clears.empty() ? ""
                        : ConditionText::clear(StageManager::CLEAR_CONDITIONS_FOR_GAMESCENE, clears.front());

@@ -4,12 +4,13 @@ namespace engine {
 class Label;
 class Node;
 }  // namespace engine
-class GameScene;
+class RoundContext;
 
 // The window of a paused round: its goals, the sound switches, and the ways out.
 class PauseWindow {
 public:
-    explicit PauseWindow(GameScene& scene);
+    // The window opens on `layer`, the round's own, and asks `round` what it shows.
+    PauseWindow(engine::Node& layer, RoundContext& round);
 
     void open();
 
@@ -18,5 +19,6 @@ private:
     void buildConditionsWindow(engine::Node& modal, const engine::Node& mainWindow);
     void buildExitMenu(engine::Node& modal);
 
-    GameScene& scene_;
+    engine::Node& layer_;
+    RoundContext& round_;
 };

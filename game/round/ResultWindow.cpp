@@ -21,7 +21,7 @@
 #include "game/platform/NativeLauncher.h"
 #include "game/platform/ShareText.h"
 #include "game/progress/AudioManager.h"
-#include "game/round/GameScene.h"
+#include "game/round/RoundContext.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/ConditionText.h"
@@ -56,19 +56,19 @@ std::string screenName(const char* pattern) {
 }
 }  // namespace
 
-ResultWindow::ResultWindow(GameScene& scene) : scene_(scene) {}
+ResultWindow::ResultWindow(Node& layer, RoundContext& round) : layer_(layer), round_(round) {}
 
 ModalLayer* ResultWindow::layer() const {
-    return scene_.getChildByTag<ModalLayer>(GameScene::TAG_RESULT_WINDOW);
+    return layer_.getChildByTag<ModalLayer>(RoundContext::TAG_RESULT_WINDOW);
 }
 
 void ResultWindow::showResult() {
     ModalLayer* modal = ModalLayer::create();
     modal->setOpacity(0);
-    scene_.addChild(modal, GameScene::TAG_RESULT_WINDOW, GameScene::TAG_RESULT_WINDOW);
-    AudioManager::getInstance()->playBgm(scene_.isClear() ? "bgm/success.mp3" : "bgm/failed.mp3", false);
+    layer_.addChild(modal, RoundContext::TAG_RESULT_WINDOW, RoundContext::TAG_RESULT_WINDOW);
+    AudioManager::getInstance()->playBgm(round_.isClear() ? "bgm/success.mp3" : "bgm/failed.mp3", false);
     modal->runAction(Sequence::create({FadeTo::create(0.5f, 180), DelayTime::create(0.2f),
-                                       CallFunc::create([this] { scene_.showResultData(); })}));
+                                       CallFunc::create([this] { round_.showResultData(); })}));
 }
 
 void ResultWindow::showResultData() {
@@ -86,10 +86,10 @@ void ResultWindow::showResultData() {
     background->setName("ResultBg");
     modal->addChild(background);
 
-    const bool cleared = scene_.isClear();
+    const bool cleared = round_.isClear();
     addStamp(*modal, *background, cleared);
     addScoreAndShares(*background);
-    if (scene_.showsAds()) NativeLauncher::showAMoAdRectangle();
+    if (round_.showsAds()) NativeLauncher::showAMoAdRectangle();
     addButtons(*modal);
 }
 
@@ -110,15 +110,15 @@ void ResultWindow::addStamp(ModalLayer& modal, Sprite& background, bool cleared)
         entrance =
             Sequence::create({Spawn::create({ScaleTo::create(0.3f, 1.0f), MoveTo::create(0.3f, landing)}),
                               CallFunc::create([this, glow] {
-                                  scene_.showResultClearAnim(glow);
-                                  scene_.showResultStar();
+                                  round_.showResultClearAnim(glow);
+                                  round_.showResultStar();
                               })});
         NativeLauncher::sendScreen(screenName("Clear_%d_%d"));
     } else {
         stamp->setOpacity(0);
         stamp->setPosition(landing);
         entrance =
-            Sequence::create({FadeIn::create(0.7f), CallFunc::create([this] { scene_.showResultStar(); })});
+            Sequence::create({FadeIn::create(0.7f), CallFunc::create([this] { round_.showResultStar(); })});
         NativeLauncher::sendScreen(screenName("GameOver_%d_%d"));
     }
     modal.addChild(stamp);
@@ -135,7 +135,7 @@ void ResultWindow::addStarFrames(Sprite& background, float ruleY) {
     background.addChild(rules);
     const float gap = (bs.width - 100 - 189) / 2;
     float x = 0;
-    const auto& achievements = scene_.getAchievements();
+    const auto& achievements = round_.getAchievements();
     for (int i = 0; i < 3; ++i) {
         Sprite* frame = Sprite::create("result/star00_l.png");
         const Size fs = frame->getContentSize();
@@ -161,15 +161,15 @@ void ResultWindow::addScoreAndShares(Sprite& background) {
     Label* caption = navyLabel("獲得スコア", 28);
     caption->setPosition(caption->getContentSize().width / 2 + 13, caption->getContentSize().height / 2 + 15);
     background.addChild(caption);
-    Label* score = navyLabel(Config::numberFormat(scene_.getScore()), 28);
+    Label* score = navyLabel(Config::numberFormat(round_.getScore()), 28);
     score->setAnchorPoint({1, 0.5f});
     score->setPosition(bs.width - 233, caption->getPositionY());
     background.addChild(score);
 
-    const bool station = scene_.sharesStation();
-    baseText_ = station ? ShareText::base(scene_.getStationName(), scene_.getScore()) : ShareText::title();
+    const bool station = round_.sharesStation();
+    baseText_ = station ? ShareText::base(round_.getStationName(), round_.getScore()) : ShareText::title();
     linkedText_ =
-        station ? ShareText::linked(scene_.getStationName(), scene_.getScore()) : ShareText::titleLinked();
+        station ? ShareText::linked(round_.getStationName(), round_.getScore()) : ShareText::titleLinked();
     MenuItemSprite* twitter = PressedButton::create("sns/tw.png", [this](Ref*) {
         NativeLauncher::openTweetDialog(linkedText_, Config::getSnsFileName());
     });
@@ -199,13 +199,13 @@ void ResultWindow::addButtons(ModalLayer& modal) {
         StageManager::getInstance()->resetData();
         SceneRouter::go(Destination::ROUND);
     });
-    if (!scene_.canRetry()) PressedButton::disable(*retry);
+    if (!round_.canRetry()) PressedButton::disable(*retry);
     retry->setAnchorPoint({1, 0});
     retry->setPosition(w / 2 - 5, 120);
     MenuItemSprite* ok = PressedButton::create("result/ok_btn.png", [this](Ref*) {
         AudioManager::getInstance()->clickSe();
-        if (scene_.showsAds()) NativeLauncher::hideAMoAdRectangle();
-        scene_.leaveAfterResult();
+        if (round_.showsAds()) NativeLauncher::hideAMoAdRectangle();
+        round_.leaveAfterResult();
     });
     ok->setName("OkBtn");
     ok->setAnchorPoint({0, 0});
@@ -225,7 +225,7 @@ void ResultWindow::showResultStar() {
     ModalLayer* modal = layer();
     Node* background = modal ? modal->getChildByName("ResultBg") : nullptr;
     if (!background) return;
-    const bool cleared = scene_.isClear();
+    const bool cleared = round_.isClear();
     float delay = 0.2f;
     for (int i = 0; i < 3; ++i) {
         Node* frame = background->getChildByName(starFrameName(i));
@@ -242,7 +242,7 @@ void ResultWindow::showResultStar() {
             grey->runAction(ProgressTo::create(0.3f, 100));
             continue;
         }
-        if (!scene_.hasAchieveStar(i)) continue;
+        if (!round_.hasAchieveStar(i)) continue;
         Sprite* star = Sprite::create("result/star01_l.png");
         star->setScale(0);
         star->setPosition(centre);
@@ -250,7 +250,7 @@ void ResultWindow::showResultStar() {
         star->runAction(Sequence::create({
             DelayTime::create(delay),
             Spawn::create({ScaleTo::create(0.5f, 1.0f), JumpBy::create(0.5f, {0, 0}, 10, 1)}),
-            CallFunc::create([this, star] { scene_.showResultStarEffect(star); }),
+            CallFunc::create([this, star] { round_.showResultStarEffect(star); }),
         }));
         delay += 0.2f;
     }

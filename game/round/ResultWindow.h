@@ -3,16 +3,18 @@
 #include <string>
 
 namespace engine {
+class Node;
 class Sprite;
-}
-class GameScene;
+}  // namespace engine
+class RoundContext;
 class ModalLayer;
 
 // The window laid over the round at time-up: the outcome stamp, the stars of this round
 // with their conditions, the score, the share buttons, retry and OK.
 class ResultWindow {
 public:
-    explicit ResultWindow(GameScene& scene);
+    // The window opens on `layer`, the round's own, and asks `round` what it shows.
+    ResultWindow(engine::Node& layer, RoundContext& round);
 
     void showResult();
     void showResultData();
@@ -27,7 +29,8 @@ private:
     void addScoreAndShares(engine::Sprite& background);
     void addButtons(ModalLayer& layer);
 
-    GameScene& scene_;
+    engine::Node& layer_;
+    RoundContext& round_;
     std::string baseText_;
     std::string linkedText_;
 };

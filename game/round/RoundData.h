@@ -5,6 +5,7 @@
 
 #include "game/data/PassengerKind.h"
 #include "game/data/StageEntry.h"
+#include "game/rules/Scoring.h"
 
 class BlockObj;
 namespace engine {
@@ -35,10 +36,4 @@ struct ComboRecord {
     BlockObj* blockB = nullptr;
     int numberB = 0;
     int score = 0;
-};
-
-// The tally of one car that left.
-struct CarTally {
-    int score = 0;
-    int rideRate = 0;
 };

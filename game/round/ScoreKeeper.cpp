@@ -8,34 +8,34 @@
 #include "engine/nodes/Sprite.h"
 #include "game/round/BlockObj.h"
 #include "game/round/FloatingText.h"
-#include "game/round/GameScene.h"
 #include "game/round/HeaderLayer.h"
+#include "game/round/RoundContext.h"
+#include "game/rules/Scoring.h"
 #include "game/session/StageManager.h"
 #include "game/ui/GameFont.h"
 
 using namespace engine;
 
-ScoreKeeper::ScoreKeeper(GameScene& scene) : scene_(scene) {}
+ScoreKeeper::ScoreKeeper(Node& round, const StageManager& settings, Events events)
+    : round_(round), settings_(settings), events_(std::move(events)) {}
 
-int ScoreKeeper::withItem(int points) const {
-    if (!StageManager::getInstance()->getIsScoreUp()) return points;
-    return static_cast<int>(static_cast<double>(points) * 1.5);
-}
+int ScoreKeeper::withItem(int points) const { return Scoring::withItem(points, settings_.getIsScoreUp()); }
 
 void ScoreKeeper::showScore() {
-    if (auto* header = scene_.getChildByTag<HeaderLayer>(GameScene::TAG_HEADER)) header->updateScore(score_);
+    if (auto* header = round_.getChildByTag<HeaderLayer>(RoundContext::TAG_HEADER))
+        header->updateScore(score_);
 }
 
 void ScoreKeeper::addScore(int points) {
     score_ += withItem(points);
     showScore();
-    scene_.achieveScore();
+    events_.rose();
 }
 
 void ScoreKeeper::decScore(int points) {
     score_ = std::max(score_ - withItem(points), 0);
     showScore();
-    scene_.removeAchieveScore();
+    events_.fell();
 }
 
 void ScoreKeeper::decScore(int points, BlockObj* block) {
@@ -48,43 +48,41 @@ void ScoreKeeper::decScore(int points, BlockObj* block) {
                       true};
     const Vec2 centre =
         block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
-    text.showAt(&scene_, centre, GameScene::TAG_FLOATING_SCORE);
+    text.showAt(&round_, centre, RoundContext::TAG_FLOATING_SCORE);
 }
 
 void ScoreKeeper::trainAggregate(int occupied, int rideRate) {
-    const CarTally tally{occupied * 100, rideRate};
+    const CarTally tally = Scoring::tally(occupied, rideRate);
     debugLog("==== SCORE:%d, RIDE RATE:%d%% ====", tally.score, tally.rideRate);
-    if (tally.rideRate > 99) {
-        addScore(FULL_CAR_BONUS);
+    if (Scoring::isFull(tally.rideRate)) {
+        addScore(Scoring::FULL_CAR_BONUS);
         ++packedVehicleNum_;
-        if (auto* counter = scene_.getChildByTag<Label>(GameScene::TAG_FULL_NUM)) {
+        if (auto* counter = round_.getChildByTag<Label>(RoundContext::TAG_FULL_NUM)) {
             counter->setString(std::to_string(packedVehicleNum_));
         }
     }
     trainScores_.push_back(tally);
-    scene_.achievePackedVehicle();
+    events_.carTallied();
 }
 
-int ScoreKeeper::fullCarCount() const {
-    return static_cast<int>(std::count_if(trainScores_.begin(), trainScores_.end(),
-                                          [](const CarTally& t) { return t.rideRate > 99; }));
-}
+int ScoreKeeper::fullCarCount() const { return Scoring::fullCars(trainScores_); }
 
-void ScoreKeeper::showPlayData() {
+void ScoreKeeper::showPlayData(int standingCombos) {
     Director* director = Director::getInstance();
     const float cx = director->getVisibleOrigin().x + director->getVisibleSize().width / 2;
-    Node* headerBg = scene_.getChildByTag(GameScene::TAG_HEADER)->getChildByTag(GameScene::TAG_HEADER_BG);
+    Node* headerBg =
+        round_.getChildByTag(RoundContext::TAG_HEADER)->getChildByTag(RoundContext::TAG_HEADER_BG);
     const float headerBottom = headerBg->getPositionY() - headerBg->getContentSize().height;
 
     Sprite* comboBg = Sprite::create("pzl/combo_bg.png");
     comboBg->setAnchorPoint({1.0f, 0.5f});
     comboBg->setPosition(cx + 30 - 2.5f, headerBottom - comboBg->getContentSize().height / 2 - 1);
-    scene_.addChild(comboBg, GameScene::TAG_COMBO_BG, GameScene::TAG_COMBO_BG);
+    round_.addChild(comboBg, RoundContext::TAG_COMBO_BG, RoundContext::TAG_COMBO_BG);
 
     Sprite* fullBg = Sprite::create("pzl/full_bg.png");
     fullBg->setAnchorPoint({0.0f, 0.5f});
     fullBg->setPosition(cx + 30 + 2.5f, comboBg->getPositionY());
-    scene_.addChild(fullBg, GameScene::TAG_FULL_BG, GameScene::TAG_FULL_BG);
+    round_.addChild(fullBg, RoundContext::TAG_FULL_BG, RoundContext::TAG_FULL_BG);
 
     auto counter = [&](int value, const Color4B& outline, const Vec2& position, int tag) {
         Label* label = Label::createWithTTF(std::to_string(value), GAME_FONT, 36);
@@ -92,13 +90,13 @@ void ScoreKeeper::showPlayData() {
         label->enableOutline(outline, 3);
         label->setAnchorPoint({1.0f, 0.0f});
         label->setPosition(position);
-        scene_.addChild(label, tag, tag);
+        round_.addChild(label, tag, tag);
     };
-    counter(static_cast<int>(scene_.getComboList().size()), Color4B(13, 174, 255, 255),
+    counter(standingCombos, Color4B(13, 174, 255, 255),
             {comboBg->getPositionX() - 4, comboBg->getPositionY() - comboBg->getContentSize().height / 2 - 7},
-            GameScene::TAG_COMBO_NUM);
+            RoundContext::TAG_COMBO_NUM);
     counter(packedVehicleNum_, Color4B(255, 26, 26, 255),
             {fullBg->getPositionX() + fullBg->getContentSize().width - 4,
              fullBg->getPositionY() - fullBg->getContentSize().height / 2 - 7},
-            GameScene::TAG_FULL_NUM);
+            RoundContext::TAG_FULL_NUM);
 }

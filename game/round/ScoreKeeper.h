@@ -1,25 +1,37 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/round/RoundData.h"
 
+namespace engine {
+class Node;
+}
 class BlockObj;
-class GameScene;
+class StageManager;
 
-// The round's score, its full cars and the tally of each car that leaves.
+// The round's score, its full cars and the tally of each car that leaves, by the rules of
+// Scoring; the score shows in the header and the two counters under it.
 class ScoreKeeper {
 public:
-    static constexpr int FULL_CAR_BONUS = 10000;
+    struct Events {
+        std::function<void()> rose;
+        std::function<void()> fell;
+        std::function<void()> carTallied;
+    };
 
-    explicit ScoreKeeper(GameScene& scene);
+    // The counters stand on `round`; `settings` tell whether the score item is on.
+    ScoreKeeper(engine::Node& round, const StageManager& settings, Events events);
 
     void addScore(int points);
     void decScore(int points);
+    // Shows what picking the passenger up costs, at the passenger.
     void decScore(int points, BlockObj* block);
     // Tallies the car at the platform.
     void trainAggregate(int occupied, int rideRate);
-    void showPlayData();
+    // The counters of standing combos and full cars.
+    void showPlayData(int standingCombos);
 
     int score() const { return score_; }
     int packedVehicleNum() const { return packedVehicleNum_; }
@@ -30,7 +42,9 @@ private:
     int withItem(int points) const;
     void showScore();
 
-    GameScene& scene_;
+    engine::Node& round_;
+    const StageManager& settings_;
+    Events events_;
     int score_ = 0;
     int packedVehicleNum_ = 0;
     std::vector<CarTally> trainScores_;

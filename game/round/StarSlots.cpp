@@ -9,9 +9,12 @@
 #include "engine/nodes/Sprite.h"
 #include "game/data/ComboTable.h"
 #include "game/progress/DataManager.h"
-#include "game/round/GameScene.h"
+#include "game/round/CarGrid.h"
+#include "game/round/ComboBook.h"
+#include "game/round/RoundContext.h"
+#include "game/round/ScoreKeeper.h"
+#include "game/rules/ClearRules.h"
 #include "game/session/StageManager.h"
-#include "game/ui/ConditionText.h"
 
 using namespace engine;
 
@@ -20,20 +23,20 @@ const char* const STAR_NAME = "AchieveStar";
 
 }  // namespace
 
-StarSlots::StarSlots(GameScene& scene) : scene_(scene) {}
+StarSlots::StarSlots(Node& round, const StageEntry& stage, const ScoreKeeper& scores, const CarGrid& grid,
+                     const ComboBook& combos, StageManager& stages)
+    : round_(round), stage_(stage), scores_(scores), grid_(grid), combos_(combos), stages_(stages) {}
 
 Node* StarSlots::slot(int achievement) const {
-    return scene_.getChildByTag(GameScene::TAG_STAR_0 - achievement);
+    return round_.getChildByTag(RoundContext::TAG_STAR_0 - achievement);
 }
 
 int StarSlots::type(int achievement) const {
-    const auto& list = scene_.getAchievements();
-    return achievement < static_cast<int>(list.size()) ? ConditionText::type(list[achievement]) : -1;
+    const auto& list = stage_.achievements;
+    return achievement < static_cast<int>(list.size()) ? Condition::type(list[achievement]) : -1;
 }
 
-int StarSlots::target(int achievement) const {
-    return ConditionText::target(scene_.getAchievements()[achievement]);
-}
+int StarSlots::target(int achievement) const { return Condition::target(stage_.achievements[achievement]); }
 
 bool StarSlots::hasStar(int achievement) const {
     Node* s = slot(achievement);
@@ -41,15 +44,16 @@ bool StarSlots::hasStar(int achievement) const {
 }
 
 void StarSlots::showStars() {
-    Node* headerBg = scene_.getChildByTag(GameScene::TAG_HEADER)->getChildByTag(GameScene::TAG_HEADER_BG);
+    Node* headerBg =
+        round_.getChildByTag(RoundContext::TAG_HEADER)->getChildByTag(RoundContext::TAG_HEADER_BG);
     const Vec2 h = headerBg->getPosition();
     const Size hs = headerBg->getContentSize();
     float x = h.x - hs.width / 2 + 3;
-    for (int tag : {GameScene::TAG_STAR_0, GameScene::TAG_STAR_1, GameScene::TAG_STAR_2}) {
+    for (int tag : {RoundContext::TAG_STAR_0, RoundContext::TAG_STAR_1, RoundContext::TAG_STAR_2}) {
         Sprite* star = Sprite::create("pzl/star00.png");
         star->setAnchorPoint({0, 0.5f});
         star->setPosition(x, h.y - hs.height - star->getContentSize().height / 2 - 10);
-        scene_.addChild(star, tag, tag);
+        round_.addChild(star, tag, tag);
         x += star->getContentSize().width + 3;
     }
 }
@@ -75,25 +79,25 @@ void StarSlots::forEachOfType(int conditionType, bool lit, Test test) {
 }
 
 void StarSlots::achieveScore() {
-    forEachOfType(0, false, [&](int goal) { return scene_.getScore() >= goal; });
+    forEachOfType(Condition::SCORE, false, [&](int goal) { return scores_.score() >= goal; });
 }
 
 void StarSlots::removeAchieveScore() {
-    forEachOfType(0, true, [&](int goal) { return scene_.getScore() < goal; });
+    forEachOfType(Condition::SCORE, true, [&](int goal) { return scores_.score() < goal; });
 }
 
 void StarSlots::achieveRideRate() {
-    if (!scene_.getTrainScores().empty()) return;
-    forEachOfType(1, false, [&](int goal) { return scene_.currentRideRate() >= goal; });
+    if (!scores_.trainScores().empty()) return;
+    forEachOfType(Condition::FIRST_RIDE_RATE, false, [&](int goal) { return grid_.rideRate() >= goal; });
 }
 
 void StarSlots::removeAchieveRideRate() {
-    if (!scene_.getTrainScores().empty()) return;
-    forEachOfType(1, true, [&](int goal) { return scene_.currentRideRate() < goal; });
+    if (!scores_.trainScores().empty()) return;
+    forEachOfType(Condition::FIRST_RIDE_RATE, true, [&](int goal) { return grid_.rideRate() < goal; });
 }
 
 void StarSlots::achievePackedVehicle() {
-    forEachOfType(2, false, [&](int goal) { return scene_.getFullCarCount() >= goal; });
+    forEachOfType(Condition::FULL_CARS, false, [&](int goal) { return scores_.fullCarCount() >= goal; });
 }
 
 bool StarSlots::comboStands(int index) const {
@@ -101,7 +105,7 @@ bool StarSlots::comboStands(int index) const {
     if (!wanted) return false;
     const int a = wanted->blockA;
     const int b = wanted->blockB;
-    for (const ComboRecord& record : scene_.getComboList()) {
+    for (const ComboRecord& record : combos_.list()) {
         if ((a == record.numberA || a == record.numberB) && (b == record.numberA || b == record.numberB))
             return true;
     }
@@ -109,54 +113,21 @@ bool StarSlots::comboStands(int index) const {
 }
 
 void StarSlots::achieveCombo() {
-    if (scene_.getComboList().empty()) return;
-    forEachOfType(3, false, [&](int index) { return comboStands(index); });
+    if (combos_.list().empty()) return;
+    forEachOfType(Condition::COMBO, false, [&](int index) { return comboStands(index); });
 }
 
 void StarSlots::removeAchieveCombo() {
-    forEachOfType(3, true, [&](int index) { return scene_.getComboList().empty() || !comboStands(index); });
+    forEachOfType(Condition::COMBO, true,
+                  [&](int index) { return combos_.list().empty() || !comboStands(index); });
 }
 
 bool StarSlots::isClear() const {
-    return judge(scene_.getClearConditions(), scene_.getScore(), scene_.getTrainScores());
-}
-
-bool StarSlots::judge(const std::vector<ConditionRecord>& conditions, int score,
-                      const std::vector<CarTally>& tallies) {
-    bool verdict = false;
-    for (const ConditionRecord& condition : conditions) {
-        const int goal = ConditionText::target(condition);
-        bool holds;
-        switch (ConditionText::type(condition)) {
-            case 0:
-                debugLog("Score: %d", score);
-                holds = score >= goal;
-                break;
-            case 1: {
-                const int rate = tallies.empty() ? 0 : tallies.front().rideRate;
-                debugLog("First Ride Rate: %d%%", rate);
-                holds = rate >= goal;
-                break;
-            }
-            case 2: {
-                const auto full = std::count_if(tallies.begin(), tallies.end(),
-                                                [](const CarTally& t) { return t.rideRate > 99; });
-                debugLog("Ride Rate 100%%: %d", static_cast<int>(full));
-                holds = full >= goal;
-                break;
-            }
-            default:
-                if (!verdict) return false;
-                continue;
-        }
-        if (!holds) return false;
-        verdict = true;
-    }
-    return verdict;
+    return ClearRules::judge(stage_.clearConditions, scores_.score(), scores_.trainScores());
 }
 
 void StarSlots::updateStageData() {
-    StageManager* stages = StageManager::getInstance();
+    StageManager* stages = &stages_;
     DataManager* data = DataManager::getInstance();
     const int area = stages->getArea();
     const int stage = stages->getStage();
@@ -165,7 +136,7 @@ void StarSlots::updateStageData() {
         data->save();
     }
     data->setClearState(area, stage, CLEARED);
-    data->setBestScore(area, stage, scene_.getScore());
+    data->setBestScore(area, stage, scores_.score());
     for (int i = 0; i < 3; ++i) {
         if (!hasStar(i)) continue;
         if (!data->getAchievement(area, stage, i)) {

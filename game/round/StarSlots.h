@@ -7,14 +7,19 @@
 namespace engine {
 class Node;
 }
-class GameScene;
+class CarGrid;
+class ComboBook;
+class ScoreKeeper;
+class StageManager;
 
 // The three achievement stars under the header, won and lost live, and the clear verdict
 // with its write-back to the save data. A slot shows a won star as its child
 // "AchieveStar"; nothing else records the stars.
 class StarSlots {
 public:
-    explicit StarSlots(GameScene& scene);
+    // The stars stand on `round` and judge the station's goals on what the others keep.
+    StarSlots(engine::Node& round, const StageEntry& stage, const ScoreKeeper& scores, const CarGrid& grid,
+              const ComboBook& combos, StageManager& stages);
 
     void showStars();
     void achieveScore();
@@ -25,8 +30,6 @@ public:
     void achieveCombo();
     void removeAchieveCombo();
     bool isClear() const;
-    // The verdict of clear conditions on a round's score and car tallies.
-    static bool judge(const std::vector<ConditionRecord>& conditions, int score, const std::vector<CarTally>& tallies);
     void updateStageData();
     bool hasStar(int achievement) const;
 
@@ -42,5 +45,10 @@ private:
     template <class Test>
     void forEachOfType(int conditionType, bool lit, Test test);
 
-    GameScene& scene_;
+    engine::Node& round_;
+    const StageEntry& stage_;
+    const ScoreKeeper& scores_;
+    const CarGrid& grid_;
+    const ComboBook& combos_;
+    StageManager& stages_;
 };

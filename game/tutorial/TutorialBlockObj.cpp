@@ -1,6 +1,6 @@
 #include "game/tutorial/TutorialBlockObj.h"
 
-#include "game/round/GameScene.h"
+#include "game/round/RoundContext.h"
 #include "game/tutorial/TutorialGameScene.h"
 
 using namespace engine;
@@ -13,7 +13,7 @@ bool TutorialBlockObj::onTouchBegan(Touch* touch, Event* event) {
     return BlockObj::onTouchBegan(touch, event);
 }
 
-void TutorialBlockObj::dropInsideCar(GameScene* scene) {
+void TutorialBlockObj::dropInsideCar(RoundContext* scene) {
     TutorialGameScene* tutorial = lesson();
     const TutorialGameScene::Practice practice =
         tutorial ? tutorial->practice() : TutorialGameScene::Practice::NONE;
@@ -35,7 +35,7 @@ void TutorialBlockObj::dropInsideCar(GameScene* scene) {
     tutorial->showTutorialWindow();
 }
 
-void TutorialBlockObj::dropOutsideCar(GameScene* scene) {
+void TutorialBlockObj::dropOutsideCar(RoundContext* scene) {
     TutorialGameScene* tutorial = lesson();
     const TutorialGameScene::Practice practice =
         tutorial ? tutorial->practice() : TutorialGameScene::Practice::NONE;
@@ -52,7 +52,7 @@ void TutorialBlockObj::dropOutsideCar(GameScene* scene) {
 TutorialGameScene* TutorialBlockObj::lesson() const { return dynamic_cast<TutorialGameScene*>(round()); }
 
 // Back where the drag began, unmirrored and waiting.
-void TutorialBlockObj::sendBack(GameScene* scene) {
+void TutorialBlockObj::sendBack(RoundContext* scene) {
     moveBeforePoint();
     setName("MoveBlock");
     scene->setIsMoveBlock(false);

@@ -14,10 +14,10 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 protected:
-    void dropInsideCar(GameScene* scene) override;
-    void dropOutsideCar(GameScene* scene) override;
+    void dropInsideCar(RoundContext* scene) override;
+    void dropOutsideCar(RoundContext* scene) override;
 
 private:
     TutorialGameScene* lesson() const;
-    void sendBack(GameScene* scene);
+    void sendBack(RoundContext* scene);
 };

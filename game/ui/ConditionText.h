@@ -11,8 +11,6 @@ struct ConditionText {
     static std::string achievement(const char* const (&table)[4], const ConditionRecord& record);
     // One of the CLEAR_CONDITIONS tables filled with the target grouped by threes.
     static std::string clear(const char* const (&table)[3], const ConditionRecord& record);
-    static int type(const ConditionRecord& record);
-    static int target(const ConditionRecord& record);
     // "ComboName" of entry `index` of the combo table, "" when there is none.
     static std::string comboName(int index);
 };
