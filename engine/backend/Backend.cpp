@@ -24,8 +24,9 @@ Vec2 clampToVisible(Vec2 at) {
             std::clamp(at.y, shown.getMinY(), shown.getMaxY())};
 }
 
-// The scene's own name for a file: its top layer's name, else that layer's class.
-std::string sceneLabel(const Scene& scene) {
+}  // namespace
+
+std::string Backend::sceneLabel(const Scene& scene) {
     const Node* top = scene.getTopLayer();
     std::string label = !top                      ? scene.getClassName()
                         : !top->getName().empty() ? top->getName()
@@ -35,8 +36,6 @@ std::string sceneLabel(const Scene& scene) {
     }
     return label;
 }
-
-}  // namespace
 
 Backend::Backend(Size frameSize) { Director::getInstance()->setFrameSize(frameSize.width, frameSize.height); }
 

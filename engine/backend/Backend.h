@@ -28,6 +28,9 @@ public:
     // When set, a PNG of every new scene goes there after the scene's first frame.
     void setSceneShotDir(const std::string& dir) { sceneShotDir_ = dir; }
 
+    // The scene's own name (for files and the page): its top layer's name, else that layer's class.
+    static std::string sceneLabel(const Scene& scene);
+
     Image capture() { return offscreen().capture(); }
     bool saveScreenshot(const std::string& path) { return offscreen().save(path); }
     bool isInBackground() const { return background_; }

@@ -1,8 +1,11 @@
 #include "engine/backend/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 
@@ -79,9 +82,14 @@ std::optional<int> CommandLine::parseInt(const std::string& text) { return parse
 
 std::optional<uint32_t> CommandLine::parseUnsigned(const std::string& text) { return parseWhole<uint32_t>(text); }
 
+// strtof, not from_chars: the web build's C++ library has no floating from_chars.
 std::optional<float> CommandLine::parseNumber(const std::string& text) {
-    const auto value = parseWhole<float>(text);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+')
+        return std::nullopt;
+    char* stop = nullptr;
+    errno = 0;
+    const float value = std::strtof(text.c_str(), &stop);
+    if (stop != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

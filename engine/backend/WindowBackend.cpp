@@ -55,37 +55,42 @@ Vec2 WindowBackend::toDesign(int x, int y) const {
 bool WindowBackend::handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
-                return false;
-            case SDL_WINDOWEVENT:
-                handleWindowEvent(event.window);
-                break;
-            case SDL_KEYDOWN:
-                if (!event.key.repeat) handleKey(event.key.keysym.sym);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button != SDL_BUTTON_LEFT) break;
-                mouseDown_ = true;
-                touchDown(toDesign(event.button.x, event.button.y));
-                break;
-            case SDL_MOUSEMOTION:
-                if (mouseDown_) touchMove(toDesign(event.motion.x, event.motion.y));
-                break;
-            case SDL_MOUSEWHEEL: {
-                int x = 0, y = 0;
-                SDL_GetMouseState(&x, &y);
-                const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
-                                                                                      : event.wheel.preciseY;
-                scrollWheel(toDesign(x, y), notches);
-                break;
-            }
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-                mouseDown_ = false;
-                touchUp(toDesign(event.button.x, event.button.y));
-                break;
+        if (!handleEvent(event)) return false;
+    }
+    return true;
+}
+
+bool WindowBackend::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window);
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) handleKey(event.key.keysym.sym);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            touchDown(toDesign(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_) touchMove(toDesign(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float notches =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
+            scrollWheel(toDesign(x, y), notches);
+            break;
         }
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            touchUp(toDesign(event.button.x, event.button.y));
+            break;
     }
     return true;
 }

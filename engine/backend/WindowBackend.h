@@ -28,6 +28,9 @@ public:
 
 protected:
     void runFrame(float dt) override;
+    // One event; false once the player has closed the window.
+    virtual bool handleEvent(const SDL_Event& event);
+    SdlRenderer& renderer() const { return *renderer_; }
 
 private:
     void handleWindowEvent(const SDL_WindowEvent& event);

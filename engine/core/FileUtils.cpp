@@ -232,6 +232,7 @@ bool FileUtils::writeSafely(const char* data, size_t size, const std::string& fu
         return false;
     }
     if (!syncFolder(folder)) log("FileUtils: cannot sync the folder of %s", fullPath.c_str());
+    if (writtenHandler_) writtenHandler_();
     return true;
 }
 

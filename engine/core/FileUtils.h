@@ -53,6 +53,8 @@ public:
     enum class WriteStage { PartWritten, BeforeSync, BeforeRename };
     using WriteHook = std::function<void(WriteStage)>;
     void setWriteHook(WriteHook hook) { writeHook_ = std::move(hook); }
+    // Called after every file written whole: a page flushes its folder to lasting storage there.
+    void setWrittenHandler(std::function<void()> handler) { writtenHandler_ = std::move(handler); }
 
 private:
     bool writeSafely(const char* data, size_t size, const std::string& fullPath) const;
@@ -61,6 +63,7 @@ private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
     WriteHook writeHook_;
+    std::function<void()> writtenHandler_;
 };
 
 }  // namespace engine

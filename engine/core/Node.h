@@ -193,7 +193,6 @@ private:
 
     bool running_ = false;
     bool paused_ = false;
-    bool updateScheduled_ = false;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/core/Value.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -11,6 +13,23 @@ namespace {
 
 const ValueVector emptyVector;
 const ValueMap emptyMap;
+
+// The shortest text that reads back as the same float, fixed or scientific, whichever is
+// shorter (fixed on a tie). Built on printf: the web build's C++ library has no floating to_chars.
+std::string shortestText(float value) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+    char scientific[32];
+    int digits = 1;
+    for (; digits < 9; ++digits) {
+        std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
+        if (std::strtof(scientific, nullptr) == value) break;
+    }
+    std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
+    const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+    char fixed[64];
+    std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, digits - 1 - exponent), value);
+    return std::strlen(fixed) <= std::strlen(scientific) ? fixed : scientific;
+}
 
 // Truncates like a cast, but saturates instead of being undefined out of range.
 int32_t truncateToInt(double v) {
@@ -79,12 +98,8 @@ std::string Value::asString() const {
     switch (getType()) {
         case Type::Integer:
             return std::to_string(std::get<int32_t>(data_));
-        case Type::Float: {
-            // The shortest text that reads back as the same float.
-            char buffer[32];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(data_));
-            return std::string(buffer, result.ptr);
-        }
+        case Type::Float:
+            return shortestText(std::get<float>(data_));
         case Type::Bool:
             return std::get<bool>(data_) ? "true" : "false";
         case Type::String:

@@ -1,7 +1,7 @@
 #include "engine/media/HttpClient.h"
 
 #include "engine/core/Director.h"
-#include "engine/media/HttpWorker.h"
+#include "engine/media/HttpTransport.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ void HttpClient::destroyInstance() {
     instance = nullptr;
 }
 
-HttpClient::HttpClient() : worker_(std::make_unique<HttpWorker>()) {}
+HttpClient::HttpClient() : transport_(HttpTransport::create()) {}
 
 HttpClient::~HttpClient() {
     if (Director* director = Director::peekInstance()) director->getScheduler()->unschedule(this, frameKey);
@@ -31,7 +31,7 @@ HttpClient::~HttpClient() {
 void HttpClient::send(HttpRequest request, Callback callback) {
     const uint64_t id = ++lastId_;
     callbacks_[id] = std::move(callback);
-    worker_->submit(id, std::move(request));
+    transport_->submit(id, std::move(request));
     hookIntoFrames();
 }
 
@@ -44,7 +44,7 @@ void HttpClient::hookIntoFrames() {
 }
 
 void HttpClient::dispatchReplies() {
-    for (HttpWorker::Finished& finished : worker_->takeFinished()) {
+    for (HttpTransport::Finished& finished : transport_->takeFinished()) {
         const auto found = callbacks_.find(finished.id);
         if (found == callbacks_.end()) continue;
         Callback callback = std::move(found->second);

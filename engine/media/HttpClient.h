@@ -10,12 +10,12 @@
 
 namespace engine {
 
-class HttpWorker;
+class HttpTransport;
 
-// Asynchronous GETs. Transfers run on a worker thread; each reply's callback runs on the
-// main thread inside a later Director::mainLoop (the client hooks a timer of its own
-// into the director's scheduler when it sends). Destroying the client abandons what is
-// still running: those callbacks never run.
+// Asynchronous GETs. Transfers run outside the frames (on a worker thread, or in the
+// browser); each reply's callback runs on the main thread inside a later Director::mainLoop
+// (the client hooks a timer of its own into the director's scheduler when it sends).
+// Destroying the client abandons what is still running: those callbacks never run.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -36,7 +36,7 @@ public:
 private:
     void hookIntoFrames();
 
-    std::unique_ptr<HttpWorker> worker_;
+    std::unique_ptr<HttpTransport> transport_;
     std::map<uint64_t, Callback> callbacks_;  // main thread only
     uint64_t lastId_ = 0;
 };

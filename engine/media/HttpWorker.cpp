@@ -9,6 +9,8 @@
 
 namespace engine {
 
+std::unique_ptr<HttpTransport> HttpTransport::create() { return std::make_unique<HttpWorker>(); }
+
 namespace {
 
 // How long the thread sleeps in curl when nothing happens; a wake-up ends it early.
@@ -65,8 +67,7 @@ struct HttpWorker::Transfer {
         auto* transfer = static_cast<Transfer*>(self);
         const size_t bytes = size * count;
         if (transfer->body.size() + bytes > transfer->request.maxBodyBytes) {
-            transfer->failure =
-                "reply larger than " + std::to_string(transfer->request.maxBodyBytes) + " bytes";
+            transfer->failure = tooLargeError(transfer->request.maxBodyBytes);
             return 0;
         }
         transfer->body.insert(transfer->body.end(), data, data + bytes);
@@ -77,8 +78,7 @@ struct HttpWorker::Transfer {
         easy = curl_easy_init();
         if (!easy) return false;
         for (const std::string& header : request.headers) {
-            // A line break would smuggle in headers of its own.
-            if (header.find_first_of("\r\n") != std::string::npos) {
+            if (!isSafeHeader(header)) {
                 log("HttpClient: dropping a header with a line break for %s", request.url.c_str());
                 continue;
             }
@@ -159,7 +159,7 @@ void HttpWorker::submit(uint64_t id, HttpRequest request) {
     curl_multi_wakeup(multi_);
 }
 
-std::vector<HttpWorker::Finished> HttpWorker::takeFinished() {
+std::vector<HttpTransport::Finished> HttpWorker::takeFinished() {
     std::lock_guard lock(mutex_);
     return std::exchange(finished_, {});
 }
@@ -226,8 +226,8 @@ void HttpWorker::finish(Transfer& transfer, CURLcode result) {
         response.error = transfer.failure;
     } else if (result != CURLE_OK) {
         response.error = transfer.error[0] ? transfer.error : curl_easy_strerror(result);
-    } else if (response.statusCode < 200 || response.statusCode > 299) {
-        response.error = "HTTP status " + std::to_string(response.statusCode);
+    } else {
+        response.error = statusError(response.statusCode);
     }
     // Half a reply is no reply.
     if (result == CURLE_OK && transfer.failure.empty()) response.body = std::move(transfer.body);

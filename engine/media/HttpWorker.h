@@ -9,28 +9,21 @@
 #include <thread>
 #include <vector>
 
-#include "engine/media/HttpRequest.h"
-#include "engine/media/HttpResponse.h"
+#include "engine/media/HttpTransport.h"
 
 namespace engine {
 
-// The transfer thread: one libcurl multi handle runs every GET at once. The owner queues
-// jobs and collects what finished; nothing here calls back.
-class HttpWorker {
+// The desktop's transport: one thread whose libcurl multi handle runs every GET at once.
+class HttpWorker : public HttpTransport {
 public:
-    struct Finished {
-        uint64_t id;
-        HttpResponse response;
-    };
-
     HttpWorker();
     // Abandons the transfers still running and joins the thread.
-    ~HttpWorker();
+    ~HttpWorker() override;
     HttpWorker(const HttpWorker&) = delete;
     HttpWorker& operator=(const HttpWorker&) = delete;
 
-    void submit(uint64_t id, HttpRequest request);
-    std::vector<Finished> takeFinished();
+    void submit(uint64_t id, HttpRequest request) override;
+    std::vector<Finished> takeFinished() override;
 
 private:
     struct Transfer;

@@ -1,7 +1,5 @@
 #include "engine/nodes/Menu.h"
 
-#include <ranges>
-
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/nodes/HitTest.h"
@@ -36,8 +34,9 @@ bool Menu::canPress(const MenuItem* item, Vec2 worldPoint) const {
 
 MenuItem* Menu::itemAt(Vec2 worldPoint) const {
     // Topmost first: the item drawn last covers the others.
-    for (Node* child : getChildren() | std::views::reverse) {
-        auto* item = dynamic_cast<MenuItem*>(child);
+    const auto& children = getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        auto* item = dynamic_cast<MenuItem*>(*child);
         if (item && canPress(item, worldPoint)) return item;
     }
     return nullptr;

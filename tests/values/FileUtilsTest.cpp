@@ -159,3 +159,14 @@ TEST_F(FileUtilsTest, RenamingNeverReplacesAFile) {
     EXPECT_EQ(files->getFileSize(writable / "c.txt"), 1u);
     EXPECT_FALSE(files->getFileSize(writable / "none.txt"));
 }
+
+// A page writes its folder back to lasting storage on each call.
+TEST_F(FileUtilsTest, TheWrittenHandlerHearsOfEachWholeFileAndNoFailedOne) {
+    int written = 0;
+    files->setWrittenHandler([&] { ++written; });
+    EXPECT_TRUE(files->writeStringToFile("a", writable.path() + "a.txt"));
+    EXPECT_TRUE(files->writeValueMapToFile({{"k", Value(1)}}, writable.path() + "b.plist"));
+    EXPECT_FALSE(files->writeStringToFile("x", writable.path() + "no/such/folder/file.txt"));
+    files->setWrittenHandler(nullptr);
+    EXPECT_EQ(written, 2);
+}

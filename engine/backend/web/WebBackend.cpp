@@ -1,0 +1,67 @@
+#include "engine/backend/web/WebBackend.h"
+
+#include "engine/core/Director.h"
+
+namespace engine {
+
+void WebBackend::runSteps(int steps) {
+    for (int i = 1; i <= steps; ++i) {
+        drawStep_ = i == steps;
+        step();
+    }
+    drawStep_ = true;
+}
+
+void WebBackend::runFrame(float dt) {
+    Director* director = Director::getInstance();
+    if (!drawStep_) {
+        // A step that catches up with real time: nobody would see its picture.
+        director->setRenderer(nullptr);
+        director->mainLoop(dt);
+        director->setRenderer(&renderer());
+        return;
+    }
+    renderer().beginFrame();
+    director->mainLoop(dt);
+    SDL_RenderPresent(renderer().getSdlRenderer());
+}
+
+bool WebBackend::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            handleFinger(event.tfinger);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // SDL's copy of a finger as a mouse: the finger itself is the touch.
+            return event.button.which == SDL_TOUCH_MOUSEID || WindowBackend::handleEvent(event);
+        case SDL_MOUSEMOTION:
+            return event.motion.which == SDL_TOUCH_MOUSEID || WindowBackend::handleEvent(event);
+        case SDL_QUIT:
+            return true;  // a page does not close itself
+        default:
+            return WindowBackend::handleEvent(event);
+    }
+}
+
+void WebBackend::handleFinger(const SDL_TouchFingerEvent& finger) {
+    const Size frame = Director::getInstance()->getFrameSize();
+    const Vec2 at =
+        Director::getInstance()->convertFrameToDesign({finger.x * frame.width, finger.y * frame.height});
+    if (finger.type == SDL_FINGERDOWN) {
+        if (finger_) return;  // one touch at a time: a second finger is ignored
+        finger_ = finger.fingerId;
+        touchDown(at);
+    } else if (finger_ == finger.fingerId) {
+        if (finger.type == SDL_FINGERMOTION) {
+            touchMove(at);
+        } else {
+            finger_.reset();
+            touchUp(at);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/backend/web/WebRunner.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+namespace {
+
+// The saved folder is read back from IndexedDB before the app starts.
+EM_JS(void, mountSavedFolder, (const char* dir), {
+    const path = UTF8ToString(dir);
+    FS.mkdirTree(path);
+    FS.mount(IDBFS, {}, path);
+    Module.tsumekomiFlushes = 0;
+    FS.syncfs(
+        true, function(error) {
+            if (error) console.error("saved folder not read back: " + error);
+            Module.tsumekomiDataLoaded = true;
+        });
+});
+
+EM_JS(int, savedFolderLoaded, (), { return Module.tsumekomiDataLoaded ? 1 : 0; });
+
+// One write-back at a time; saves made meanwhile go with one more after it.
+EM_JS(void, flushSavedFolder, (), {
+    if (Module.tsumekomiFlushing) {
+        Module.tsumekomiFlushAgain = true;
+        return;
+    }
+    Module.tsumekomiFlushing = true;
+    const done = function(error) {
+        if (error) console.error("saved folder not written back: " + error);
+        if (Module.tsumekomiFlushAgain) {
+            Module.tsumekomiFlushAgain = false;
+            FS.syncfs(false, done);
+            return;
+        }
+        Module.tsumekomiFlushing = false;
+        Module.tsumekomiFlushes++;
+    };
+    FS.syncfs(false, done);
+});
+
+EM_JS(void, reportSceneToPage, (const char* label), {
+    Module.tsumekomiScene = UTF8ToString(label);
+    console.log("scene: " + Module.tsumekomiScene);
+});
+
+EM_JS(double, canvasCssWidth, (), { return Module.canvas.getBoundingClientRect().width; });
+EM_JS(double, canvasCssHeight, (), { return Module.canvas.getBoundingClientRect().height; });
+
+EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* backend) {
+    auto* web = static_cast<WebBackend*>(backend);
+    if (event->hidden) {
+        web->enterBackground();
+    } else {
+        web->enterForeground();
+    }
+    return EM_TRUE;
+}
+
+}  // namespace
+
+WebRunner::WebRunner(std::string assetDir, std::string dataDir)
+    : assetDir_(std::move(assetDir)),
+      dataDir_(std::move(dataDir)),
+      clock_(Director::getInstance()->getAnimationInterval(), MAX_STEPS_PER_FRAME) {}
+
+void WebRunner::run(Application& app) {
+    app_ = &app;
+    mountSavedFolder(dataDir_.c_str());
+    emscripten_set_main_loop_arg(&WebRunner::frame, this, 0, true);
+    __builtin_unreachable();
+}
+
+void WebRunner::frame(void* runner) {
+    auto* self = static_cast<WebRunner*>(runner);
+    if (!self->launched_) {
+        if (!savedFolderLoaded()) return;
+        self->launch();
+    }
+    if (self->backend_) self->runFrame();
+}
+
+void WebRunner::launch() {
+    launched_ = true;
+    FileUtils& files = *FileUtils::getInstance();
+    files.setWritablePath(dataDir_);
+    files.setSearchPaths({assetDir_, files.getWritablePath()});
+    files.setWrittenHandler(&flushSavedFolder);
+    const Size frame(static_cast<float>(canvasCssWidth()), static_cast<float>(canvasCssHeight()));
+    log("page: %dx%d, data in %s", static_cast<int>(frame.width), static_cast<int>(frame.height),
+        files.getWritablePath().c_str());
+    auto backend = std::make_unique<WebBackend>(frame);
+    app_->initGLContextAttrs();
+    if (!backend->open("tsumekomi") || !app_->applicationDidFinishLaunching()) {
+        log("page: the game did not start");
+        emscripten_cancel_main_loop();
+        return;
+    }
+    backend_ = std::move(backend);
+    // After the window: it replaces SDL's own handler, which would wait for the next frame.
+    emscripten_set_visibilitychange_callback(backend_.get(), EM_FALSE, &onVisibilityChange);
+}
+
+void WebRunner::runFrame() {
+    backend_->handleEvents();
+    const int steps = clock_.stepsAt(emscripten_get_now() / 1000.0);
+    if (steps == 0) return;
+    backend_->runSteps(steps);
+    reportScene();
+}
+
+void WebRunner::reportScene() {
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    const std::string label = scene ? Backend::sceneLabel(*scene) : "";
+    if (label == sceneLabel_) return;
+    sceneLabel_ = label;
+    reportSceneToPage(label.c_str());
+}
+
+}  // namespace engine

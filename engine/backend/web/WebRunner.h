@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/StepClock.h"
+#include "engine/backend/web/WebBackend.h"
+
+namespace engine {
+
+class Application;
+
+// Runs an application on a web page. The writable folder lives in the browser's
+// IndexedDB and is written back after every saved file; the browser's main loop calls
+// one frame at a time, which runs the fixed steps real time asks for; the page hidden or
+// shown is the trip to the background and back. The page's scripts can read the running
+// scene's name (Module.tsumekomiScene).
+class WebRunner {
+public:
+    // At most this many steps in one browser frame; a slower device plays slower.
+    static constexpr int MAX_STEPS_PER_FRAME = 4;
+
+    // `assetDir` holds the files shipped with the page, `dataDir` becomes the saved folder.
+    WebRunner(std::string assetDir, std::string dataDir);
+    WebRunner(const WebRunner&) = delete;
+    WebRunner& operator=(const WebRunner&) = delete;
+
+    // Hands the page's main loop to this runner and does not return. The app launches
+    // once the saved folder has been read back.
+    [[noreturn]] void run(Application& app);
+
+private:
+    static void frame(void* runner);
+    void launch();
+    void runFrame();
+    void reportScene();
+
+    std::string assetDir_;
+    std::string dataDir_;
+    Application* app_ = nullptr;
+    std::unique_ptr<WebBackend> backend_;
+    StepClock clock_;
+    std::string sceneLabel_;
+    bool launched_ = false;
+};
+
+}  // namespace engine

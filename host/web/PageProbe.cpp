@@ -1,0 +1,50 @@
+#include "host/web/PageProbe.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/testing/NodePath.h"
+
+using namespace engine;
+
+std::string PageProbe::describe(const std::string& path) {
+    const Node* node = NodePath::find(Director::getInstance()->getRunningScene(), path);
+    if (!node) return "";
+    const Size size = node->getContentSize();
+    const Vec2 a = node->convertToWorldSpace({0, 0});
+    const Vec2 b = node->convertToWorldSpace({size.width, size.height});
+    const nlohmann::json answer = {
+        {"box", {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}},
+        {"size", {size.width, size.height}},
+    };
+    return answer.dump();
+}
+
+std::string PageProbe::pagePoint(Vec2 design) {
+    // The frame-to-design mapping is affine: invert it from three of its points.
+    const Director* director = Director::getInstance();
+    const Vec2 origin = director->convertFrameToDesign({0, 0});
+    const Vec2 right = director->convertFrameToDesign({1, 0}) - origin;
+    const Vec2 down = director->convertFrameToDesign({0, 1}) - origin;
+    const Vec2 d = design - origin;
+    const float det = right.x * down.y - down.x * right.y;
+    const float x = (d.x * down.y - down.x * d.y) / det;
+    const float y = (right.x * d.y - d.x * right.y) / det;
+    return std::to_string(x) + " " + std::to_string(y);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tsumekomi_node(const char* path) {
+    static std::string answer;
+    answer = PageProbe::describe(path);
+    return answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tsumekomi_page_point(float x, float y) {
+    static std::string answer;
+    answer = PageProbe::pagePoint({x, y});
+    return answer.c_str();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+// What the page's own scripts may ask the running game (the browser test finds its way
+// with it): a node looked up by its path, and where a design point lies on the canvas.
+// The page calls them as tsumekomi_node(path) and tsumekomi_page_point(x, y).
+class PageProbe {
+public:
+    // The node at that path ("GameScene/MoveBlock") in design points, as JSON: "box" is
+    // its content through every transform ([left, bottom, right, top]), "size" its own
+    // content size. "" when there is no such node.
+    static std::string describe(const std::string& path);
+    // A design point on the canvas, in CSS pixels from the top left: "x y".
+    static std::string pagePoint(engine::Vec2 design);
+};
