@@ -162,7 +162,7 @@ async function main() {
     // A taller phone: the canvas follows the new size.
     await page.setViewport({ ...PHONE, height: 1170 });
     await shoot(page, "round-540x1170.png");
-    console.log("1 passed, 0 failed");
+    console.log("page test: every check held");
   } finally {
     await browser.close();
     fs.rmSync(profile, { recursive: true, force: true });
