@@ -1,6 +1,7 @@
 // The page in headless Chromium, played as a person on a phone would: load it, reach the
-// round, drag a passenger into the car with the finger, leave the page for the background
-// (the game saves), reload, and find the same save read back. Every wait is on a condition
+// title, tap start, open the first station and play its round, dragging a passenger into
+// the car with the finger, leave the page for the background (the game saves), reload, and
+// find the same save read back. Every wait is on a condition
 // the page reports (Module.tsumekomiScene, a node found by its path), never a fixed sleep.
 //
 // usage: node page-test.cjs URL SHOT_DIR
@@ -105,12 +106,46 @@ async function placeWaitingPassenger(page) {
   await drag(page, from, to);
 }
 
+// A finger tap on a node, again until the game moves to `next` (a window may still be
+// growing when the node first shows).
+async function tapUntil(page, nodePath, next) {
+  const deadline = Date.now() + STEP_MS;
+  while (Date.now() < deadline) {
+    const target = await node(page, nodePath);
+    if (target) {
+      const at = await onPage(page, ...centre(target.box));
+      await page.touchscreen.touchStart(at.x, at.y);
+      await nextFrames(page, 2);
+      await page.touchscreen.touchEnd();
+    }
+    await nextFrames(page, 10);
+    if (await next()) return;
+  }
+  throw new Error(`tapping ${nodePath} led nowhere`);
+}
+
+const sceneNow = (page) => page.evaluate(() => Module.tsumekomiScene);
+
+// From the title to the first station's round: start, the station on the line's map,
+// its window's play button.
+async function reachTheFirstRound(page) {
+  await sceneIs(page, "TitleScene");
+  await shoot(page, "title-540x960.png");
+  await tapUntil(page, "TitleScene/#17/StartBtn", async () => (await sceneNow(page)) !== "TitleScene");
+  await sceneIs(page, "StageSelectScene");
+  const station = "StageSelectScene/#20/#21/MapContent/#22/#10000/StationBtn";
+  const play = "StageSelectScene/#20/#27/PlayBtnMenu/PlayBtn";
+  await tapUntil(page, station, async () => (await node(page, play)) !== null);
+  await shoot(page, "station-window-540x960.png");
+  await tapUntil(page, play, async () => (await sceneNow(page)) !== "StageSelectScene");
+  check(true, "title, start, the first station and its play button lead on");
+}
+
 // The round: once the start sign has gone and the doors are open, the finger places a
 // passenger in the car.
 async function playTheRound(page) {
   await sceneIs(page, "GameScene");
   await nodeShown(page, "GameScene/#63", true);
-  await shoot(page, "round-start-540x960.png");
   await nodeShown(page, "GameScene/#63", false);
   const deadline = Date.now() + STEP_MS;
   while (!(await node(page, "GameScene/MOVED_BLOCK")) && Date.now() < deadline) await placeWaitingPassenger(page);
@@ -147,13 +182,14 @@ async function main() {
     await page.setViewport(PHONE);
     await page.goto(url);
 
+    await reachTheFirstRound(page);
     await playTheRound(page);
     await sendToBackground(page);
     const saved = await savedFiles(page);
     check(Object.keys(saved).length > 0, `the game saved ${Object.keys(saved).sort().join(", ")}`);
 
     await page.reload();
-    await sceneIs(page, "GameScene");
+    await sceneIs(page, "TitleScene");
     const readBack = await savedFiles(page);
     for (const name of Object.keys(saved)) {
       check(readBack[name] === saved[name], `after a reload ${name} holds what was saved`);
@@ -161,7 +197,7 @@ async function main() {
 
     // A taller phone: the canvas follows the new size.
     await page.setViewport({ ...PHONE, height: 1170 });
-    await shoot(page, "round-540x1170.png");
+    await shoot(page, "title-540x1170.png");
     console.log("page test: every check held");
   } finally {
     await browser.close();
