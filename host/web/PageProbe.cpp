@@ -11,8 +11,29 @@
 
 using namespace engine;
 
+namespace {
+
+const Node* firstShown(const Node& node, const std::string& name) {
+    if (!node.isVisible()) return nullptr;
+    if (node.getName() == name) return &node;
+    for (const Node* child : node.getChildren()) {
+        if (const Node* found = firstShown(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::string PageProbe::describe(const std::string& path) {
-    const Node* node = NodePath::find(Director::getInstance()->getRunningScene(), path);
+    return describe(NodePath::find(Director::getInstance()->getRunningScene(), path));
+}
+
+std::string PageProbe::find(const std::string& name) {
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    return describe(scene ? firstShown(*scene, name) : nullptr);
+}
+
+std::string PageProbe::describe(const Node* node) {
     if (!node) return "";
     const Size size = node->getContentSize();
     const Vec2 a = node->convertToWorldSpace({0, 0});
@@ -40,6 +61,12 @@ std::string PageProbe::pagePoint(Vec2 design) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tsumekomi_node(const char* path) {
     static std::string answer;
     answer = PageProbe::describe(path);
+    return answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tsumekomi_find(const char* name) {
+    static std::string answer;
+    answer = PageProbe::find(name);
     return answer.c_str();
 }
 

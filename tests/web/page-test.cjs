@@ -106,39 +106,46 @@ async function placeWaitingPassenger(page) {
   await drag(page, from, to);
 }
 
-// A finger tap on a node, again until the game moves to `next` (a window may still be
-// growing when the node first shows).
-async function tapUntil(page, nodePath, next) {
-  const deadline = Date.now() + STEP_MS;
-  while (Date.now() < deadline) {
-    const target = await node(page, nodePath);
-    if (target) {
-      const at = await onPage(page, ...centre(target.box));
-      await page.touchscreen.touchStart(at.x, at.y);
-      await nextFrames(page, 2);
-      await page.touchscreen.touchEnd();
-    }
-    await nextFrames(page, 10);
-    if (await next()) return;
-  }
-  throw new Error(`tapping ${nodePath} led nowhere`);
+// The first shown node of that name anywhere in the scene, as node() answers, or null.
+async function named(page, name) {
+  const answer = await page.evaluate((n) => Module.ccall("tsumekomi_find", "string", ["string"], [n]), name);
+  return answer ? JSON.parse(answer) : null;
+}
+
+async function tapNode(page, target) {
+  const at = await onPage(page, ...centre(target.box));
+  await page.touchscreen.touchStart(at.x, at.y);
+  await nextFrames(page, 2);
+  await page.touchscreen.touchEnd();
+  await nextFrames(page, 10);
 }
 
 const sceneNow = (page) => page.evaluate(() => Module.tsumekomiScene);
 
-// From the title to the first station's round: start, the station on the line's map,
-// its window's play button.
+// Taps on the way until `done`: a guidance window's OK whenever one shows, else the first
+// of `names` on screen (a window may still be growing when its button first shows, so a
+// tap that led nowhere is tried again).
+async function follow(page, names, done) {
+  const deadline = Date.now() + STEP_MS;
+  while (Date.now() < deadline) {
+    if (await done()) return;
+    let target = await named(page, "ScriptOk");
+    for (const name of names) target = target || (await named(page, name));
+    if (target) await tapNode(page, target);
+    else await nextFrames(page, 10);
+  }
+  throw new Error(`tapping ${names.join(", ")} led nowhere`);
+}
+
+// From the title to the first training round: start, then on the training line's map its
+// greeting, the first station and its window's play button.
 async function reachTheFirstRound(page) {
   await sceneIs(page, "TitleScene");
-  await shoot(page, "title-540x960.png");
-  await tapUntil(page, "TitleScene/#17/StartBtn", async () => (await sceneNow(page)) !== "TitleScene");
+  await follow(page, ["StartBtn"], async () => (await sceneNow(page)) !== "TitleScene");
   await sceneIs(page, "StageSelectScene");
-  const station = "StageSelectScene/#20/#21/MapContent/#22/#10000/StationBtn";
-  const play = "StageSelectScene/#20/#27/PlayBtnMenu/PlayBtn";
-  await tapUntil(page, station, async () => (await node(page, play)) !== null);
-  await shoot(page, "station-window-540x960.png");
-  await tapUntil(page, play, async () => (await sceneNow(page)) !== "StageSelectScene");
-  check(true, "title, start, the first station and its play button lead on");
+  await shoot(page, "training-line-540x960.png");
+  await follow(page, ["PlayBtn", "StationBtn"], async () => (await sceneNow(page)) !== "StageSelectScene");
+  check(true, "title, start, the training line's first station and its play button lead on");
 }
 
 // The round: once the start sign has gone and the doors are open, the finger places a

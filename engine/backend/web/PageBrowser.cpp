@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 // A new tab that cannot reach back into the game's page.
-EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+EM_JS(void, openInNewTab, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
 
 }  // namespace
 
