@@ -84,15 +84,6 @@ async function shoot(page, name) {
   await page.screenshot({ path: path.join(shotDir, name) });
 }
 
-async function nodeShown(page, nodePath, shown) {
-  await page.waitForFunction(
-    (p, want) => (Module.ccall("tsumekomi_node", "string", ["string"], [p]) !== "") === want,
-    { timeout: STEP_MS },
-    nodePath,
-    shown,
-  );
-}
-
 // The waiting passenger lifted by one of its own cells and let go where its lower left
 // corner meets the car's first cell (a lifted passenger is centred on the finger at full
 // size): the rest of it lies over the car's other cells, which grow right and up from there.
@@ -148,14 +139,17 @@ async function reachTheFirstRound(page) {
   check(true, "title, start, the training line's first station and its play button lead on");
 }
 
-// The round: once the start sign has gone and the doors are open, the finger places a
-// passenger in the car.
+// The training round: its script windows read and closed with OK, then the finger places
+// the waiting passenger where the lesson asks, the car's first cell.
 async function playTheRound(page) {
   await sceneIs(page, "GameScene");
-  await nodeShown(page, "GameScene/#63", true);
-  await nodeShown(page, "GameScene/#63", false);
   const deadline = Date.now() + STEP_MS;
-  while (!(await node(page, "GameScene/MOVED_BLOCK")) && Date.now() < deadline) await placeWaitingPassenger(page);
+  while (!(await node(page, "GameScene/MOVED_BLOCK")) && Date.now() < deadline) {
+    const ok = await named(page, "ScriptOk");
+    if (ok) await tapNode(page, ok);
+    else if (await node(page, "GameScene/#63")) await nextFrames(page, 10);  // the start sign
+    else await placeWaitingPassenger(page);
+  }
   check(await node(page, "GameScene/MOVED_BLOCK"), "a passenger dragged by the finger rides in the car");
   await shoot(page, "round-540x960.png");
 }
