@@ -131,6 +131,11 @@ void WindowBackend::handleKey(SDL_Keycode key) {
 }
 
 void WindowBackend::runFrame(float dt) {
+    drawFrame(dt);
+    waitForNextFrame(dt);
+}
+
+void WindowBackend::drawFrame(float dt) {
     Director& director = *Director::getInstance();
     frame_.clear();
     director.mainLoop(dt);
@@ -141,7 +146,13 @@ void WindowBackend::runFrame(float dt) {
     }
     // Drawing and presenting is most of the window's cost; minimised, nobody sees it.
     if (mustPresent_ && !isInBackground()) present();
-    waitForNextFrame(dt);
+}
+
+void WindowBackend::stepUnseen(float dt) {
+    Director& director = *Director::getInstance();
+    director.setRenderer(nullptr);
+    director.mainLoop(dt);
+    director.setRenderer(&frame_);
 }
 
 void WindowBackend::present() {

@@ -30,7 +30,10 @@ protected:
     void runFrame(float dt) override;
     // One event; false once the player has closed the window.
     virtual bool handleEvent(const SDL_Event& event);
-    SdlRenderer& renderer() const { return *renderer_; }
+    // One frame, drawn and put on screen when it changed, without waiting for the next.
+    void drawFrame(float dt);
+    // One frame that nobody will see: the game moves on, nothing is drawn.
+    void stepUnseen(float dt);
 
 private:
     void handleWindowEvent(const SDL_WindowEvent& event);

@@ -12,18 +12,18 @@ void WebBackend::runSteps(int steps) {
     drawStep_ = true;
 }
 
+void WebBackend::enterBackground() {
+    finger_.reset();
+    WindowBackend::enterBackground();
+}
+
+// A step that catches up with real time draws nothing: only the last one is seen.
 void WebBackend::runFrame(float dt) {
-    Director* director = Director::getInstance();
-    if (!drawStep_) {
-        // A step that catches up with real time: nobody would see its picture.
-        director->setRenderer(nullptr);
-        director->mainLoop(dt);
-        director->setRenderer(&renderer());
-        return;
+    if (drawStep_) {
+        drawFrame(dt);
+    } else {
+        stepUnseen(dt);
     }
-    renderer().beginFrame();
-    director->mainLoop(dt);
-    SDL_RenderPresent(renderer().getSdlRenderer());
 }
 
 bool WebBackend::handleEvent(const SDL_Event& event) {

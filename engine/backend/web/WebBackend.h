@@ -15,6 +15,8 @@ public:
 
     // Runs `steps` fixed steps of the Director's interval, drawing the last one.
     void runSteps(int steps);
+    // The page hidden: a finger on the screen is lost with the trip.
+    void enterBackground() override;
 
 protected:
     bool handleEvent(const SDL_Event& event) override;
