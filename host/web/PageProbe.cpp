@@ -7,6 +7,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/nodes/Label.h"
 #include "engine/testing/NodePath.h"
 
 using namespace engine;
@@ -38,10 +39,12 @@ std::string PageProbe::describe(const Node* node) {
     const Size size = node->getContentSize();
     const Vec2 a = node->convertToWorldSpace({0, 0});
     const Vec2 b = node->convertToWorldSpace({size.width, size.height});
-    const nlohmann::json answer = {
+    nlohmann::json answer = {
         {"box", {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}},
         {"size", {size.width, size.height}},
+        {"opacity", node->getOpacity()},
     };
+    if (const auto* label = dynamic_cast<const Label*>(node)) answer["text"] = label->getString();
     return answer.dump();
 }
 

@@ -16,7 +16,8 @@ class PageProbe {
 public:
     // The node at that path ("GameScene/MoveBlock") in design points, as JSON: "box" is
     // its content through every transform ([left, bottom, right, top]), "size" its own
-    // content size. "" when there is no such node.
+    // content size, "opacity" its own (0 to 255), and a label's "text". "" when there is no
+    // such node.
     static std::string describe(const std::string& path);
     // The same for the first shown node of that name anywhere in the scene, in drawing order.
     static std::string find(const std::string& name);

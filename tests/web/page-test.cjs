@@ -1,8 +1,10 @@
 // The page in headless Chromium, played as a person on a phone would: load it, reach the
-// title, tap start, open the first station and play its round, dragging a passenger into
-// the car with the finger, leave the page for the background (the game saves), reload, and
-// find the same save read back. Every wait is on a condition
-// the page reports (Module.tsumekomiScene, a node found by its path), never a fixed sleep.
+// title, tap start, watch a movie for coins, open the first station and play its round to
+// the end with the finger (a passenger placed, one handed to the police, free play until
+// the time is up), leave the page for the background (the game saves), reload, and find
+// the coins and the trained station again on the training line. Every wait is on a
+// condition the page reports (Module.tsumekomiScene, a node found by its path or name),
+// never a fixed sleep.
 //
 // usage: node page-test.cjs URL SHOT_DIR
 "use strict";
@@ -14,7 +16,12 @@ const puppeteer = require("puppeteer-core");
 const [url, shotDir] = process.argv.slice(2);
 const LOAD_MS = 90000;
 const STEP_MS = 15000;
+// A 45 s round with its script windows and its result.
+const ROUND_MS = 120000;
 const PHONE = { width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+const TALL_PHONE = { ...PHONE, height: 1170 };
+const COINS = "StageSelectScene/#28/#30/#31";
+const station = (i) => `StageSelectScene/#20/#21/MapContent/#22/#${10000 + i}/StationBtn`;
 
 function check(ok, what) {
   if (!ok) throw new Error(what);
@@ -113,6 +120,15 @@ async function tapNode(page, target) {
 
 const sceneNow = (page) => page.evaluate(() => Module.tsumekomiScene);
 
+// Frames pass until `done`, touching nothing.
+async function until(page, done, what) {
+  const deadline = Date.now() + STEP_MS;
+  while (!(await done())) {
+    if (Date.now() > deadline) throw new Error(`no ${what}`);
+    await nextFrames(page, 10);
+  }
+}
+
 // Taps on the way until `done`: a guidance window's OK whenever one shows, else the first
 // of `names` on screen (a window may still be growing when its button first shows, so a
 // tap that led nowhere is tried again).
@@ -128,30 +144,109 @@ async function follow(page, names, done) {
   throw new Error(`tapping ${names.join(", ")} led nowhere`);
 }
 
-// From the title to the first training round: start, then on the training line's map its
-// greeting, the first station and its window's play button.
-async function reachTheFirstRound(page) {
+async function coinsShown(page) {
+  const label = await node(page, COINS);
+  return label ? label.text : null;
+}
+
+// What the training line shows of the progress: the coins in the status bar and the
+// station with the "new" badge (the ones before it are trained).
+async function progressShown(page) {
+  const badges = [];
+  for (const i of [0, 1]) badges.push(Boolean(await node(page, `${station(i)}/NewStation`)));
+  return { coins: await coinsShown(page), newStation: badges.indexOf(true) };
+}
+
+async function opaque(page, nodePath) {
+  const found = await node(page, nodePath);
+  return Boolean(found) && found.opacity === 255;
+}
+
+// The title once its buttons and the passengers on the platform have faded in.
+async function shootTheTitle(page, name) {
   await sceneIs(page, "TitleScene");
+  await until(
+    page,
+    async () => (await opaque(page, "TitleScene/#17")) && (await opaque(page, "TitleScene/#12/Children")),
+    "title with its buttons and passengers",
+  );
+  await shoot(page, name);
+}
+
+// From the title to the training line.
+async function reachTheTrainingLine(page) {
   await follow(page, ["StartBtn"], async () => (await sceneNow(page)) !== "TitleScene");
   await sceneIs(page, "StageSelectScene");
+  await until(page, async () => (await coinsShown(page)) !== null, "coin count on the training line");
+}
+
+// A rewarded movie played from the status bar: the countdown runs, the reward lands.
+async function watchAMovie(page) {
+  const before = Number(await coinsShown(page));
+  await follow(page, ["MovieBtn"], async () => Number(await coinsShown(page)) > before);
+  const after = Number(await coinsShown(page));
+  check(after === before + 3, `a movie watched from the status bar adds 3 coins to ${before}`);
+}
+
+// On the training line's map its greeting, the first station and its window's play button.
+async function reachTheFirstRound(page) {
   await shoot(page, "training-line-540x960.png");
   await follow(page, ["PlayBtn", "StationBtn"], async () => (await sceneNow(page)) !== "StageSelectScene");
   check(true, "title, start, the training line's first station and its play button lead on");
 }
 
-// The training round: its script windows read and closed with OK, then the finger places
-// the waiting passenger where the lesson asks, the car's first cell.
+// The waiting passenger dragged onto the railway police's box (a lifted passenger is
+// centred on the finger, and the box takes it when its centre lies inside).
+async function throwWaitingPassenger(page) {
+  const ownCell = await node(page, "GameScene/MoveBlock/#0");
+  const trash = await node(page, "GameScene/#45");
+  if (!ownCell || !trash) return nextFrames(page, 10);
+  await drag(page, await onPage(page, ...centre(ownCell.box)), await onPage(page, ...centre(trash.box)));
+}
+
+// Free play, shot at both phone sizes: the canvas follows the taller screen and back.
+async function shootTheRound(page) {
+  await shoot(page, "round-540x960.png");
+  await page.setViewport(TALL_PHONE);
+  await shoot(page, "round-540x1170.png");
+  await page.setViewport(PHONE);
+}
+
+// The first training round to its end, as its script asks: each script window closed with
+// OK; while the lesson's arrow shows, the waiting passenger placed on the car's first cell,
+// then (a passenger in the car) one handed to the police; free play until the time is up;
+// the result's OK once the lesson's arrow points at it.
 async function playTheRound(page) {
   await sceneIs(page, "GameScene");
-  const deadline = Date.now() + STEP_MS;
-  while (!(await node(page, "GameScene/MOVED_BLOCK")) && Date.now() < deadline) {
+  const deadline = Date.now() + ROUND_MS;
+  let placed = false;
+  let thrown = false;
+  let freePlay = false;
+  while ((await sceneNow(page)) === "GameScene") {
+    if (Date.now() > deadline) throw new Error("the training round did not end");
     const ok = await named(page, "ScriptOk");
+    const lesson = await node(page, "GameScene/#51");
+    const inCar = await node(page, "GameScene/MOVED_BLOCK");
+    const resultOk = (await node(page, "GameScene/#68/Arrow")) && (await node(page, "GameScene/#68/Buttons/OkBtn"));
+    if (inCar && !placed) {
+      placed = true;
+      check(true, "a passenger dragged by the finger rides in the car");
+    }
     if (ok) await tapNode(page, ok);
+    else if (resultOk) await tapNode(page, resultOk);
     else if (await node(page, "GameScene/#63")) await nextFrames(page, 10);  // the start sign
-    else await placeWaitingPassenger(page);
+    else if (lesson && !inCar) await placeWaitingPassenger(page);
+    else if (lesson) {
+      await throwWaitingPassenger(page);
+      thrown = true;
+    } else if (thrown && !freePlay) {
+      freePlay = true;
+      await shootTheRound(page);
+    } else await nextFrames(page, 30);
   }
-  check(await node(page, "GameScene/MOVED_BLOCK"), "a passenger dragged by the finger rides in the car");
-  await shoot(page, "round-540x960.png");
+  check(freePlay, "a passenger handed to the police leads to free play");
+  await sceneIs(page, "StageSelectScene");
+  check(true, "the round ran out of time and its result led back to the training line");
 }
 
 // The page hidden, as when the phone shows another app: the game saves and the folder is
@@ -183,22 +278,35 @@ async function main() {
     await page.setViewport(PHONE);
     await page.goto(url);
 
+    await shootTheTitle(page, "title-540x960.png");
+    await reachTheTrainingLine(page);
+    await watchAMovie(page);
+    const coins = await coinsShown(page);
     await reachTheFirstRound(page);
     await playTheRound(page);
+    await until(page, async () => (await progressShown(page)).newStation === 1, "second station open");
+    const progress = await progressShown(page);
+    check(progress.coins === coins, `the training line still shows ${coins} coins, its first station trained`);
     await sendToBackground(page);
     const saved = await savedFiles(page);
     check(Object.keys(saved).length > 0, `the game saved ${Object.keys(saved).sort().join(", ")}`);
 
+    // A taller phone: the canvas follows the new size.
+    await page.setViewport(TALL_PHONE);
     await page.reload();
     await sceneIs(page, "TitleScene");
     const readBack = await savedFiles(page);
     for (const name of Object.keys(saved)) {
       check(readBack[name] === saved[name], `after a reload ${name} holds what was saved`);
     }
-
-    // A taller phone: the canvas follows the new size.
-    await page.setViewport({ ...PHONE, height: 1170 });
-    await shoot(page, "title-540x1170.png");
+    await shootTheTitle(page, "title-540x1170.png");
+    await reachTheTrainingLine(page);
+    await until(page, async () => (await progressShown(page)).newStation >= 0, "station open after the reload");
+    const reloaded = await progressShown(page);
+    check(
+      reloaded.coins === progress.coins && reloaded.newStation === progress.newStation,
+      `after a reload the training line shows ${reloaded.coins} coins and station ${reloaded.newStation + 1} next`,
+    );
     console.log("page test: every check held");
   } finally {
     await browser.close();
