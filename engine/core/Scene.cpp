@@ -6,6 +6,14 @@ namespace engine {
 
 Scene* Scene::create() { return createRef<Scene>(); }
 
+Scene* Scene::createWith(Node* layer, const Color3B& edge) {
+    if (!layer) return nullptr;
+    Scene* scene = create();
+    scene->setEdgeColor(edge);
+    scene->addChild(layer);
+    return scene;
+}
+
 bool Scene::init() {
     setContentSize(Director::getInstance()->getWinSize());
     return true;

@@ -9,6 +9,9 @@ namespace engine {
 class Scene : public Node {
 public:
     static Scene* create();
+    // A new scene holding `layer` alone, its letterbox bands in `edge`; nullptr when the
+    // layer could not be made.
+    static Scene* createWith(Node* layer, const Color3B& edge = Color3B::BLACK);
     bool init() override;
     const char* getClassName() const override { return "Scene"; }
     // The layer the scene was made for: its first child.

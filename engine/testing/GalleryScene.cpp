@@ -36,18 +36,12 @@ void pressLook(Node* selected) {
 }
 }  // namespace
 
-Scene* GalleryScene::createScene() {
-    Scene* scene = Scene::create();
-    if (GalleryScene* layer = create()) scene->addChild(layer);
-    return scene;
-}
+Scene* GalleryScene::createScene() { return Scene::createWith(create()); }
 
 bool GalleryScene::init() {
     if (!Layer::init()) return false;
     setName("GalleryScene");
-    Director* director = Director::getInstance();
-    origin_ = director->getVisibleOrigin();
-    visible_ = director->getVisibleSize();
+    visible_ = Director::getInstance()->getVisibleRect();
     folder_ = FileUtils::getInstance()->getWritablePath() + "gallery/";
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
@@ -75,7 +69,7 @@ Label* GalleryScene::addLabel(Node* parent, const std::string& text, float size,
 }
 
 void GalleryScene::addTitle() {
-    const float cx = origin_.x + visible_.width / 2, top = origin_.y + visible_.height;
+    const float cx = visible_.getMidX(), top = visible_.getMaxY();
     Label* title = addLabel(this, "ツメコミトレイン", 60, {cx, top - 80});
     title->enableOutline(TITLE_OUTLINE, 4);
     title->setName("Title");
@@ -85,10 +79,10 @@ void GalleryScene::addTitle() {
 
 // Six arrows in a row: the same picture shown each way the engine can.
 void GalleryScene::addSprites() {
-    const float y = origin_.y + visible_.height - 235;
+    const float y = visible_.getMaxY() - 235;
     const char* captions[] = {"ふつう", "反転", "色", "加算", "グレー", "回転"};
     for (int i = 0; i < 6; ++i) {
-        const Vec2 at{origin_.x + visible_.width * (i + 0.5f) / 6, y};
+        const Vec2 at{visible_.getMinX() + visible_.size.width * (i + 0.5f) / 6, y};
         Sprite* sprite = Sprite::create(picture("arrow.png"));
         sprite->setPosition(at);
         addLabel(this, captions[i], 18, at - Vec2(0, 52));
@@ -114,7 +108,7 @@ void GalleryScene::addSprites() {
 void GalleryScene::addWindow() {
     Scale9Sprite* window = Scale9Sprite::create(picture("window.png"), Rect(), Rect(16, 16, 16, 16));
     window->setPreferredSize({300, 190});
-    window->setPosition(origin_.x + 170, origin_.y + visible_.height - 415);
+    window->setPosition(visible_.getMinX() + 170, visible_.getMaxY() - 415);
     window->setName("Window");
     addChild(window);
     addLabel(window, "ウィンドウ", 28, {150, 145})->setTextColor(TEXT_DARK);
@@ -127,7 +121,7 @@ void GalleryScene::addWindow() {
 
 // A grey track under the bar, which reveals itself from the left.
 void GalleryScene::addBar() {
-    const Vec2 at{origin_.x + visible_.width - 150, origin_.y + visible_.height - 380};
+    const Vec2 at{visible_.getMaxX() - 150, visible_.getMaxY() - 380};
     Sprite* track = Sprite::create(picture("bar.png"));
     track->setGray(true);
     track->setOpacity(140);
@@ -146,10 +140,10 @@ void GalleryScene::addBar() {
 
 void GalleryScene::addSegments() {
     DrawNode* lines = DrawNode::create();
-    const float y = origin_.y + visible_.height - 590;
+    const float y = visible_.getMaxY() - 590;
     const Color4B colours[] = {
         {255, 90, 90, 255}, {255, 210, 80, 255}, {110, 220, 120, 255}, {100, 170, 255, 255}};
-    Vec2 from{origin_.x + 30, y};
+    Vec2 from{visible_.getMinX() + 30, y};
     for (int i = 0; i < 8; ++i) {
         const Vec2 to{from.x + 32, y + (i % 2 == 0 ? 45.0f : -45.0f)};
         lines->drawSegment(from, to, 3 + i % 3 * 2, colours[i % 4]);
@@ -161,7 +155,7 @@ void GalleryScene::addSegments() {
 
 // A burst now and again; each removes itself when it is over.
 void GalleryScene::addBurst() {
-    const Vec2 at{origin_.x + visible_.width - 150, origin_.y + visible_.height - 590};
+    const Vec2 at{visible_.getMaxX() - 150, visible_.getMaxY() - 590};
     auto fire = [this, at](float inFlight) {
         ParticleSystem* burst = ParticleSystem::create(picture("burst.plist"));
         burst->setPosition(at);
@@ -197,24 +191,24 @@ void GalleryScene::addScrollView() {
     }
     content->addChild(menu);
     ScrollView* scroll = ScrollView::create(view, content);
-    scroll->setPosition(origin_.x + 20, origin_.y + 60);
+    scroll->setPosition(visible_.getMinX() + 20, visible_.getMinY() + 60);
     scroll->setName("ScrollView");
     addChild(scroll);
 }
 
 void GalleryScene::addMenu() {
-    const float x = origin_.x + visible_.width - 150;
+    const float x = visible_.getMaxX() - 150;
     auto* start = MenuItemImage::create(picture("button.png"), picture("button.png"),
                                         [this](Ref*) { showStatus("スタート!"); });
     pressLook(start->getSelectedImage());
-    start->setPosition(x, origin_.y + 320);
+    start->setPosition(x, visible_.getMinY() + 320);
     start->setName("Start");
     addLabel(start, "スタート", 24, {75, 28});
 
     auto* off =
         MenuItemImage::create(picture("button.png"), picture("button.png"), picture("button_off.png"));
     off->setEnabled(false);
-    off->setPosition(x, origin_.y + 240);
+    off->setPosition(x, visible_.getMinY() + 240);
     addLabel(off, "むこう", 24, {75, 28});
 
     auto* sound = MenuItemToggle::createWithCallback(
@@ -225,7 +219,7 @@ void GalleryScene::addMenu() {
         MenuItemImage::create(picture("toggle_off.png"), picture("toggle_off.png")),
         MenuItemImage::create(picture("toggle_on.png"), picture("toggle_on.png")));
     sound->setSelectedIndex(1);
-    sound->setPosition(x, origin_.y + 160);
+    sound->setPosition(x, visible_.getMinY() + 160);
     sound->setName("Sound");
 
     Menu* menu = Menu::create(start, off, sound);
@@ -234,7 +228,7 @@ void GalleryScene::addMenu() {
 }
 
 void GalleryScene::addStatus() {
-    status_ = addLabel(this, "タップしてね", 22, {origin_.x + visible_.width - 150, origin_.y + 90});
+    status_ = addLabel(this, "タップしてね", 22, {visible_.getMaxX() - 150, visible_.getMinY() + 90});
     status_->setName("Status");
 }
 

@@ -44,8 +44,7 @@ private:
     void showStatus(const std::string& text);
 
     std::string folder_;  // where the pictures are written
-    Vec2 origin_;         // visible origin
-    Size visible_;        // visible size
+    Rect visible_;        // the part of the design area on screen
     Label* status_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
@@ -16,7 +17,6 @@
 #include "game/session/StageManager.h"
 #include "game/ui/GameFont.h"
 #include "game/ui/PressedButton.h"
-#include "game/ui/SceneOf.h"
 
 using namespace engine;
 
@@ -57,17 +57,14 @@ float halfWidth(const Node* node) { return node->getContentSize().width / 2; }
 float halfHeight(const Node* node) { return node->getContentSize().height / 2; }
 }  // namespace
 
-Scene* AreaSelectScene::createScene() { return sceneOf(create(), Color3B{233, 246, 238}); }
+Scene* AreaSelectScene::createScene() { return Scene::createWith(create(), Color3B{233, 246, 238}); }
 
 AreaSelectScene* AreaSelectScene::create() { return createRef<AreaSelectScene>(); }
 
 bool AreaSelectScene::init() {
     if (!Layer::init()) return false;
     setName("AreaSelectScene");
-    Director* director = Director::getInstance();
-    visibleSize_ = director->getVisibleSize();
-    winSize_ = director->getWinSize();
-    origin_ = director->getVisibleOrigin();
+    visible_ = Director::getInstance()->getVisibleRect();
     dataManager_ = DataManager::getInstance();
     stageManager_ = StageManager::getInstance();
     audioManager_ = AudioManager::getInstance();
@@ -83,7 +80,7 @@ bool AreaSelectScene::init() {
 
 void AreaSelectScene::showBg() {
     Sprite* bg = Sprite::create("area_select/route_bg.jpg");
-    bg->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height / 2);
+    bg->setPosition(visible_.getMidX(), visible_.getMidY());
     addChild(bg, TAG_BG, TAG_BG);
 }
 
@@ -99,7 +96,7 @@ void AreaSelectScene::showRoute() {
 Node* AreaSelectScene::createPanel(const char* picture, const char* lineName, int line, float top) {
     Sprite* panel = Sprite::create(picture);
     panel->setName(lineName);
-    panel->setPosition(origin_.x + visibleSize_.width / 2, top - halfHeight(panel));
+    panel->setPosition(visible_.getMidX(), top - halfHeight(panel));
     addChild(panel, TAG_ROUTE, TAG_ROUTE);
 
     Sprite* cover = Sprite::create();

@@ -29,9 +29,8 @@ private:
     engine::Node* createPanel(const char* picture, const char* lineName, int line, float top);
     void selectLine(int line);
 
-    engine::Size visibleSize_;
-    engine::Size winSize_;
-    engine::Vec2 origin_;
+    // The part of the design area on screen, taken once in init.
+    engine::Rect visible_;
     DataManager* dataManager_ = nullptr;
     StageManager* stageManager_ = nullptr;
     AudioManager* audioManager_ = nullptr;

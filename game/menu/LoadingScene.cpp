@@ -5,6 +5,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Scene.h"
 #include "engine/core/actions/MoveBy.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -19,7 +20,6 @@
 #include "game/session/StageManager.h"
 #include "game/ui/GameFont.h"
 #include "game/ui/RandomIndex.h"
-#include "game/ui/SceneOf.h"
 
 using namespace engine;
 
@@ -56,7 +56,7 @@ const ValueMap* pickMap(const ValueVector& entries, int limit) {
 }
 }  // namespace
 
-Scene* LoadingScene::createScene() { return sceneOf(create(), Color3B{255, 234, 207}); }
+Scene* LoadingScene::createScene() { return Scene::createWith(create(), Color3B{255, 234, 207}); }
 
 LoadingScene* LoadingScene::create() { return createRef<LoadingScene>(); }
 
@@ -78,14 +78,11 @@ std::string LoadingScene::getStageFilename(int line) {
 bool LoadingScene::init() {
     if (!Layer::init()) return false;
     setName("LoadingScene");
-    Director* director = Director::getInstance();
-    visibleSize_ = director->getVisibleSize();
-    winSize_ = director->getWinSize();
-    origin_ = director->getVisibleOrigin();
+    visible_ = Director::getInstance()->getVisibleRect();
     DataManager::getInstance()->setCurScene(LOADING);
     AudioManager::getInstance()->playBgm("bgm/Urban_troublesomeness.mp3", true);
     Sprite* background = Sprite::create("loading/loading_bg.jpg");
-    background->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height / 2);
+    background->setPosition(visible_.getMidX(), visible_.getMidY());
     addChild(background, TAG_BACKGROUND, TAG_BACKGROUND);
     createHeader();
     createBlock();
@@ -105,7 +102,7 @@ void LoadingScene::createHeader() {
     std::snprintf(file, sizeof file, "pzl_header/hdr_bg%02d.jpg", line);
     Sprite* header = Sprite::create(file);
     header->setAnchorPoint({0.5f, 1});
-    header->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height - 100);
+    header->setPosition(visible_.getMidX(), visible_.getMaxY() - 100);
     addChild(header, TAG_HEADER, TAG_HEADER);
     const Size hs = header->getContentSize();
     Sprite* loadingText = Sprite::create("loading/loading_txt.png");
@@ -199,7 +196,7 @@ void LoadingScene::showHouseAd() {
     if (!banner) return;
     banner->setName("HouseAdBanner");
     banner->setAnchorPoint({0.5f, 1});
-    banner->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height);
+    banner->setPosition(visible_.getMidX(), visible_.getMaxY());
     Menu* menu = Menu::create(banner);
     menu->setPosition(0, 0);
     addChild(menu, TAG_HOUSE_AD, TAG_HOUSE_AD);

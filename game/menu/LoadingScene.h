@@ -34,9 +34,8 @@ public:
 private:
     void step();
 
-    engine::Size visibleSize_;
-    engine::Size winSize_;
-    engine::Vec2 origin_;
+    // The part of the design area on screen, taken once in init.
+    engine::Rect visible_;
     int progress_ = 0;
     engine::ProgressTimer* bar_ = nullptr;
     engine::Label* percentage_ = nullptr;

@@ -1,13 +1,13 @@
 #include "game/menu/SplashScene.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/session/SceneRouter.h"
-#include "game/ui/SceneOf.h"
 
 using namespace engine;
 
-Scene* SplashScene::createScene() { return sceneOf(create(), Color3B::WHITE); }
+Scene* SplashScene::createScene() { return Scene::createWith(create(), Color3B::WHITE); }
 
 SplashScene* SplashScene::create() { return createRef<SplashScene>(); }
 

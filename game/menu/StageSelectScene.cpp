@@ -27,13 +27,7 @@ void StageSelectScene::setTrainingLineMaker(LineMapMaker maker) {
     trainingLineMaker = maker ? maker : plainTrainingLine;
 }
 
-Scene* StageSelectScene::createScene() {
-    StageSelectScene* layer = create();
-    if (!layer) return nullptr;
-    Scene* scene = Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+Scene* StageSelectScene::createScene() { return Scene::createWith(create()); }
 
 StageSelectScene* StageSelectScene::create() { return createRef<StageSelectScene>(); }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
 #include "engine/core/actions/FadeIn.h"
@@ -25,7 +26,6 @@
 #include "game/ui/Config.h"
 #include "game/ui/PressedButton.h"
 #include "game/ui/RandomIndex.h"
-#include "game/ui/SceneOf.h"
 
 using namespace engine;
 
@@ -49,17 +49,14 @@ float halfHeight(const Node* node) { return node->getContentSize().height / 2; }
 float halfWidth(const Node* node) { return node->getContentSize().width / 2; }
 }  // namespace
 
-Scene* TitleScene::createScene() { return sceneOf(create(), Color3B{75, 82, 96}); }
+Scene* TitleScene::createScene() { return Scene::createWith(create(), Color3B{75, 82, 96}); }
 
 TitleScene* TitleScene::create() { return createRef<TitleScene>(); }
 
 bool TitleScene::init() {
     if (!Layer::init()) return false;
     setName("TitleScene");
-    Director* director = Director::getInstance();
-    visibleSize_ = director->getVisibleSize();
-    winSize_ = director->getWinSize();
-    origin_ = director->getVisibleOrigin();
+    visible_ = Director::getInstance()->getVisibleRect();
     dataManager_ = DataManager::getInstance();
     audioManager_ = AudioManager::getInstance();
     audioManager_->playBgm("bgm/Urban_troublesomeness.mp3", true);
@@ -82,10 +79,10 @@ Node* TitleScene::place(const std::string& file, int tag, Vec2 anchor, Vec2 at) 
 }
 
 void TitleScene::showBg() {
-    const float cx = origin_.x + visibleSize_.width / 2;
-    const Vec2 topCentre(cx, origin_.y + visibleSize_.height);
+    const float cx = visible_.getMidX();
+    const Vec2 topCentre(cx, visible_.getMaxY());
     place("title/title_bg.jpg", TAG_BG, MIDDLE_TOP, topCentre);
-    Node* platform = place("title/t_ph_bg.jpg", TAG_PLATFORM, MIDDLE_BOTTOM, {cx, origin_.y});
+    Node* platform = place("title/t_ph_bg.jpg", TAG_PLATFORM, MIDDLE_BOTTOM, {cx, visible_.getMinY()});
     place("pzl/shadow.png", TAG_SHADOW, {0.5f, 0.5f}, {cx, top(platform)});
     // One number picks the variant of all four pictures of the car.
     const int variant = RandomIndex::ofFour();
@@ -104,7 +101,7 @@ void TitleScene::openDoor(float) {
     Node* doorR = getChildByTag(TAG_DOOR_R);
     const float half = getChildByTag(TAG_PUZZLE)->getContentSize().width / 2;
     Sprite* logo = Sprite::create("title/logo.png");
-    logo->setPosition(origin_.x + visibleSize_.width / 2, doorL->getPositionY());
+    logo->setPosition(visible_.getMidX(), doorL->getPositionY());
     logo->setScale(0);
     addChild(logo, TAG_LOGO, TAG_LOGO);
 
@@ -122,13 +119,13 @@ void TitleScene::openDoor(float) {
 }
 
 void TitleScene::showBtn() {
-    const float cx = origin_.x + visibleSize_.width / 2;
+    const float cx = visible_.getMidX();
     const std::string picture = Config::getSnsFileName();
     MenuItemSprite* facebook = PressedButton::create("title/t_sns01.png", [picture](Ref*) {
         NativeLauncher::openFacebookDialog(ShareText::title(), picture);
     });
     facebook->setName("FacebookBtn");
-    facebook->setPosition(cx, origin_.y + 120 + halfHeight(facebook));
+    facebook->setPosition(cx, visible_.getMinY() + 120 + halfHeight(facebook));
     MenuItemSprite* twitter = PressedButton::create("title/t_sns00.png", [picture](Ref*) {
         NativeLauncher::openTweetDialog(ShareText::titleLinked(), picture);
     });

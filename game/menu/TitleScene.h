@@ -50,9 +50,8 @@ private:
     engine::Node* place(const std::string& file, int tag, engine::Vec2 anchor, engine::Vec2 at);
     void start();
 
-    engine::Size visibleSize_;
-    engine::Size winSize_;
-    engine::Vec2 origin_;
+    // The part of the design area on screen, taken once in init.
+    engine::Rect visible_;
     DataManager* dataManager_ = nullptr;
     AudioManager* audioManager_ = nullptr;
 };

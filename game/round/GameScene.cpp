@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
 #include "engine/core/actions/FadeIn.h"
@@ -30,9 +31,9 @@
 #include "game/round/ResultWindow.h"
 #include "game/round/ScoreKeeper.h"
 #include "game/round/StarSlots.h"
-#include "game/session/SceneRouter.h"
 #include "game/rules/RoundClock.h"
 #include "game/rules/Scoring.h"
+#include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/PressedButton.h"
 
@@ -65,13 +66,7 @@ const std::vector<std::vector<int>> GameScene::BLOCKS_TABLE = {
     {1, 2, 18, 22, 9, 17, 4, 8, 19, 23, 24},
 };
 
-Scene* GameScene::createScene() {
-    GameScene* layer = create();
-    if (!layer) return nullptr;
-    Scene* scene = Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+Scene* GameScene::createScene() { return Scene::createWith(create()); }
 
 GameScene* GameScene::create() {
     clearLastError();
@@ -88,10 +83,7 @@ GameScene::~GameScene() = default;
 bool GameScene::init() {
     if (!Layer::init()) return false;
     setName("GameScene");
-    Director* director = Director::getInstance();
-    visibleSize_ = director->getVisibleSize();
-    winSize_ = director->getWinSize();
-    origin_ = director->getVisibleOrigin();
+    visible_ = Director::getInstance()->getVisibleRect();
     dataManager_ = DataManager::getInstance();
     stageManager_ = StageManager::getInstance();
     audioManager_ = AudioManager::getInstance();
@@ -233,7 +225,7 @@ const std::vector<std::vector<int>>& GameScene::blocksTable() const { return BLO
 
 void GameScene::startGame() {
     Sprite* sign = Sprite::create("pzl/start0.png");
-    sign->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height / 2);
+    sign->setPosition(visible_.getMidX(), visible_.getMidY());
     addChild(sign, TAG_START_SIGN, TAG_START_SIGN);
     sign->runAction(Sequence::create({
         CallFunc::create([this] { audioManager_->playSe("se/Countdown01-1.mp3"); }),
@@ -293,7 +285,7 @@ void GameScene::hurryUp() {
     if (getChildByTag(TAG_HURRY_UP)) return;
     Sprite* sign = Sprite::create("pzl/countdown.png");
     sign->setOpacity(0);
-    sign->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height / 2);
+    sign->setPosition(visible_.getMidX(), visible_.getMidY());
     addChild(sign, TAG_HURRY_UP, TAG_HURRY_UP);
     sign->runAction(RepeatForever::create(Sequence::create({FadeIn::create(0.7f), FadeOut::create(0.7f)})));
 }
@@ -426,7 +418,7 @@ void GameScene::closeDoorForResult() {
 void GameScene::showPlatHome() {
     Sprite* platform = Sprite::create("pzl/ph_bg.jpg");
     platform->setAnchorPoint({0.5f, 0});
-    platform->setPosition(origin_.x + visibleSize_.width / 2, origin_.y);
+    platform->setPosition(visible_.getMidX(), visible_.getMinY());
     addChild(platform, TAG_PLATFORM, TAG_PLATFORM);
     Sprite* shadow = Sprite::create("pzl/shadow.png");
     shadow->setPosition(platform->getPositionX(),
@@ -437,7 +429,7 @@ void GameScene::showPlatHome() {
 void GameScene::showDoor() {
     Node* headerBg = getChildByTag(TAG_HEADER)->getChildByTag(TAG_HEADER_BG);
     const float y = headerBg->getPositionY() - headerBg->getContentSize().height;
-    const Vec2 at(origin_.x + visibleSize_.width / 2, y);
+    const Vec2 at(visible_.getMidX(), y);
     Sprite* left = Sprite::create(doorPicture(true));
     left->setAnchorPoint({1, 1});
     left->setPosition(at);
@@ -472,8 +464,9 @@ void GameScene::createCell() {
 void GameScene::createNextCell() {
     Layer* container = grid_->build(true);
     carTallied_ = false;
-    container->runAction(Sequence::create(
-        {MoveBy::create(SLIDE_SECONDS, {winSize_.width, 0}), CallFunc::create([this] { onCarArrived(); })}));
+    container->runAction(
+        Sequence::create({MoveBy::create(SLIDE_SECONDS, {Director::getInstance()->getWinSize().width, 0}),
+                          CallFunc::create([this] { onCarArrived(); })}));
 }
 
 bool GameScene::isInCells(const Vec2& point) const { return grid_->contains(point); }

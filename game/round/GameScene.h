@@ -203,9 +203,8 @@ private:
                      std::function<void()> then);
     float doorTravel() const;
 
-    engine::Size visibleSize_;
-    engine::Size winSize_;
-    engine::Vec2 origin_;
+    // The part of the design area on screen, taken once in init.
+    engine::Rect visible_;
     DataManager* dataManager_ = nullptr;
     StageManager* stageManager_ = nullptr;
     AudioManager* audioManager_ = nullptr;

@@ -17,14 +17,11 @@ HeaderLayer* HeaderLayer::create() { return createRef<HeaderLayer>(); }
 
 bool HeaderLayer::init() {
     if (!Layer::init()) return false;
-    Director* director = Director::getInstance();
-    visibleSize_ = director->getVisibleSize();
-    winSize_ = director->getWinSize();
-    origin_ = director->getVisibleOrigin();
+    visible_ = Director::getInstance()->getVisibleRect();
     stageManager_ = StageManager::getInstance();
     Sprite* bg = Sprite::create(backgroundPicture());
     bg->setAnchorPoint({0.5f, 1.0f});
-    bg->setPosition(origin_.x + visibleSize_.width / 2, origin_.y + visibleSize_.height);
+    bg->setPosition(visible_.getMidX(), visible_.getMaxY());
     addChild(bg, RoundContext::TAG_HEADER_BG, RoundContext::TAG_HEADER_BG);
     return true;
 }

@@ -28,8 +28,7 @@ protected:
     engine::Node* background() const;
 
 private:
-    engine::Size visibleSize_;
-    engine::Size winSize_;
-    engine::Vec2 origin_;
+    // The part of the design area on screen, taken once in init.
+    engine::Rect visible_;
     StageManager* stageManager_ = nullptr;
 };

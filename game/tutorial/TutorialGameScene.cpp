@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialGameScene.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
 #include "engine/core/actions/FadeTo.h"
@@ -69,13 +70,7 @@ const std::vector<std::vector<int>> TutorialGameScene::BLOCKS_TABLE = {
     {1, 2, 4, 5, 8, 9, 18, 22},
 };
 
-Scene* TutorialGameScene::createScene() {
-    TutorialGameScene* layer = create();
-    if (!layer) return nullptr;
-    Scene* scene = Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+Scene* TutorialGameScene::createScene() { return Scene::createWith(create()); }
 
 TutorialGameScene* TutorialGameScene::create() {
     clearLastError();
