@@ -1,6 +1,9 @@
 #include "bench/GameSession.h"
 
 #include "engine/core/Log.h"
+#include "game/progress/AudioManager.h"
+#include "game/progress/DataManager.h"
+#include "game/session/StageManager.h"
 
 using namespace engine;
 
@@ -9,6 +12,10 @@ GameSession::GameSession(Size frameSize, GameApp::FirstScene firstScene, uint32_
       app_(std::move(firstScene)) {
     // Lines are kept for failure(); echoing a whole round's debug lines would bury the results.
     Log::getInstance().setEchoToStderr(false);
+    // The game reads its saves once per process: a second session must not play on from the first.
+    StageManager::getInstance()->reset();
+    DataManager::getInstance()->reset();
+    AudioManager::getInstance()->reset();
     launched_ = driver_.getBackend() && driver_.startApplication(app_);
 }
 
