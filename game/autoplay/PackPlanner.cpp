@@ -17,7 +17,10 @@ constexpr double POINTS_PER_ACTION = 1000;
 constexpr double SNUG = 0.01, LOW = 0.001, LEFT = 0.0001;
 }  // namespace
 
-PackPlanner::PackPlanner(int columns, int rows) : empty_(columns, rows) {}
+PackPlanner::PackPlanner(int columns, int rows)
+    : empty_(columns, rows),
+      allCells_(empty_.allCells()),
+      stepsFrom_(static_cast<size_t>(empty_.cellCount()) + 1, 0) {}
 
 // Entry i holds the cells of the placement whose lowest cell is cell i (0 where none fits):
 // a state is searched from its free cells only.
@@ -32,17 +35,31 @@ std::vector<uint64_t> PackPlanner::masksOf(const CarModel::Shape& shape) const {
 
 void PackPlanner::learn(const Piece& kind) {
     if (knows(kind.number)) return;
-    Kind known{kind.number, masksOf(kind.shape), masksOf(CarModel::mirrored(kind.shape))};
+    const size_t index = kinds_.size();
+    const std::vector<uint64_t> asServed = masksOf(kind.shape),
+                                mirrored = masksOf(CarModel::mirrored(kind.shape));
     // A symmetric passenger gains nothing from a mirroring tap.
-    if (known.mirrored == known.asServed) known.mirrored.clear();
-    kinds_.push_back(std::move(known));
+    const bool mirroring = mirrored != asServed;
+    std::vector<Step> steps;
+    std::vector<size_t> from{0};
+    for (size_t i = 0; i < asServed.size(); ++i) {
+        steps.insert(steps.end(), steps_.begin() + static_cast<std::ptrdiff_t>(stepsFrom_[i]),
+                     steps_.begin() + static_cast<std::ptrdiff_t>(stepsFrom_[i + 1]));
+        if (asServed[i]) steps.push_back({index, 1, asServed[i]});
+        if (mirroring && mirrored[i]) steps.push_back({index, 2, mirrored[i]});
+        from.push_back(steps.size());
+    }
+    steps_.swap(steps);
+    stepsFrom_.swap(from);
+    kinds_.push_back(kind.number);
+    cheapest_.assign(kinds_.size() * (asServed.size() + 1), HOPELESS);
     memo_.clear();
     memoCount_ = 0;
     actionsPerCell_ = 0;
 }
 
 bool PackPlanner::knows(int number) const {
-    return std::any_of(kinds_.begin(), kinds_.end(), [&](const Kind& k) { return k.number == number; });
+    return std::find(kinds_.begin(), kinds_.end(), number) != kinds_.end();
 }
 
 void PackPlanner::addCombo(int a, int b, int points) { combos_.push_back({a, b, points}); }
@@ -50,29 +67,25 @@ void PackPlanner::addCombo(int a, int b, int points) { combos_.push_back({a, b, 
 // Each draw is one of the known kinds, equally likely. Accepting the j best kinds and
 // throwing the others away costs (throws + placements) / j actions on average; the best j wins.
 double PackPlanner::exact(uint64_t taken) {
-    const uint64_t full = empty_.allCells();
-    if (taken == full) return 0;
-    const uint64_t free = full & ~taken;
+    if (taken == allCells_) return 0;
+    const uint64_t free = allCells_ & ~taken;
     const uint64_t key = shapeKey(free);
     if (const double* known = remembered(key)) return *known;
-    std::vector<double> best;
-    for (const Kind& kind : kinds_) {
-        double cheapest = HOPELESS;
-        for (uint64_t left = free; left; left &= left - 1) {
-            const auto i = static_cast<size_t>(std::countr_zero(left));
-            if (kind.asServed[i] && !(kind.asServed[i] & taken)) {
-                cheapest = std::min(cheapest, 1 + exact(taken | kind.asServed[i]));
-            }
-            if (!kind.mirrored.empty() && kind.mirrored[i] && !(kind.mirrored[i] & taken)) {
-                cheapest = std::min(cheapest, 2 + exact(taken | kind.mirrored[i]));
-            }
+    const size_t count = kinds_.size();
+    double* const best = cheapest_.data() + count * static_cast<size_t>(std::popcount(free));
+    std::fill(best, best + count, HOPELESS);
+    for (uint64_t left = free; left; left &= left - 1) {
+        const auto i = static_cast<size_t>(std::countr_zero(left));
+        for (size_t s = stepsFrom_[i]; s < stepsFrom_[i + 1]; ++s) {
+            const Step& step = steps_[s];
+            if (!(step.cells & taken))
+                best[step.kind] = std::min(best[step.kind], step.actions + exact(taken | step.cells));
         }
-        best.push_back(cheapest);
     }
-    std::sort(best.begin(), best.end());
-    const double kinds = static_cast<double>(best.size());
+    std::sort(best, best + count);
+    const double kinds = static_cast<double>(count);
     double value = HOPELESS, sum = 0;
-    for (size_t j = 1; j <= best.size() && best[j - 1] < HOPELESS; ++j) {
+    for (size_t j = 1; j <= count && best[j - 1] < HOPELESS; ++j) {
         sum += best[j - 1];
         value = std::min(value, (sum + kinds - static_cast<double>(j)) / static_cast<double>(j));
     }

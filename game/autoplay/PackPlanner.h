@@ -46,10 +46,11 @@ public:
     int comboPoints(const CarModel& car, const Piece& piece, CarModel::Placement at) const;
 
 private:
-    struct Kind {
-        int number;
-        // Cells of each way round a passenger can be placed; the second costs a mirroring tap.
-        std::vector<uint64_t> asServed, mirrored;
+    // A way to place a known kind whose lowest cell is a given cell; mirrored ones cost a tap more.
+    struct Step {
+        size_t kind;
+        double actions;
+        uint64_t cells;
     };
     struct Option {
         double cost;
@@ -72,7 +73,14 @@ private:
     bool sendBeats(double cost, const CarModel& car);
 
     CarModel empty_;
-    std::vector<Kind> kinds_;
+    uint64_t allCells_;
+    std::vector<int> kinds_;  // catalogue numbers
+    // The steps whose lowest cell is cell i are steps_[stepsFrom_[i]] up to stepsFrom_[i + 1].
+    std::vector<Step> steps_;
+    std::vector<size_t> stepsFrom_;
+    // The search's cheapest step per kind, one row per count of free cells: a state's own
+    // row is never used by the states below it.
+    std::vector<double> cheapest_;
     std::vector<Combo> combos_;
     // Expected actions of exactly reckoned cars, by the shape of their free cells; forgotten
     // when a kind is learnt.
