@@ -28,11 +28,6 @@ GameScene* runningRound() {
     return layer && layer->getName() == "GameScene" ? dynamic_cast<GameScene*>(layer) : nullptr;
 }
 
-Vec2 worldCentre(const Node& node) {
-    const Size size = node.getContentSize();
-    return node.convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 // A star's combo counts for about three actions' worth of filling on top of its points.
 constexpr int STAR_COMBO_POINTS = 3000;
 
@@ -89,14 +84,7 @@ void addCombos(PackPlanner& planner, const GameScene& round) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(Finished onFinished, Moment onMoment)
-    : onFinished_(std::move(onFinished)), onMoment_(std::move(onMoment)) {
-    Director::getInstance()->getScheduler()->scheduleUpdate(
-        this, [this](float dt) { tick(dt); }, false);
-}
-
-AutoPlayer::~AutoPlayer() {
-    if (Director* director = Director::peekInstance()) director->getScheduler()->unscheduleUpdate(this);
-}
+    : onFinished_(std::move(onFinished)), onMoment_(std::move(onMoment)) {}
 
 std::string AutoPlayer::summarize(const GameScene& round) {
     std::string stars;
@@ -189,7 +177,7 @@ void AutoPlayer::act(GameScene& round) {
             place(round, *waiting, move.at);
             break;
         case PackPlanner::Move::Mirror:
-            tap(worldCentre(*waiting));
+            tap(TouchHand::centreOf(*waiting));
             break;
         case PackPlanner::Move::Throw:
             throwAway(round, *waiting);
@@ -206,7 +194,7 @@ bool AutoPlayer::followScript(GameScene& round) {
     if (Node* ok = menu ? menu->getChildByName(ScriptWindow::OK_NAME) : nullptr) {
         if (sinceAction_ >= ACTION_INTERVAL) {
             sinceAction_ = 0;
-            tap(worldCentre(*ok));
+            tap(TouchHand::centreOf(*ok));
         }
         return true;
     }
@@ -233,7 +221,7 @@ void AutoPlayer::place(GameScene& round, BlockObj& waiting, CarModel::Placement 
     const Sprite* cell = round.getCells()[at.row][at.column].sprite;
     const Vec2 corner = cell->getParent()->convertToWorldSpace(cell->getPosition());
     const Size box = waiting.getContentSize();
-    drag(worldCentre(waiting), corner + Vec2(box.width / 2, box.height / 2));
+    drag(TouchHand::centreOf(waiting), corner + Vec2(box.width / 2, box.height / 2));
 }
 
 void AutoPlayer::throwAway(GameScene& round, BlockObj& waiting) {
@@ -252,12 +240,13 @@ void AutoPlayer::throwAway(GameScene& round, BlockObj& waiting) {
         }
         return {box.getMidX(), box.getMaxY() - 1};
     };
-    drag(worldCentre(waiting), round.convertToWorldSpace(outsidePool()));
+    drag(TouchHand::centreOf(waiting), round.convertToWorldSpace(outsidePool()));
 }
 
 void AutoPlayer::sendCar(GameScene& round) {
     Node* menu = round.getChildByTag(GameScene::TAG_NEXT_TRAIN_MENU);
-    if (Node* button = menu ? menu->getChildByName("NextTrainBtn") : nullptr) tap(worldCentre(*button));
+    if (Node* button = menu ? menu->getChildByName("NextTrainBtn") : nullptr)
+        tap(TouchHand::centreOf(*button));
 }
 
 void AutoPlayer::drag(Vec2 from, Vec2 to) { hand_.drag(from, to, DRAG_SECONDS); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameUpdate.h"
 #include "engine/core/Geometry.h"
 #include "game/autoplay/PackPlanner.h"
 #include "game/autoplay/TouchHand.h"
@@ -30,7 +31,6 @@ public:
     using Moment = std::function<void(const std::string& moment)>;
 
     explicit AutoPlayer(Finished onFinished, Moment onMoment = nullptr);
-    ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
 
@@ -61,4 +61,5 @@ private:
     float sinceTimeUp_ = 0;
     std::unique_ptr<PackPlanner> planner_;
     bool finished_ = false;
+    engine::FrameUpdate update_{[this](float dt) { tick(dt); }};
 };

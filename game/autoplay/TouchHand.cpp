@@ -2,8 +2,14 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Node.h"
 
 using namespace engine;
+
+Vec2 TouchHand::centreOf(const Node& node) {
+    const Size size = node.getContentSize();
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
 
 void TouchHand::tap(Vec2 at) {
     steps_.push_back({Step::Down, at});

@@ -4,11 +4,18 @@
 
 #include "engine/core/Geometry.h"
 
+namespace engine {
+class Node;
+}
+
 // The autoplay players' finger: taps and drags queued as touches, one touch event a frame,
 // handed to the engine as a person's finger would be.
 class TouchHand {
 public:
     static constexpr float FRAME = 1.0f / 30;
+
+    // Where a finger lands on `node`: its centre in world points.
+    static engine::Vec2 centreOf(const engine::Node& node);
 
     void tap(engine::Vec2 at);
     // Down at `from`, moves over `seconds`, up at `to`.

@@ -38,11 +38,6 @@ Node* findNamed(Node& root, const std::string& name) {
     return nullptr;
 }
 
-Vec2 worldCentre(const Node& node) {
-    const Size size = node.getContentSize();
-    return node.convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 bool isOnScreen(Vec2 point) {
     const Director* director = Director::getInstance();
     const Rect visible(director->getVisibleOrigin(), director->getVisibleSize());
@@ -59,14 +54,9 @@ int savedStars() {
 }  // namespace
 
 TourPlayer::TourPlayer(Print print, NewScreen onNewScreen)
-    : print_(std::move(print)), onNewScreen_(std::move(onNewScreen)) {
-    Director::getInstance()->getScheduler()->scheduleUpdate(
-        this, [this](float dt) { tick(dt); }, false);
-}
+    : print_(std::move(print)), onNewScreen_(std::move(onNewScreen)) {}
 
-TourPlayer::~TourPlayer() {
-    if (Director* director = Director::peekInstance()) director->getScheduler()->unscheduleUpdate(this);
-}
+TourPlayer::~TourPlayer() = default;
 
 std::string TourPlayer::summary() const {
     const DataManager* data = DataManager::getInstance();
@@ -141,7 +131,7 @@ void TourPlayer::onLineMap(LineMapLayer& map) {
     if (button) search(*button);
     Node* stationButton = stationMenu ? findNamed(*stationMenu, "StationBtn") : nullptr;
     if (!stationButton) return;
-    const Vec2 at = worldCentre(*stationButton);
+    const Vec2 at = TouchHand::centreOf(*stationButton);
     if (isOnScreen(at)) {
         hand_.tap(at);
         sinceTap_ = 0;
@@ -205,7 +195,7 @@ void TourPlayer::onRoundOver(const std::string& summary) {
 bool TourPlayer::tapNamed(Node& root, const std::string& name) {
     Node* node = findNamed(root, name);
     if (!node) return false;
-    hand_.tap(worldCentre(*node));
+    hand_.tap(TouchHand::centreOf(*node));
     sinceTap_ = 0;
     return true;
 }

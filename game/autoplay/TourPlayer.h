@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/FrameUpdate.h"
 #include "game/autoplay/TouchHand.h"
 
 class AutoPlayer;
@@ -59,4 +60,5 @@ private:
     int rounds_ = 0;
     int cleared_ = 0;
     std::map<std::pair<int, int>, int> failures_;  // (line, station) -> failed rounds
+    engine::FrameUpdate update_{[this](float dt) { tick(dt); }};
 };

@@ -60,32 +60,29 @@ const Value* DataFileReader::find(const ValueMap& map, const std::string& key) {
     return &it->second;
 }
 
-std::optional<int> DataFileReader::integer(const ValueMap& map, const std::string& key) {
+const Value* DataFileReader::typed(const ValueMap& map, const std::string& key, Value::Type type,
+                                   const char* typeName) {
     const Value* value = find(map, key);
-    if (!value) return std::nullopt;
-    if (value->getType() != Value::Type::Integer) {
-        fail(entryName_, "key \"" + key + "\" is not an integer");
-        return std::nullopt;
+    if (value && value->getType() != type) {
+        fail(entryName_, "key \"" + key + "\" is not " + typeName);
+        return nullptr;
     }
+    return value;
+}
+
+std::optional<int> DataFileReader::integer(const ValueMap& map, const std::string& key) {
+    const Value* value = typed(map, key, Value::Type::Integer, "an integer");
+    if (!value) return std::nullopt;
     return value->asInt();
 }
 
 std::optional<std::string> DataFileReader::string(const ValueMap& map, const std::string& key) {
-    const Value* value = find(map, key);
+    const Value* value = typed(map, key, Value::Type::String, "a string");
     if (!value) return std::nullopt;
-    if (value->getType() != Value::Type::String) {
-        fail(entryName_, "key \"" + key + "\" is not a string");
-        return std::nullopt;
-    }
     return value->asString();
 }
 
 const ValueVector* DataFileReader::array(const ValueMap& map, const std::string& key) {
-    const Value* value = find(map, key);
-    if (!value) return nullptr;
-    if (value->getType() != Value::Type::Vector) {
-        fail(entryName_, "key \"" + key + "\" is not an array");
-        return nullptr;
-    }
-    return &value->asValueVector();
+    const Value* value = typed(map, key, Value::Type::Vector, "an array");
+    return value ? &value->asValueVector() : nullptr;
 }

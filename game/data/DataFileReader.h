@@ -33,6 +33,9 @@ public:
 
 private:
     const engine::Value* find(const engine::ValueMap& map, const std::string& key);
+    // The value under `key`, nullptr (and an error) when it is missing or not of `type`.
+    const engine::Value* typed(const engine::ValueMap& map, const std::string& key, engine::Value::Type type,
+                               const char* typeName);
 
     std::string file_;
     engine::Value root_;

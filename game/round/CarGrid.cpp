@@ -198,11 +198,8 @@ void CarGrid::mark(BlockObj* block) {
         ++count;
     }
     const int points = Scoring::withItem(count * Scoring::CELL_POINTS, settings_.getIsScoreUp());
-    FloatingText text{
-        "+" + std::to_string(points), 24, Color4B(251, 208, 29, 255), Color4B(0, 0, 0, 255), 3, 130, true};
-    const Vec2 centre =
-        block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
-    text.showAt(&round_, centre, RoundContext::TAG_FLOATING_SCORE);
+    FloatingText::showPoints(round_, *block, "+" + std::to_string(points), Color4B(0, 0, 0, 255),
+                             RoundContext::TAG_FLOATING_SCORE);
 
     events_.placed(block);
     if (Scoring::isFull(rideRate())) {

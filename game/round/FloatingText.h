@@ -21,4 +21,9 @@ struct FloatingText {
     bool fade = false;
 
     engine::Label* showAt(engine::Node* parent, const engine::Vec2& position, int tag) const;
+
+    // Points won or lost with a passenger: yellow in an `outline`, rising from its centre
+    // on `round` and fading.
+    static void showPoints(engine::Node& round, const engine::Node& passenger, const std::string& points,
+                           const engine::Color4B& outline, int tag);
 };

@@ -39,16 +39,8 @@ void ScoreKeeper::decScore(int points) {
 }
 
 void ScoreKeeper::decScore(int points, BlockObj* block) {
-    FloatingText text{"-" + std::to_string(withItem(points)),
-                      24,
-                      Color4B(251, 208, 29, 255),
-                      Color4B(255, 0, 0, 255),
-                      3,
-                      130,
-                      true};
-    const Vec2 centre =
-        block->getPosition() + Vec2(block->getContentSize().width / 2, block->getContentSize().height / 2);
-    text.showAt(&round_, centre, RoundContext::TAG_FLOATING_SCORE);
+    FloatingText::showPoints(round_, *block, "-" + std::to_string(withItem(points)), Color4B(255, 0, 0, 255),
+                             RoundContext::TAG_FLOATING_SCORE);
 }
 
 void ScoreKeeper::trainAggregate(int occupied, int rideRate) {

@@ -5,6 +5,13 @@
 
 using namespace engine;
 
+namespace {
+// Outside a lesson every move is free.
+TutorialGameScene::Practice practiceOf(const TutorialGameScene* lesson) {
+    return lesson ? lesson->practice() : TutorialGameScene::Practice::NONE;
+}
+}  // namespace
+
 TutorialBlockObj* TutorialBlockObj::create(int w, int h) { return createRef<TutorialBlockObj>(w, h); }
 
 bool TutorialBlockObj::onTouchBegan(Touch* touch, Event* event) {
@@ -15,8 +22,7 @@ bool TutorialBlockObj::onTouchBegan(Touch* touch, Event* event) {
 
 void TutorialBlockObj::dropInsideCar(RoundContext* scene) {
     TutorialGameScene* tutorial = lesson();
-    const TutorialGameScene::Practice practice =
-        tutorial ? tutorial->practice() : TutorialGameScene::Practice::NONE;
+    const TutorialGameScene::Practice practice = practiceOf(tutorial);
     if (practice == TutorialGameScene::Practice::NONE) {
         BlockObj::dropInsideCar(scene);
         return;
@@ -37,8 +43,7 @@ void TutorialBlockObj::dropInsideCar(RoundContext* scene) {
 
 void TutorialBlockObj::dropOutsideCar(RoundContext* scene) {
     TutorialGameScene* tutorial = lesson();
-    const TutorialGameScene::Practice practice =
-        tutorial ? tutorial->practice() : TutorialGameScene::Practice::NONE;
+    const TutorialGameScene::Practice practice = practiceOf(tutorial);
     if (practice == TutorialGameScene::Practice::NONE) {
         BlockObj::dropOutsideCar(scene);
     } else if (practice == TutorialGameScene::Practice::THROW && scene->isTrashBox(this)) {

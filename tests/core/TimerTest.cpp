@@ -1,7 +1,9 @@
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameUpdate.h"
 #include "tests/core/CoreFixture.h"
 
 using namespace engine;
@@ -127,9 +129,26 @@ TEST(SchedulerTeardown, PendingTimersAndUpdatesAreReleasedWithTheScheduler) {
     auto held = std::make_shared<int>(0);
     {
         Scheduler scheduler;
-        scheduler.schedule(held.get(), "later", [held](float) {}, 1, 3, 10, false);
-        scheduler.scheduleUpdate(held.get(), [held](float) {}, false);
+        scheduler.schedule(
+            held.get(), "later", [held](float) {}, 1, 3, 10, false);
+        scheduler.scheduleUpdate(
+            held.get(), [held](float) {}, false);
         EXPECT_EQ(held.use_count(), 3);
     }
     EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST_F(Timers, AFrameUpdateRunsEveryFrameUntilItsHolderLetsGo) {
+    int calls = 0;
+    auto update = std::make_unique<FrameUpdate>([&calls](float) { ++calls; });
+    frames(3);
+    EXPECT_EQ(calls, 3);
+    update.reset();
+    frames(3);
+    EXPECT_EQ(calls, 3);
+    // One that outlives the director goes without touching it.
+    update = std::make_unique<FrameUpdate>([&calls](float) { ++calls; });
+    Director::reset();
+    update.reset();
+    EXPECT_EQ(calls, 3);
 }

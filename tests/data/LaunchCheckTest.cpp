@@ -34,73 +34,44 @@ struct BadFile {
 
 std::string edited(Value& root) { return engine::plist::toXml(root); }
 
+// A spoiler that edits the shipped file in place.
+std::function<std::string(Value&)> editing(std::function<void(Value&)> edit) {
+    return [edit](Value& root) {
+        edit(root);
+        return edited(root);
+    };
+}
+
 const BadFile BAD_FILES[] = {
     {"a passenger with no cells", "data/blocks.plist",
-     [](Value& r) {
-         at(at(r, 3), "blocks") = engine::ValueVector{};
-         return edited(r);
-     },
+     editing([](Value& r) { at(at(r, 3), "blocks") = engine::ValueVector{}; }),
      "data/blocks.plist: passenger 3: key \"blocks\" lists no cell"},
     {"a cell listed twice", "data/blocks.plist",
-     [](Value& r) {
-         at(at(at(r, 3), "blocks"), 1) = at(at(at(r, 3), "blocks"), 0);
-         return edited(r);
-     },
+     editing([](Value& r) { at(at(at(r, 3), "blocks"), 1) = at(at(at(r, 3), "blocks"), 0); }),
      "data/blocks.plist: passenger 3: cell 1 (0, 0) is listed twice"},
     {"a cell outside its box", "data/blocks.plist",
-     [](Value& r) {
-         at(at(at(at(r, 3), "blocks"), 2), "height") = 3;
-         return edited(r);
-     },
+     editing([](Value& r) { at(at(at(at(r, 3), "blocks"), 2), "height") = 3; }),
      "data/blocks.plist: passenger 3: cell 2 (0, 3) lies outside the 1 x 3 box"},
-    {"a box of negative size", "data/blocks.plist",
-     [](Value& r) {
-         at(at(r, 3), "width") = -1;
-         return edited(r);
-     },
+    {"a box of negative size", "data/blocks.plist", editing([](Value& r) { at(at(r, 3), "width") = -1; }),
      "data/blocks.plist: passenger 3: the box is -1 x 3"},
     {"a catalogue without the passengers a station draws", "data/blocks.plist",
-     [](Value& r) {
-         r.asValueVector().resize(3);
-         return edited(r);
-     },
+     editing([](Value& r) { r.asValueVector().resize(3); }),
      "data/blocks.plist: the block set names passenger 18, which it lacks"},
     {"a round that never ends", "data/yamanote_stage.plist",
-     [](Value& r) {
-         at(at(r, 0), "time_limit") = 0;
-         return edited(r);
-     },
+     editing([](Value& r) { at(at(r, 0), "time_limit") = 0; }),
      "data/yamanote_stage.plist: station 0: key \"time_limit\" is not above 0"},
     {"a station with no clear condition", "data/saikyo_stage.plist",
-     [](Value& r) {
-         at(at(r, 2), "clear_conditions") = engine::ValueVector{};
-         return edited(r);
-     },
+     editing([](Value& r) { at(at(r, 2), "clear_conditions") = engine::ValueVector{}; }),
      "data/saikyo_stage.plist: station 2: key \"clear_conditions\" is empty"},
     {"a clear condition of no known type", "data/chuo_stage.plist",
-     [](Value& r) {
-         at(at(at(at(r, 1), "clear_conditions"), 0), "condtions_type") = 9;
-         return edited(r);
-     },
+     editing([](Value& r) { at(at(at(at(r, 1), "clear_conditions"), 0), "condtions_type") = 9; }),
      "data/chuo_stage.plist: station 1 clear_conditions 0: key \"condtions_type\" is 9, no known condition "
      "type"},
-    {"a car beyond 7 x 6", "data/sobu_stage.plist",
-     [](Value& r) {
-         at(at(r, 4), "width") = 2000;
-         return edited(r);
-     },
+    {"a car beyond 7 x 6", "data/sobu_stage.plist", editing([](Value& r) { at(at(r, 4), "width") = 2000; }),
      "data/sobu_stage.plist: station 4: the car is 2000 x"},
-    {"a negative combo score", "data/combo.plist",
-     [](Value& r) {
-         at(at(r, 2), "Score") = -500;
-         return edited(r);
-     },
+    {"a negative combo score", "data/combo.plist", editing([](Value& r) { at(at(r, 2), "Score") = -500; }),
      "data/combo.plist: combo 2: key \"Score\" is -500, outside 0 to 100000"},
-    {"a huge combo score", "data/combo.plist",
-     [](Value& r) {
-         at(at(r, 0), "Score") = 2147483647;
-         return edited(r);
-     },
+    {"a huge combo score", "data/combo.plist", editing([](Value& r) { at(at(r, 0), "Score") = 2147483647; }),
      "data/combo.plist: combo 0: key \"Score\" is 2147483647, outside 0 to 100000"},
     {"a combo file that is a dictionary", "data/combo.plist",
      [](Value&) {
