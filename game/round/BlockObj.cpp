@@ -26,6 +26,7 @@ namespace {
 constexpr float POOL_SCALE = 0.5f;
 const char* const NAME_WAITING = "MoveBlock";
 const char* const NAME_PLACED = "MOVED_BLOCK";
+const char* const NAME_THROWN = "ThrownBlock";
 }  // namespace
 
 BlockObj* BlockObj::create(int w, int h) { return createRef<BlockObj>(w, h); }
@@ -305,6 +306,8 @@ void BlockObj::throwAway(RoundContext* scene) {
     setLocalZOrder(RoundContext::TAG_BLOCK_THROWN);
     Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
     scene->changeTrashBox("pzl/delete_btn01.png");
+    // Renamed before the pool refills: while it shrinks, the new one is the only waiting passenger.
+    setName(NAME_THROWN);
     if (scene->isInCells(beforePoint_)) {
         scene->removeBlockInCells(this);
     } else {

@@ -1,7 +1,6 @@
-#include "tests/round/RoundFixture.h"
-
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "tests/round/RoundFixture.h"
 
 using namespace engine;
 
@@ -11,7 +10,8 @@ protected:
     BlockObj* next() const { return round_->getChildByName<BlockObj>("NextBlock"); }
     Vec2 waitingCentre() const {
         BlockObj* block = waiting();
-        return block->getPosition() + Vec2(block->getContentSize().width * 0.25f, block->getContentSize().height * 0.25f);
+        return block->getPosition() +
+               Vec2(block->getContentSize().width * 0.25f, block->getContentSize().height * 0.25f);
     }
     std::vector<std::pair<int, int>> cellsOf(const BlockObj* block) const {
         std::vector<std::pair<int, int>> cells;
@@ -124,7 +124,8 @@ TEST_F(PassengerTest, TheNextPassengerCannotBeMovedYet) {
     GameScene& round = start(CAR_5X4);
     BlockObj* following = next();
     const Vec2 at = following->getPosition();
-    tap(following->getPosition() + Vec2(following->getContentSize().width * 0.15f, following->getContentSize().height * 0.15f));
+    tap(following->getPosition() +
+        Vec2(following->getContentSize().width * 0.15f, following->getContentSize().height * 0.15f));
     auto* text = round.getChildByTag<Label>(GameScene::TAG_NOT_YET);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "まだ動かせないよ!!");
@@ -150,6 +151,32 @@ TEST_F(PassengerTest, ReturnFromTheBackgroundRepairsADraggedPassenger) {
     EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK);
     EXPECT_EQ(block->getName(), "MoveBlock");
     EXPECT_FALSE(round.isMoveBlock());
+}
+
+// A trip to the background while the thrown passenger still shrinks must find the one being dragged.
+TEST_F(PassengerTest, ReturnFromTheBackgroundDuringAThrowRepairsTheNewWaitingPassenger) {
+    GameScene& round = start(CAR_5X4);
+    const Rect box = round.getChildByTag(GameScene::TAG_TRASH)->getBoundingBox();
+    if (box.size.width == 0) GTEST_SKIP() << "needs the built trash box picture";
+    auto waitingCount = [&] {
+        int n = 0;
+        for (Node* child : round.getChildren()) n += child->getName() == "MoveBlock";
+        return n;
+    };
+    drag(waitingCentre(), {box.getMaxX() - 5, box.getMaxY() - 5});
+    EXPECT_EQ(waitingCount(), 1);
+    BlockObj* block = waiting();
+    const Vec2 at = block->getPosition();
+    down(waitingCentre());
+    move({300, 300});
+    frame();
+    ASSERT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK_DRAGGED);
+    round.gameForeground();
+    EXPECT_EQ(block->getPosition(), at);
+    EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK);
+    EXPECT_FALSE(round.isMoveBlock());
+    run(0.6f);
+    EXPECT_EQ(waitingCount(), 1);
 }
 
 TEST_F(PassengerTest, AtMostFiveRarePassengersARound) {
