@@ -28,6 +28,7 @@
 #include "game/session/StageManager.h"
 #include "game/ui/GameFont.h"
 #include "game/ui/ModalLayer.h"
+#include "game/ui/ShrinkToFit.h"
 
 using namespace engine;
 
@@ -136,7 +137,7 @@ void LineMapLayer::addStationButton(Node& map, int stage) {
     name->enableOutline(Color4B(38, 38, 38, 255), 2);
     name->setPosition(size.width / 2, size.height / 2 + 7);
     // 武蔵小金井 and its like would run over the button's edges.
-    MenuText::fitWidth(*name, size.width - 6);
+    ShrinkToFit::width(*name, size.width - 6);
     button->addChild(name);
     for (int star = 0; star < 3; ++star) {
         Sprite* empty = Sprite::create("stage_select/st_star00.png");

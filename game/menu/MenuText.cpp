@@ -11,11 +11,6 @@ Label* MenuText::create(const std::string& text, float size, const Color4B& colo
     return label;
 }
 
-void MenuText::fitWidth(Node& node, float room) {
-    const float width = node.getContentSize().width;
-    if (width > room) node.setScale(room / width);
-}
-
 void MenuText::placeLeft(Node& node, float x, float y) {
     node.setAnchorPoint({0, 0.5f});
     node.setPosition(x, y);

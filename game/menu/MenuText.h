@@ -18,8 +18,6 @@ struct MenuText {
 
     // A label in the game's font.
     static engine::Label* create(const std::string& text, float size, const engine::Color4B& color);
-    // Shrinks a node whose width is more than `room`, so it stays inside its panel.
-    static void fitWidth(engine::Node& node, float room);
     // Puts a node with its left edge at x and its centre at y.
     static void placeLeft(engine::Node& node, float x, float y);
 };

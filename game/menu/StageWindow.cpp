@@ -24,6 +24,7 @@
 #include "game/ui/ConditionText.h"
 #include "game/ui/Config.h"
 #include "game/ui/PressedButton.h"
+#include "game/ui/ShrinkToFit.h"
 
 using namespace engine;
 
@@ -164,7 +165,7 @@ void StageWindow::addStars() {
         text->setPosition(empty->getPositionX(), 329 - star.height / 2);
         // A long combo name under an outer star would run off the window.
         const float x = empty->getPositionX();
-        MenuText::fitWidth(*text, 2 * (std::min(x, w - x) - PANEL_MARGIN));
+        ShrinkToFit::width(*text, 2 * (std::min(x, w - x) - PANEL_MARGIN));
         background_->addChild(text);
     }
     const StageManager* context = StageManager::getInstance();

@@ -1,5 +1,8 @@
 #include "game/round/PauseWindow.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "game/platform/HouseAdButton.h"
@@ -12,6 +15,7 @@
 #include "game/ui/GameFont.h"
 #include "game/ui/ModalLayer.h"
 #include "game/ui/PressedButton.h"
+#include "game/ui/ShrinkToFit.h"
 #include "game/ui/SoundSwitchWindow.h"
 #include "game/ui/WindowFrame.h"
 
@@ -20,6 +24,7 @@ using namespace engine;
 namespace {
 const Color4B TEXT_COLOR(51, 51, 51, 255);
 constexpr float WINDOW_W = SoundSwitchWindow::WIDTH, WINDOW_H = SoundSwitchWindow::HEIGHT, CONDITIONS_H = 150;
+constexpr float TEXT_X = 70;  // the left edge of the condition lines
 
 Label* text(const std::string& words, float size, const Color4B& color = TEXT_COLOR) {
     Label* label = Label::createWithTTF(words, GAME_FONT, size);
@@ -87,35 +92,31 @@ void PauseWindow::buildExitMenu(Node& modal) {
 
 void PauseWindow::buildConditionsWindow(Node& modal, const Node& mainWindow) {
     Node* window = WindowFrame::create(WINDOW_W, CONDITIONS_H);
+    window->setName("ConditionsWindow");
     window->setPosition(mainWindow.getPositionX(),
                         mainWindow.getPositionY() + WINDOW_H / 2 + CONDITIONS_H / 2 + 10);
     modal.addChild(window);
-    const float ch = CONDITIONS_H;
+    const auto& clears = round_.getClearConditions();
+    const std::string goal =
+        clears.empty() ? ""
+                       : ConditionText::clear(StageManager::CLEAR_CONDITIONS_FOR_GAMESCENE, clears.front());
+    std::vector<Label*> lines = {text("クリア条件:" + goal, 24, Color4B(217, 0, 0, 255))};
     const auto& achievements = round_.getAchievements();
-    auto starLine = [&](int k) {
+    for (int k = 0; k < 3; ++k) {
         std::string words = "★" + std::to_string(k + 1) + ":";
         if (k < static_cast<int>(achievements.size())) {
             words += ConditionText::achievement(StageManager::ACHIEVEMENT_CONDITIONS_FOR_GAMESCENE,
                                                 achievements[k]);
         }
-        Label* label = text(words, 24);
-        label->setAnchorPoint({0, 0.5f});
-        window->addChild(label);
-        return label;
-    };
-    Label* star1 = starLine(0);
-    star1->setPosition(70, ch / 2 + height(star1) / 2 - 2);
-    Label* star2 = starLine(1);
-    star2->setPosition(70, ch / 2 - height(star2) / 2 + 2);
-    Label* star3 = starLine(2);
-    star3->setPosition(70, star2->getPositionY() - height(star2) / 2 - height(star3) / 2 + 4);
-
-    const auto& clears = round_.getClearConditions();
-    const std::string goal =
-        clears.empty() ? ""
-                       : ConditionText::clear(StageManager::CLEAR_CONDITIONS_FOR_GAMESCENE, clears.front());
-    Label* clear = text("クリア条件:" + goal, 24, Color4B(217, 0, 0, 255));
-    clear->setAnchorPoint({0, 0.5f});
-    clear->setPosition(70, star1->getPositionY() + height(star1) / 2 + height(clear) / 2 - 4);
-    window->addChild(clear);
+        lines.push_back(text(words, 24));
+    }
+    // The four lines share the room inside the frame's green line evenly, top to bottom.
+    const float top = CONDITIONS_H - WindowFrame::INSET - height(lines.front()) / 2;
+    const float pitch = (CONDITIONS_H - 2 * WindowFrame::INSET - height(lines.front())) / (lines.size() - 1);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        lines[i]->setAnchorPoint({0, 0.5f});
+        lines[i]->setPosition(TEXT_X, top - pitch * i);
+        ShrinkToFit::width(*lines[i], WINDOW_W - WindowFrame::INSET - TEXT_X);
+        window->addChild(lines[i]);
+    }
 }

@@ -1,6 +1,8 @@
 #include "game/round/ResultWindow.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
@@ -29,12 +31,15 @@
 #include "game/ui/GameFont.h"
 #include "game/ui/ModalLayer.h"
 #include "game/ui/PressedButton.h"
+#include "game/ui/ShrinkToFit.h"
 
 using namespace engine;
 
 namespace {
 const Color4B NAVY(0, 0, 45, 255);
 const Color4F RULE_COLOR(0, 0, 45 / 255.0f, 1);
+// The background's yellow line runs this far in from its edges.
+constexpr float BACKGROUND_MARGIN = 15;
 
 std::string starFrameName(int i) {
     char name[32];
@@ -86,14 +91,21 @@ void ResultWindow::showResultData() {
     background->setName("ResultBg");
     modal->addChild(background);
 
-    const bool cleared = round_.isClear();
-    addStamp(*modal, *background, cleared);
-    addScoreAndShares(*background);
+    DrawNode* rules = DrawNode::create();
+    background->addChild(rules);  // under the stars
+    const float ruleY = addStamp(*modal, *background, round_.isClear());
+    const float captionsBottom = addStarFrames(*background, ruleY);
+    const float rowTop = addScoreAndShares(*background);
+    const float w = background->getContentSize().width;
+    rules->drawSegment({0, ruleY}, {w, ruleY}, 1, RULE_COLOR);
+    // The lower rule parts the captions from the score row, whatever their sizes.
+    const float lowerY = (captionsBottom + rowTop) / 2;
+    rules->drawSegment({0, lowerY}, {w, lowerY}, 1, RULE_COLOR);
     if (round_.showsAds()) NativeLauncher::showAMoAdRectangle();
     addButtons(*modal);
 }
 
-void ResultWindow::addStamp(ModalLayer& modal, Sprite& background, bool cleared) {
+float ResultWindow::addStamp(ModalLayer& modal, Sprite& background, bool cleared) {
     const Size size = modal.getContentSize();
     const Vec2 landing(background.getPositionX(),
                        background.getPositionY() + background.getContentSize().height / 2);
@@ -123,18 +135,14 @@ void ResultWindow::addStamp(ModalLayer& modal, Sprite& background, bool cleared)
     }
     modal.addChild(stamp);
     stamp->runAction(entrance);
-    const float ruleY = background.getContentSize().height - stamp->getContentSize().height / 2;
-    addStarFrames(background, ruleY);
+    return background.getContentSize().height - stamp->getContentSize().height / 2;
 }
 
-void ResultWindow::addStarFrames(Sprite& background, float ruleY) {
+float ResultWindow::addStarFrames(Sprite& background, float ruleY) {
     const Size bs = background.getContentSize();
-    DrawNode* rules = DrawNode::create();
-    rules->drawSegment({0, ruleY}, {bs.width, ruleY}, 1, RULE_COLOR);
-    rules->drawSegment({0, bs.height - 155}, {bs.width, bs.height - 155}, 1, RULE_COLOR);
-    background.addChild(rules);
     const float gap = (bs.width - 100 - 189) / 2;
     float x = 0;
+    float bottom = ruleY;
     const auto& achievements = round_.getAchievements();
     for (int i = 0; i < 3; ++i) {
         Sprite* frame = Sprite::create("result/star00_l.png");
@@ -151,12 +159,18 @@ void ResultWindow::addStarFrames(Sprite& background, float ruleY) {
         label->setLineHeight(23);
         label->setAnchorPoint({0.5f, 1});
         label->setPosition(frame->getPositionX(), frame->getPositionY() - fs.height / 2);
+        // A long combo name under an outer star would run off the background.
+        const float room =
+            std::min(label->getPositionX(), bs.width - label->getPositionX()) - BACKGROUND_MARGIN;
+        ShrinkToFit::width(*label, 2 * room);
         background.addChild(label);
+        bottom = std::min(bottom, label->getBoundingBox().getMinY());
         x += gap + fs.width;
     }
+    return bottom;
 }
 
-void ResultWindow::addScoreAndShares(Sprite& background) {
+float ResultWindow::addScoreAndShares(Sprite& background) {
     const Size bs = background.getContentSize();
     Label* caption = navyLabel("獲得スコア", 28);
     caption->setPosition(caption->getContentSize().width / 2 + 13, caption->getContentSize().height / 2 + 15);
@@ -189,6 +203,10 @@ void ResultWindow::addScoreAndShares(Sprite& background) {
     Menu* shares = Menu::create(twitter, facebook, line);
     shares->setPosition(0, 0);
     background.addChild(shares);
+    float top = 0;
+    for (const Node* node : std::initializer_list<const Node*>{caption, score, twitter, facebook, line})
+        top = std::max(top, node->getBoundingBox().getMaxY());
+    return top;
 }
 
 void ResultWindow::addButtons(ModalLayer& modal) {

@@ -24,9 +24,11 @@ public:
 
 private:
     ModalLayer* layer() const;
-    void addStamp(ModalLayer& layer, engine::Sprite& background, bool cleared);
-    void addStarFrames(engine::Sprite& background, float ruleY);
-    void addScoreAndShares(engine::Sprite& background);
+    // Each returns where its part ends, in the background: the height of the upper rule,
+    // the bottom of the lowest caption, the top of the score row.
+    float addStamp(ModalLayer& layer, engine::Sprite& background, bool cleared);
+    float addStarFrames(engine::Sprite& background, float ruleY);
+    float addScoreAndShares(engine::Sprite& background);
     void addButtons(ModalLayer& layer);
 
     engine::Node& layer_;
