@@ -66,7 +66,7 @@ const std::vector<std::vector<int>> GameScene::BLOCKS_TABLE = {
     {1, 2, 18, 22, 9, 17, 4, 8, 19, 23, 24},
 };
 
-Scene* GameScene::createScene() { return Scene::createWith(create()); }
+Scene* GameScene::createScene() { return Scene::createWith(create(), EDGE_COLOR); }
 
 GameScene* GameScene::create() {
     clearLastError();

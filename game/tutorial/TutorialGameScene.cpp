@@ -70,7 +70,7 @@ const std::vector<std::vector<int>> TutorialGameScene::BLOCKS_TABLE = {
     {1, 2, 4, 5, 8, 9, 18, 22},
 };
 
-Scene* TutorialGameScene::createScene() { return Scene::createWith(create()); }
+Scene* TutorialGameScene::createScene() { return Scene::createWith(create(), EDGE_COLOR); }
 
 TutorialGameScene* TutorialGameScene::create() {
     clearLastError();
