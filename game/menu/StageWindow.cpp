@@ -42,6 +42,8 @@ namespace {
 const Color4F RULE_NAVY(0, 0, 45 / 255.0f, 1);
 // How close a text may come to the window picture's edge, inside its frame.
 constexpr float PANEL_MARGIN = 15;
+// The picture's outline runs this far in from its sides; a rule stops at it.
+constexpr float FRAME_EDGE = 7;
 
 std::string caption(int item) {
     const StageWindow::Item& entry = StageWindow::ITEMS[item];
@@ -286,7 +288,7 @@ void StageWindow::addButtons() {
 
 void StageWindow::addRule(float y) {
     DrawNode* rule = DrawNode::create();
-    rule->drawSegment({0, y}, {widthOf(*background_), y}, 1, RULE_NAVY);
+    rule->drawSegment({FRAME_EDGE, y}, {widthOf(*background_) - FRAME_EDGE, y}, 1, RULE_NAVY);
     background_->addChild(rule);
 }
 
