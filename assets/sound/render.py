@@ -106,20 +106,24 @@ def envelope(buf, attack, decay_rate=0.0, release=0.02, sustain_len=None):
     return buf
 
 
-def lowpass(buf, cutoff):
+def smoothed(buf, cutoff):
+    """The one-pole low-pass of buf, a sample at a time; the caller may write each sample
+    back once it has had it."""
     k = 1 - math.exp(-2 * math.pi * cutoff / SR)
     y = 0.0
-    for i in range(len(buf)):
-        y += k * (buf[i] - y)
+    for x in buf:
+        y += k * (x - y)
+        yield y
+
+
+def lowpass(buf, cutoff):
+    for i, y in enumerate(smoothed(buf, cutoff)):
         buf[i] = y
     return buf
 
 
 def highpass(buf, cutoff):
-    k = 1 - math.exp(-2 * math.pi * cutoff / SR)
-    y = 0.0
-    for i in range(len(buf)):
-        y += k * (buf[i] - y)
+    for i, y in enumerate(smoothed(buf, cutoff)):
         buf[i] -= y
     return buf
 
@@ -179,17 +183,21 @@ def instrument(name, freq, dur, rng):
     raise ValueError(f"unknown instrument {name}")
 
 
+def falling_sine(seconds, base, sweep, fall, decay):
+    """A sine that starts at base + sweep Hz and falls towards base as it dies away."""
+    n = int(seconds * SR)
+    out = array("f", bytes(4 * n))
+    ph = 0.0
+    for i in range(n):
+        t = i / SR
+        ph += (base + sweep * math.exp(-t * fall)) * TABLE / SR
+        out[i] = SINE[int(ph) % TABLE] * math.exp(-t * decay)
+    return out
+
+
 def drum(name, rng):
     if name == "kick":
-        n = int(0.32 * SR)
-        out = array("f", bytes(4 * n))
-        ph = 0.0
-        for i in range(n):
-            t = i / SR
-            f = 45 + 110 * math.exp(-t * 30)
-            ph += f * TABLE / SR
-            out[i] = SINE[int(ph) % TABLE] * math.exp(-t * 9)
-        return out
+        return falling_sine(0.32, 45, 110, 30, 9)
     if name == "snare":
         n = int(0.18 * SR)
         b = highpass(noise(n, rng), 1200)
@@ -210,14 +218,7 @@ def drum(name, rng):
         b = highpass(noise(int(0.07 * SR), rng), 4500)
         return envelope(b, 0.015, 35, 0.02)
     if name == "tom":
-        n = int(0.25 * SR)
-        out = array("f", bytes(4 * n))
-        ph = 0.0
-        for i in range(n):
-            t = i / SR
-            ph += (150 + 60 * math.exp(-t * 20)) * TABLE / SR
-            out[i] = SINE[int(ph) % TABLE] * math.exp(-t * 14)
-        return out
+        return falling_sine(0.25, 150, 60, 20, 14)
     if name == "block":
         b = osc(1100, int(0.06 * SR), ((1, 1.0), (2.7, 0.3)))
         return envelope(b, 0.0005, 55, 0.01)

@@ -41,6 +41,7 @@ struct Rect {
     constexpr float getMinY() const { return origin.y; }
     constexpr float getMaxY() const { return origin.y + size.height; }
     constexpr float getMidY() const { return origin.y + size.height / 2; }
+    constexpr Vec2 getCentre() const { return {getMidX(), getMidY()}; }
     // Edges count as inside.
     constexpr bool containsPoint(Vec2 p) const {
         return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();

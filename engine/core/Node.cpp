@@ -196,46 +196,49 @@ Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
     return getNodeToWorldTransform().apply(nodePoint);
 }
 
-void Node::onEnter() {
-    running_ = true;
-    if (!paused_) {
-        Director* director = Director::getInstance();
-        director->getScheduler()->resumeTarget(this);
-        director->getActionManager()->resumeTarget(this);
-    }
+template <class Visit>
+void Node::forEachStayingChild(Visit visit) {
     const auto children = snapshot(getChildren());
     for (Node* child : children) {
-        if (child->parent_ == this && !child->running_) child->onEnter();
+        if (child->parent_ == this) visit(child);
     }
     releaseAll(children);
+}
+
+void Node::pauseTimersAndActions() {
+    Director* director = Director::getInstance();
+    director->getScheduler()->pauseTarget(this);
+    director->getActionManager()->pauseTarget(this);
+}
+
+void Node::resumeTimersAndActions() {
+    Director* director = Director::getInstance();
+    director->getScheduler()->resumeTarget(this);
+    director->getActionManager()->resumeTarget(this);
+}
+
+void Node::onEnter() {
+    running_ = true;
+    if (!paused_) resumeTimersAndActions();
+    forEachStayingChild([](Node* child) {
+        if (!child->running_) child->onEnter();
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {
-    const auto children = snapshot(getChildren());
-    for (Node* child : children) {
-        if (child->parent_ == this) child->onEnterTransitionDidFinish();
-    }
-    releaseAll(children);
+    forEachStayingChild([](Node* child) { child->onEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart() {
-    const auto children = snapshot(getChildren());
-    for (Node* child : children) {
-        if (child->parent_ == this) child->onExitTransitionDidStart();
-    }
-    releaseAll(children);
+    forEachStayingChild([](Node* child) { child->onExitTransitionDidStart(); });
 }
 
 void Node::onExit() {
     running_ = false;
-    Director* director = Director::getInstance();
-    director->getScheduler()->pauseTarget(this);
-    director->getActionManager()->pauseTarget(this);
-    const auto children = snapshot(getChildren());
-    for (Node* child : children) {
-        if (child->parent_ == this && child->running_) child->onExit();
-    }
-    releaseAll(children);
+    pauseTimersAndActions();
+    forEachStayingChild([](Node* child) {
+        if (child->running_) child->onExit();
+    });
 }
 
 void Node::cleanup() {
@@ -249,17 +252,12 @@ void Node::cleanup() {
 
 void Node::pause() {
     paused_ = true;
-    Director* director = Director::getInstance();
-    director->getScheduler()->pauseTarget(this);
-    director->getActionManager()->pauseTarget(this);
+    pauseTimersAndActions();
 }
 
 void Node::resume() {
     paused_ = false;
-    if (!running_) return;
-    Director* director = Director::getInstance();
-    director->getScheduler()->resumeTarget(this);
-    director->getActionManager()->resumeTarget(this);
+    if (running_) resumeTimersAndActions();
 }
 
 Action* Node::runAction(Action* action) {

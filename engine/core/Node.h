@@ -170,6 +170,12 @@ protected:
 private:
     void setParent(Node* parent) { parent_ = parent; }
     void detachChild(Node* child, bool cleanup);
+    // Calls `visit` on each child still ours when its turn comes; all are held meanwhile, so
+    // a visit may add or remove children.
+    template <class Visit>
+    void forEachStayingChild(Visit visit);
+    void pauseTimersAndActions();
+    void resumeTimersAndActions();
 
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;

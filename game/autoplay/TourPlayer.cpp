@@ -38,11 +38,7 @@ Node* findNamed(Node& root, const std::string& name) {
     return nullptr;
 }
 
-bool isOnScreen(Vec2 point) {
-    const Director* director = Director::getInstance();
-    const Rect visible(director->getVisibleOrigin(), director->getVisibleSize());
-    return visible.containsPoint(point);
-}
+bool isOnScreen(Vec2 point) { return Director::getInstance()->getVisibleRect().containsPoint(point); }
 
 int savedStars() {
     const DataManager* data = DataManager::getInstance();
@@ -138,10 +134,9 @@ void TourPlayer::onLineMap(LineMapLayer& map) {
         return;
     }
     // Scroll the map towards the station, as a finger would.
-    const Director* director = Director::getInstance();
-    const Vec2 middle = director->getVisibleOrigin() +
-                        Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
-    const float reach = director->getVisibleSize().height / 4;
+    const Rect visible = Director::getInstance()->getVisibleRect();
+    const Vec2 middle = visible.getCentre();
+    const float reach = visible.size.height / 4;
     const Vec2 toward = at.y > middle.y ? Vec2(0, -reach) : Vec2(0, reach);
     hand_.drag(middle, middle + toward, 0.5f);
     sinceTap_ = 0;

@@ -36,12 +36,10 @@ bool HeaderStatusLayer::init() {
 }
 
 void HeaderStatusLayer::showCoin() {
-    const Director* director = Director::getInstance();
-    const Vec2 origin = director->getVisibleOrigin();
-    const Size visible = director->getVisibleSize();
+    const Rect visible = Director::getInstance()->getVisibleRect();
     coinPlate_ = Sprite::create("header/coin_bg.png");
     const Size plate = coinPlate_->getContentSize();
-    coinPlate_->setPosition(visible.width / 2 + origin.x, origin.y + visible.height - plate.height / 2 - 30);
+    coinPlate_->setPosition(visible.getMidX(), visible.getMaxY() - plate.height / 2 - 30);
     addChild(coinPlate_, TAG_COIN_BG, TAG_COIN_BG);
     coinCount_ = Label::createWithTTF("", GAME_FONT, 42);
     coinCount_->setPosition(plate.width / 2, plate.height / 2);

@@ -41,9 +41,7 @@ void HouseAdPopUp::openIfNew(Node& title, int tag) {
     ModalLayer* modal = ModalLayer::create();
     modal->setName("HouseAdPopUp");
     title.addChild(modal, tag, tag);
-    Director* director = Director::getInstance();
-    const Vec2 centre = director->getVisibleOrigin() +
-                        Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
+    const Vec2 centre = Director::getInstance()->getVisibleRect().getCentre();
     Node* frame = WindowFrame::create(WIDTH, HEIGHT);
     frame->setPosition(centre);
     modal->addChild(frame);

@@ -95,18 +95,16 @@ void LineMapLayer::readData() {
 }
 
 void LineMapLayer::showBg() {
-    const Director* director = Director::getInstance();
-    const Vec2 origin = director->getVisibleOrigin();
-    const Size visible = director->getVisibleSize();
+    const Rect visible = Director::getInstance()->getVisibleRect();
     Sprite* map = Sprite::create(table_.mapPicture);
     // The view covers the visible area and no more, so it clips nothing a player could see
     // and takes no touch off screen; the map's lower-left corner still meets the layer's.
     Node* content = Layer::create();
     content->setName("MapContent");
-    content->setContentSize({visible.width, map->getContentSize().height});
-    ScrollView* scroll = ScrollView::create(visible, content);
+    content->setContentSize({visible.size.width, map->getContentSize().height});
+    ScrollView* scroll = ScrollView::create(visible.size, content);
     scroll->setAnchorPoint({0.5f, 0});
-    scroll->setPosition(visible.width / 2 + origin.x, origin.y);
+    scroll->setPosition(visible.getMidX(), visible.getMinY());
     scroll->scrollToBottom();
     addChild(scroll, TAG_SCROLL, TAG_SCROLL);
     map->setAnchorPoint({0.5f, 0});

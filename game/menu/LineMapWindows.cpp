@@ -26,11 +26,7 @@ namespace {
 
 const Color4F RULE_GREEN(35 / 255.0f, 177 / 255.0f, 77 / 255.0f, 1);
 
-Vec2 screenCentre() {
-    const Director* director = Director::getInstance();
-    const Size visible = director->getVisibleSize();
-    return director->getVisibleOrigin() + Vec2(visible.width / 2, visible.height / 2);
-}
+Vec2 screenCentre() { return Director::getInstance()->getVisibleRect().getCentre(); }
 
 float bottomOf(const Node& node) { return node.getBoundingBox().getMinY(); }
 float heightOf(const Node& node) { return node.getContentSize().height; }

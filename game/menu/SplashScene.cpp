@@ -14,12 +14,9 @@ SplashScene* SplashScene::create() { return createRef<SplashScene>(); }
 bool SplashScene::init() {
     if (!Layer::init()) return false;
     setName("SplashScene");
-    Director* director = Director::getInstance();
-    const Vec2 origin = director->getVisibleOrigin();
-    const Size visible = director->getVisibleSize();
     Sprite* splash = Sprite::create("splash.png");
     splash->setName("SplashPicture");
-    splash->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    splash->setPosition(Director::getInstance()->getVisibleRect().getCentre());
     addChild(splash, 0);
     scheduleOnce([this](float dt) { gameStart(dt); }, SHOW_SECONDS, "gameStart");
     return true;

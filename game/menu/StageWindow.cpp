@@ -84,16 +84,14 @@ bool StageWindow::init(LineMapLayer& layer) {
     if (stage < 0 || stage >= layer.stationCount()) return false;
     layer_ = &layer;
     setOpacity(150);
-    const Director* director = Director::getInstance();
-    const Vec2 origin = director->getVisibleOrigin();
-    const Size visible = director->getVisibleSize();
+    const Rect visible = Director::getInstance()->getVisibleRect();
     const Node* statusBar = layer.getParent()->getChildByTag(CoinDisplay::TAG);
     const Node* plate = statusBar ? statusBar->getChildByTag(HeaderStatusLayer::TAG_COIN_BG) : nullptr;
     const float plateHeight = plate ? heightOf(*plate) : 0;
     background_ = Sprite::create("stage_select/st_play_bg.png");
     background_->setName(BACKGROUND_NAME);
-    background_->setPosition(visible.width / 2 + origin.x,
-                             origin.y + visible.height - plateHeight - heightOf(*background_) / 2 - 45);
+    background_->setPosition(visible.getMidX(),
+                             visible.getMaxY() - plateHeight - heightOf(*background_) / 2 - 45);
     addChild(background_);
     addStationTexts();
     addConditions();
@@ -263,8 +261,7 @@ void StageWindow::showCoinsLeft() {
 }
 
 void StageWindow::addButtons() {
-    const Director* director = Director::getInstance();
-    const float centre = director->getVisibleSize().width / 2 + director->getVisibleOrigin().x;
+    const float centre = Director::getInstance()->getVisibleRect().getMidX();
     const float y = background_->getBoundingBox().getMinY() - 15;
     MenuItemSprite* cancelButton = PressedButton::create("stage_select/cancel_btn.png", [this](Ref*) {
         AudioManager::getInstance()->clickSe();

@@ -38,9 +38,9 @@ void forever(Node* node, Action* motion) {
 void walk(Node* pelican) {
     if (!pelican) return;
     Node* stand = pelican->getParent();
-    Director* director = Director::getInstance();
-    const float left = director->getVisibleOrigin().x;
-    const float right = left + director->getVisibleSize().width;
+    const Rect visible = Director::getInstance()->getVisibleRect();
+    const float left = visible.getMinX();
+    const float right = visible.getMaxX();
     const float half = pelican->getContentSize().width / 2;
     const float y = pelican->getPositionY();
     const Vec2 far(stand->convertToNodeSpace({right - half, 0}).x, y);

@@ -34,8 +34,7 @@ CarGrid::CarGrid(Node& round, const StageManager& settings, std::string picture,
 Layer* CarGrid::build(bool offscreen) {
     Director* director = Director::getInstance();
     const Size win = director->getWinSize();
-    const Vec2 origin = director->getVisibleOrigin();
-    const Size visible = director->getVisibleSize();
+    const float visibleTop = director->getVisibleRect().getMaxY();
 
     container_ = Layer::create();
     if (offscreen) container_->setPositionX(-win.width);
@@ -43,7 +42,7 @@ Layer* CarGrid::build(bool offscreen) {
 
     Sprite* picture = Sprite::create(picture_);
     picture->setAnchorPoint({0.5f, 1.0f});
-    const float top = container_->convertToNodeSpace({0, origin.y + visible.height}).y;
+    const float top = container_->convertToNodeSpace({0, visibleTop}).y;
     picture->setPosition(win.width / 2, top - 5);
     container_->addChild(picture, TAG_CAR_PICTURE, TAG_CAR_PICTURE);
 

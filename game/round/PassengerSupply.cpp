@@ -42,14 +42,13 @@ PassengerSupply::PassengerSupply(Node& layer, RoundContext& round, const StageMa
     : layer_(layer), round_(round), settings_(settings), kinds_(kinds) {}
 
 void PassengerSupply::createBlockPool() {
-    Director* director = Director::getInstance();
-    const Vec2 origin = director->getVisibleOrigin();
-    const Size visible = director->getVisibleSize();
+    const Rect visible = Director::getInstance()->getVisibleRect();
     Sprite* pool = blankArea(POOL_W, POOL_H);
-    pool->setPosition(origin.x + visible.width / 2, origin.y + 120 + POOL_H / 2);
+    pool->setPosition(visible.getMidX(), visible.getMinY() + 120 + POOL_H / 2);
     layer_.addChild(pool, RoundContext::TAG_POOL, RoundContext::TAG_POOL);
     Sprite* slot = blankArea(SLOT_W, SLOT_H);
-    slot->setPosition(pool->getPositionX() - POOL_W / 2 - SLOT_W / 2 - 5, origin.y + 120 + SLOT_H / 2);
+    slot->setPosition(pool->getPositionX() - POOL_W / 2 - SLOT_W / 2 - 5,
+                      visible.getMinY() + 120 + SLOT_H / 2);
     layer_.addChild(slot, RoundContext::TAG_NEXT_SLOT, RoundContext::TAG_NEXT_SLOT);
 }
 

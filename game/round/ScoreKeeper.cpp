@@ -60,8 +60,7 @@ void ScoreKeeper::trainAggregate(int occupied, int rideRate) {
 int ScoreKeeper::fullCarCount() const { return Scoring::fullCars(trainScores_); }
 
 void ScoreKeeper::showPlayData(int standingCombos) {
-    Director* director = Director::getInstance();
-    const float cx = director->getVisibleOrigin().x + director->getVisibleSize().width / 2;
+    const float cx = Director::getInstance()->getVisibleRect().getMidX();
     Node* headerBg =
         round_.getChildByTag(RoundContext::TAG_HEADER)->getChildByTag(RoundContext::TAG_HEADER_BG);
     const float headerBottom = headerBg->getPositionY() - headerBg->getContentSize().height;

@@ -13,14 +13,9 @@
 using namespace engine;
 
 void ScriptWindow::open(Node& blocker, const std::string& text, float height, std::function<void()> onOk) {
-    const Director* director = Director::getInstance();
-    const Vec2 origin = director->getVisibleOrigin();
-    const Size visible = director->getVisibleSize();
-    const float centreX = origin.x + visible.width / 2;
-
     Scale9Sprite* frame = WindowFrame::create(WIDTH, height);
     frame->setName(NAME);
-    frame->setPosition(centreX, origin.y + visible.height / 2);
+    frame->setPosition(Director::getInstance()->getVisibleRect().getCentre());
     blocker.addChild(frame);
     Label* words = Label::createWithTTF(text, GAME_FONT, 28, {WIDTH - 100, 0});
     words->setTextColor(Color4B(51, 51, 51, 255));
@@ -35,7 +30,7 @@ void ScriptWindow::open(Node& blocker, const std::string& text, float height, st
     });
     ok->setName(OK_NAME);
     ok->setAnchorPoint({0.5f, 1});
-    ok->setPosition(centreX, frame->getBoundingBox().getMinY() - 10);
+    ok->setPosition(frame->getPositionX(), frame->getBoundingBox().getMinY() - 10);
     Menu* menu = Menu::create(ok);
     menu->setName(OK_MENU_NAME);
     menu->setPosition(0, 0);

@@ -20,9 +20,7 @@ bool ModalLayer::init() {
 }
 
 void ModalLayer::growFromScreenCentre(float seconds) {
-    const Director* director = Director::getInstance();
-    const Vec2 centre = director->getVisibleOrigin() +
-                        Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
+    const Vec2 centre = Director::getInstance()->getVisibleRect().getCentre();
     const Size size = getContentSize();
     const Vec2 pivot = centre - getPosition();
     setAnchorPoint({pivot.x / size.width, pivot.y / size.height});

@@ -45,12 +45,10 @@ Label* switchLabel(const std::string& words, float above, float gap) {
 }  // namespace
 
 SoundSwitchWindow::Built SoundSwitchWindow::create(const std::string& title) {
-    Director* director = Director::getInstance();
-    const float cx = director->getVisibleOrigin().x + director->getVisibleSize().width / 2;
-    const float top = director->getVisibleOrigin().y + director->getVisibleSize().height;
+    const Rect visible = Director::getInstance()->getVisibleRect();
     Node* window = WindowFrame::create(WIDTH, HEIGHT);
     window->setName("SoundWindow");
-    window->setPosition(cx, top - 160 - HEIGHT / 2);
+    window->setPosition(visible.getMidX(), visible.getMaxY() - 160 - HEIGHT / 2);
 
     Label* heading = text(title, 50);
     heading->setPosition(WIDTH / 2, HEIGHT - 60);

@@ -129,10 +129,8 @@ TEST(SchedulerTeardown, PendingTimersAndUpdatesAreReleasedWithTheScheduler) {
     auto held = std::make_shared<int>(0);
     {
         Scheduler scheduler;
-        scheduler.schedule(
-            held.get(), "later", [held](float) {}, 1, 3, 10, false);
-        scheduler.scheduleUpdate(
-            held.get(), [held](float) {}, false);
+        scheduler.schedule(held.get(), "later", [held](float) {}, 1, 3, 10, false);
+        scheduler.scheduleUpdate(held.get(), [held](float) {}, false);
         EXPECT_EQ(held.use_count(), 3);
     }
     EXPECT_EQ(held.use_count(), 1);

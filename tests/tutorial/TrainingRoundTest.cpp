@@ -22,6 +22,11 @@ protected:
         pressScriptOk();  // T4
     }
     void pressNextCar() { ASSERT_TRUE(tap("GameScene/#47/NextTrainBtn")); }
+    // The first button of the round's window under `windowTag`.
+    engine::MenuItemSprite* firstButtonOf(int windowTag) {
+        return dynamic_cast<engine::MenuItemSprite*>(
+            round()->getChildByTag(windowTag)->getChildByName("Buttons")->getChildren().front());
+    }
 };
 
 TEST_F(TrainingRoundTest, AFreshStartMeetsTheTrainingLineAndRoundOneOpensWithItsFirstWindows) {
@@ -109,12 +114,7 @@ TEST_F(TrainingRoundTest, TheThrowAwayPracticeTakesOnlyThePoliceBoxAndTheNextCar
     // Pausing and resuming leaves the timer stopped.
     ASSERT_TRUE(tap("GameScene/#61/PauseBtn"));
     ASSERT_NE(round()->getChildByTag(GameScene::TAG_PAUSE_WINDOW), nullptr);
-    auto* mapReturn = dynamic_cast<engine::MenuItemSprite*>(round()
-                                                                ->getChildByTag(GameScene::TAG_PAUSE_WINDOW)
-                                                                ->getChildByName("Buttons")
-                                                                ->getChildren()
-                                                                .front());
-    EXPECT_FALSE(mapReturn->isEnabled());
+    EXPECT_FALSE(firstButtonOf(GameScene::TAG_PAUSE_WINDOW)->isEnabled());  // back to the map
     ASSERT_TRUE(tap("GameScene/#67/Buttons/ResumeBtn"));
     run(2);
     EXPECT_FLOAT_EQ(round()->getGameTimer(), 45);
@@ -141,13 +141,8 @@ TEST_F(TrainingRoundTest, ARoundOneThatEndsWithNothingScoredStillClosesTheScript
     EXPECT_NE(round(), nullptr);  // the back key does not leave past the script
     pressScriptOk();
     EXPECT_EQ(DataManager::getInstance()->getTutorial(), 1);
-    EXPECT_EQ(DataManager::getInstance()->getClearState(0, 0), OPENED);  // nothing else written
-    auto* retry = dynamic_cast<engine::MenuItemSprite*>(round()
-                                                            ->getChildByTag(GameScene::TAG_RESULT_WINDOW)
-                                                            ->getChildByName("Buttons")
-                                                            ->getChildren()
-                                                            .front());
-    EXPECT_FALSE(retry->isEnabled());
+    EXPECT_EQ(DataManager::getInstance()->getClearState(0, 0), OPENED);      // nothing else written
+    EXPECT_FALSE(firstButtonOf(GameScene::TAG_RESULT_WINDOW)->isEnabled());  // retry
     ASSERT_TRUE(tap("GameScene/#68/Buttons/OkBtn"));
     frame();
     ASSERT_EQ(screen(), "StageSelectScene");
