@@ -115,157 +115,113 @@ TEST_P(BrokenDataTest, NamesTheFault) {
         << "expected: " << GetParam().expected << "\ngot:\n" << joined(faults);
 }
 
-void onStage(DataCopy& d, const char* file, int entry, const std::function<void(Value&)>& edit) {
-    d.editPlist(file, [&](Value& root) { edit(at(root, entry)); });
+// Breaks a copy by editing the root of one of its property lists.
+std::function<void(DataCopy&)> onFile(const char* file, std::function<void(Value&)> edit) {
+    return [=](DataCopy& d) { d.editPlist(file, edit); };
+}
+
+// The same for entry `entry` of a stage file.
+std::function<void(DataCopy&)> onStage(const char* file, int entry, std::function<void(Value&)> edit) {
+    return onFile(file, [=](Value& root) { edit(at(root, entry)); });
 }
 
 const BrokenCopy kBroken[] = {
     {"MissingAchievement",
-     [](DataCopy& d) {
-         onStage(d, "data/yamanote_stage.plist", 0,
-                 [](Value& e) { at(e, "achievement").asValueVector().pop_back(); });
-     },
+     onStage("data/yamanote_stage.plist", 0,
+             [](Value& e) { at(e, "achievement").asValueVector().pop_back(); }),
      "data/yamanote_stage.plist: entry 0: achievement: has 2 achievements, the stars need 3"},
     {"ConditionOfType7",
-     [](DataCopy& d) {
-         onStage(d, "data/saikyo_stage.plist", 3,
-                 [](Value& e) { at(at(at(e, "achievement"), 1), "conditions_type") = 7; });
-     },
+     onStage("data/saikyo_stage.plist", 3,
+             [](Value& e) { at(at(at(e, "achievement"), 1), "conditions_type") = 7; }),
      "data/saikyo_stage.plist: entry 3: achievement[1].conditions_type: 7 is outside 0 to 3"},
     {"ComboStarInAClearCondition",
-     [](DataCopy& d) {
-         onStage(d, "data/chuo_stage.plist", 0,
-                 [](Value& e) { at(at(at(e, "clear_conditions"), 0), "condtions_type") = 3; });
-     },
+     onStage("data/chuo_stage.plist", 0,
+             [](Value& e) { at(at(at(e, "clear_conditions"), 0), "condtions_type") = 3; }),
      "data/chuo_stage.plist: entry 0: clear_conditions[0].condtions_type: 3 is outside 0 to 2"},
     {"AchievementKeyedLikeAClearCondition",
-     [](DataCopy& d) {
-         onStage(d, "data/sobu_stage.plist", 5, [](Value& e) {
-             auto& star = at(at(e, "achievement"), 0).asValueMap();
-             star["condtions_type"] = star.at("conditions_type");
-             star.erase("conditions_type");
-         });
-     },
+     onStage("data/sobu_stage.plist", 5,
+             [](Value& e) {
+                 auto& star = at(at(e, "achievement"), 0).asValueMap();
+                 star["condtions_type"] = star.at("conditions_type");
+                 star.erase("conditions_type");
+             }),
      "data/sobu_stage.plist: entry 5: achievement[0].conditions_type: missing"},
-    {"ComboIndex99",
-     [](DataCopy& d) { d.editPlist("data/combo.plist", [](Value& r) { at(at(r, 5), "BlockB") = 99; }); },
+    {"ComboIndex99", onFile("data/combo.plist", [](Value& r) { at(at(r, 5), "BlockB") = 99; }),
      "data/combo.plist: entry 5: BlockB: combo index 99 is no passenger"},
     {"ComboStarBeyondTheTable",
-     [](DataCopy& d) {
-         onStage(d, "data/yamanote_stage.plist", 3,
-                 [](Value& e) { at(at(at(e, "achievement"), 2), "score") = 99; });
-     },
+     onStage("data/yamanote_stage.plist", 3, [](Value& e) { at(at(at(e, "achievement"), 2), "score") = 99; }),
      "data/yamanote_stage.plist: entry 3: achievement[2].score: combo index 99 is not in data/combo.plist"},
     {"ComboStarWhosePartnersAreNotServed",
-     [](DataCopy& d) {
-         onStage(d, "data/yamanote_stage.plist", 2,
-                 [](Value& e) { at(at(at(e, "achievement"), 2), "score") = 0; });
-     },
+     onStage("data/yamanote_stage.plist", 2, [](Value& e) { at(at(at(e, "achievement"), 2), "score") = 0; }),
      "data/yamanote_stage.plist: entry 2: achievement[2].score: combo 0 (ヤンキーの集会) needs passengers 4 "
      "and 8, "
      "not both in block set 10"},
-    {"CarEightColumnsWide",
-     [](DataCopy& d) { onStage(d, "data/chuo_stage.plist", 2, [](Value& e) { at(e, "width") = 8; }); },
+    {"CarEightColumnsWide", onStage("data/chuo_stage.plist", 2, [](Value& e) { at(e, "width") = 8; }),
      "data/chuo_stage.plist: entry 2: width: 8 is outside 1 to 7"},
     {"RideRateAbove100",
-     [](DataCopy& d) {
-         onStage(d, "data/chuo_stage.plist", 7,
-                 [](Value& e) { at(at(at(e, "clear_conditions"), 0), "score") = 120; });
-     },
+     onStage("data/chuo_stage.plist", 7,
+             [](Value& e) { at(at(at(e, "clear_conditions"), 0), "score") = 120; }),
      "data/chuo_stage.plist: entry 7: clear_conditions[0].score: target 120 is outside 1 to 100"},
     {"BlockSetThatFitsNothing",
-     [](DataCopy& d) {
-         d.editPlist("data/block_sets.plist",
-                                               [](Value& r) { at(at(r, "game"), 4) = Value(engine::ValueVector{Value(23)}); });
-     },
+     onFile("data/block_sets.plist",
+            [](Value& r) { at(at(r, "game"), 4) = Value(engine::ValueVector{Value(23)}); }),
      "data/yamanote_stage.plist: entry 0: block_table[1]: block set 4 has no passenger that fits the 4 x 3 "
      "car"},
-    {"StationMissing",
-     [](DataCopy& d) {
-         d.editPlist("data/sobu_stage.plist", [](Value& r) { r.asValueVector().pop_back(); });
-     },
+    {"StationMissing", onFile("data/sobu_stage.plist", [](Value& r) { r.asValueVector().pop_back(); }),
      "data/sobu_stage.plist: has 20 stations; the line map has 21"},
     {"NameWithoutTheSpacedSuffix",
-     [](DataCopy& d) {
-         onStage(d, "data/yamanote_stage.plist", 0, [](Value& e) { at(e, "name") = "東京駅"; });
-     },
+     onStage("data/yamanote_stage.plist", 0, [](Value& e) { at(e, "name") = "東京駅"; }),
      "data/yamanote_stage.plist: entry 0: name: \"東京駅\" is not written \"<駅名> 駅\""},
     {"CellOutsideItsBox",
-     [](DataCopy& d) {
-         d.editPlist("data/blocks.plist", [](Value& r) { at(at(at(at(r, 3), "blocks"), 0), "width") = 5; });
-     },
+     onFile("data/blocks.plist", [](Value& r) { at(at(at(at(r, 3), "blocks"), 0), "width") = 5; }),
      "data/blocks.plist: entry 3: blocks[0].width: 5 is outside 0 to 0"},
     {"FrameNotAfterItsBox",
-     [](DataCopy& d) {
-         d.editPlist("data/blocks.plist", [](Value& r) { at(at(r, 7), "image_filename") = "p8_w3_h3.png"; });
-     },
+     onFile("data/blocks.plist", [](Value& r) { at(at(r, 7), "image_filename") = "p8_w3_h3.png"; }),
      "data/blocks.plist: entry 7: image_filename: \"p8_w3_h3.png\" does not match the box 2 x 3"},
     {"TutorialFrameRenamed",
-     [](DataCopy& d) {
-         d.editPlist("data/blocks.plist", [](Value& r) { at(at(r, 1), "image_filename") = "p1_w1_h2.png"; });
-     },
+     onFile("data/blocks.plist", [](Value& r) { at(at(r, 1), "image_filename") = "p1_w1_h2.png"; }),
      "data/blocks.plist: entry 1: image_filename: is \"p1_w1_h2.png\" but the tutorial shows "
      "\"p2_w1_h2.png\" for this passenger"},
-    {"NoDelinquentsCombo",
-     [](DataCopy& d) { d.editPlist("data/combo.plist", [](Value& r) { at(at(r, 0), "BlockB") = 9; }); },
+    {"NoDelinquentsCombo", onFile("data/combo.plist", [](Value& r) { at(at(r, 0), "BlockB") = 9; }),
      "data/combo.plist: has no combo of the two delinquents (4 and 8)"},
     {"RepeatedComboPair",
-     [](DataCopy& d) {
-         d.editPlist("data/combo.plist", [](Value& r) {
-             at(at(r, 3), "BlockA") = 2;
-             at(at(r, 3), "BlockB") = 0;
-         });
-     },
+     onFile("data/combo.plist",
+            [](Value& r) {
+                at(at(r, 3), "BlockA") = 2;
+                at(at(r, 3), "BlockB") = 0;
+            }),
      "data/combo.plist: entry 3: repeats the pair of entry 1 and can never form"},
     {"TrainingCarTooLowForTheLesson",
-     [](DataCopy& d) { onStage(d, "data/tutorial_stage.plist", 1, [](Value& e) { at(e, "height") = 3; }); },
+     onStage("data/tutorial_stage.plist", 1, [](Value& e) { at(e, "height") = 3; }),
      "data/tutorial_stage.plist: entry 1: width: the script serves passenger 4, which does not fit this car"},
     {"TrainingRoundWithTheOtherSet",
-     [](DataCopy& d) {
-         onStage(d, "data/tutorial_stage.plist", 1, [](Value& e) { at(at(e, "block_table"), 0) = 0; });
-     },
+     onStage("data/tutorial_stage.plist", 1, [](Value& e) { at(at(e, "block_table"), 0) = 0; }),
      "data/tutorial_stage.plist: entry 1: block_table: training round 2 must start with block set 1"},
-    {"TextListOutOfStep",
-     [](DataCopy& d) { d.editPlist("data/block_text.plist", [](Value& r) { at(r, 3) = "細身の青年。"; }); },
+    {"TextListOutOfStep", onFile("data/block_text.plist", [](Value& r) { at(r, 3) = "細身の青年。"; }),
      "assets/data/block_text.txt: does not hold the texts of data/block_text.plist, in order"},
     {"PassengerWithoutCells",
-     [](DataCopy& d) {
-         d.editPlist("data/blocks.plist", [](Value& r) { at(at(r, 3), "blocks") = engine::ValueVector{}; });
-     },
+     onFile("data/blocks.plist", [](Value& r) { at(at(r, 3), "blocks") = engine::ValueVector{}; }),
      "data/blocks.plist: entry 3: blocks: lists no cell"},
     {"CellListedTwice",
-     [](DataCopy& d) {
-         d.editPlist("data/blocks.plist",
-                     [](Value& r) { at(at(at(r, 3), "blocks"), 1) = at(at(at(r, 3), "blocks"), 0); });
-     },
+     onFile("data/blocks.plist",
+            [](Value& r) { at(at(at(r, 3), "blocks"), 1) = at(at(at(r, 3), "blocks"), 0); }),
      "data/blocks.plist: entry 3: blocks[1]: repeats a cell"},
-    {"BoxOfNegativeSize",
-     [](DataCopy& d) { d.editPlist("data/blocks.plist", [](Value& r) { at(at(r, 3), "width") = -1; }); },
+    {"BoxOfNegativeSize", onFile("data/blocks.plist", [](Value& r) { at(at(r, 3), "width") = -1; }),
      "data/blocks.plist: entry 3: width: -1 is outside 1 to 7"},
     {"BlockSetNamingAPassengerTheCatalogueLacks",
-     [](DataCopy& d) { d.editPlist("data/blocks.plist", [](Value& r) { r.asValueVector().resize(3); }); },
+     onFile("data/blocks.plist", [](Value& r) { r.asValueVector().resize(3); }),
      "data/blocks.plist: has 3 passengers; the texts and block sets need 28"},
-    {"RoundThatNeverEnds",
-     [](DataCopy& d) {
-         onStage(d, "data/yamanote_stage.plist", 0, [](Value& e) { at(e, "time_limit") = 0; });
-     },
+    {"RoundThatNeverEnds", onStage("data/yamanote_stage.plist", 0, [](Value& e) { at(e, "time_limit") = 0; }),
      "data/yamanote_stage.plist: entry 0: time_limit: 0 is outside 1 to 2147483647"},
     {"NoClearCondition",
-     [](DataCopy& d) {
-         onStage(d, "data/saikyo_stage.plist", 2,
-                 [](Value& e) { at(e, "clear_conditions") = engine::ValueVector{}; });
-     },
+     onStage("data/saikyo_stage.plist", 2,
+             [](Value& e) { at(e, "clear_conditions") = engine::ValueVector{}; }),
      "data/saikyo_stage.plist: entry 2: clear_conditions: is empty, so the station can never be cleared"},
-    {"CarOf2000Rows",
-     [](DataCopy& d) { onStage(d, "data/sobu_stage.plist", 4, [](Value& e) { at(e, "height") = 2000; }); },
+    {"CarOf2000Rows", onStage("data/sobu_stage.plist", 4, [](Value& e) { at(e, "height") = 2000; }),
      "data/sobu_stage.plist: entry 4: height: 2000 is outside 1 to 6"},
-    {"NegativeComboScore",
-     [](DataCopy& d) { d.editPlist("data/combo.plist", [](Value& r) { at(at(r, 2), "Score") = -500; }); },
+    {"NegativeComboScore", onFile("data/combo.plist", [](Value& r) { at(at(r, 2), "Score") = -500; }),
      "data/combo.plist: entry 2: Score: -500 is outside 1 to 100000"},
-    {"HugeComboScore",
-     [](DataCopy& d) {
-         d.editPlist("data/combo.plist", [](Value& r) { at(at(r, 0), "Score") = 2147483647; });
-     },
+    {"HugeComboScore", onFile("data/combo.plist", [](Value& r) { at(at(r, 0), "Score") = 2147483647; }),
      "data/combo.plist: entry 0: Score: 2147483647 is outside 1 to 100000"},
     {"ComboFileThatIsADictionary",
      [](DataCopy& d) {
