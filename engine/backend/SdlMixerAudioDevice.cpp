@@ -12,6 +12,17 @@ constexpr int effectChannels = 16;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
 
+template <class Sound, class Load>
+Sound* loadOnce(std::map<std::string, Sound*>& loaded, const std::string& path, const char* kind, Load load) {
+    if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
+    Sound* sound = load(path.c_str());
+    if (!sound) {
+        log("SdlMixerAudioDevice: cannot load the %s %s: %s", kind, path.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    return loaded[path] = sound;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::open() {
@@ -42,23 +53,11 @@ SdlMixerAudioDevice::~SdlMixerAudioDevice() {
 }
 
 Mix_Music* SdlMixerAudioDevice::music(const std::string& path) {
-    if (const auto found = musics_.find(path); found != musics_.end()) return found->second;
-    Mix_Music* loaded = Mix_LoadMUS(path.c_str());
-    if (!loaded) {
-        log("SdlMixerAudioDevice: cannot load the music %s: %s", path.c_str(), Mix_GetError());
-        return nullptr;
-    }
-    return musics_[path] = loaded;
+    return loadOnce(musics_, path, "music", Mix_LoadMUS);
 }
 
 Mix_Chunk* SdlMixerAudioDevice::chunk(const std::string& path) {
-    if (const auto found = chunks_.find(path); found != chunks_.end()) return found->second;
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-    if (!loaded) {
-        log("SdlMixerAudioDevice: cannot load the effect %s: %s", path.c_str(), Mix_GetError());
-        return nullptr;
-    }
-    return chunks_[path] = loaded;
+    return loadOnce(chunks_, path, "effect", [](const char* file) { return Mix_LoadWAV(file); });
 }
 
 bool SdlMixerAudioDevice::preloadMusic(const std::string& path) { return music(path) != nullptr; }

@@ -11,8 +11,9 @@
 #include "game/round/RoundContext.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
+#include "game/ui/ButtonPair.h"
 #include "game/ui/ConditionText.h"
-#include "game/ui/GameFont.h"
+#include "game/ui/GameLabel.h"
 #include "game/ui/ModalLayer.h"
 #include "game/ui/PressedButton.h"
 #include "game/ui/ShrinkToFit.h"
@@ -25,12 +26,6 @@ namespace {
 const Color4B TEXT_COLOR(51, 51, 51, 255);
 constexpr float WINDOW_W = SoundSwitchWindow::WIDTH, WINDOW_H = SoundSwitchWindow::HEIGHT, CONDITIONS_H = 150;
 constexpr float TEXT_X = 70;  // the left edge of the condition lines
-
-Label* text(const std::string& words, float size, const Color4B& color = TEXT_COLOR) {
-    Label* label = Label::createWithTTF(words, GAME_FONT, size);
-    label->setTextColor(color);
-    return label;
-}
 
 float height(const Node* node) { return node->getContentSize().height; }
 }  // namespace
@@ -66,7 +61,6 @@ Node* PauseWindow::buildMainWindow(Node& modal) {
 }
 
 void PauseWindow::buildExitMenu(Node& modal) {
-    const float w = modal.getContentSize().width;
     MenuItemSprite* mapReturn = PressedButton::create("setting/map_return_btn.png", [](Ref*) {
         AudioManager::getInstance()->clickSe();
         StageManager::getInstance()->resetData();
@@ -74,20 +68,13 @@ void PauseWindow::buildExitMenu(Node& modal) {
         SceneRouter::go(Destination::STAGE_SELECT);
     });
     if (!round_.canLeaveRound()) PressedButton::disable(*mapReturn);
-    mapReturn->setAnchorPoint({1, 0});
-    mapReturn->setPosition(w / 2 - 5, 120);
     MenuItemSprite* resume = PressedButton::create("setting/resume_btn.png", [this](Ref*) {
         AudioManager::getInstance()->clickSe();
         NativeLauncher::hideNendNativeAdForSetting();
         round_.resumeGame();
     });
     resume->setName("ResumeBtn");
-    resume->setAnchorPoint({0, 0});
-    resume->setPosition(w / 2 + 5, 120);
-    Menu* menu = Menu::create(mapReturn, resume);
-    menu->setName("Buttons");
-    menu->setPosition(0, 0);
-    modal.addChild(menu);
+    ButtonPair::addTo(modal, mapReturn, resume);
 }
 
 void PauseWindow::buildConditionsWindow(Node& modal, const Node& mainWindow) {
@@ -100,7 +87,7 @@ void PauseWindow::buildConditionsWindow(Node& modal, const Node& mainWindow) {
     const std::string goal =
         clears.empty() ? ""
                        : ConditionText::clear(StageManager::CLEAR_CONDITIONS_FOR_GAMESCENE, clears.front());
-    std::vector<Label*> lines = {text("クリア条件:" + goal, 24, Color4B(217, 0, 0, 255))};
+    std::vector<Label*> lines = {GameLabel::create("クリア条件:" + goal, 24, Color4B(217, 0, 0, 255))};
     const auto& achievements = round_.getAchievements();
     for (int k = 0; k < 3; ++k) {
         std::string words = "★" + std::to_string(k + 1) + ":";
@@ -108,7 +95,7 @@ void PauseWindow::buildConditionsWindow(Node& modal, const Node& mainWindow) {
             words += ConditionText::achievement(StageManager::ACHIEVEMENT_CONDITIONS_FOR_GAMESCENE,
                                                 achievements[k]);
         }
-        lines.push_back(text(words, 24));
+        lines.push_back(GameLabel::create(words, 24, TEXT_COLOR));
     }
     // The four lines share the room inside the frame's green line evenly, top to bottom.
     const float top = CONDITIONS_H - WindowFrame::INSET - height(lines.front()) / 2;

@@ -26,9 +26,10 @@
 #include "game/round/RoundContext.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
+#include "game/ui/ButtonPair.h"
 #include "game/ui/ConditionText.h"
 #include "game/ui/Config.h"
-#include "game/ui/GameFont.h"
+#include "game/ui/GameLabel.h"
 #include "game/ui/ModalLayer.h"
 #include "game/ui/PressedButton.h"
 #include "game/ui/ShrinkToFit.h"
@@ -45,12 +46,6 @@ std::string starFrameName(int i) {
     char name[32];
     std::snprintf(name, sizeof name, "ResultStar%02d", i);
     return name;
-}
-
-Label* navyLabel(const std::string& text, float size) {
-    Label* label = Label::createWithTTF(text, GAME_FONT, size);
-    label->setTextColor(NAVY);
-    return label;
 }
 
 std::string screenName(const char* pattern) {
@@ -154,7 +149,7 @@ float ResultWindow::addStarFrames(Sprite& background, float ruleY) {
             i < static_cast<int>(achievements.size())
                 ? ConditionText::achievement(StageManager::ACHIEVEMENT_CONDITIONS, achievements[i])
                 : "";
-        Label* label = navyLabel(caption, 23);
+        Label* label = GameLabel::create(caption, 23, NAVY);
         label->setHorizontalAlignment(TextHAlignment::CENTER);
         label->setLineHeight(23);
         label->setAnchorPoint({0.5f, 1});
@@ -172,10 +167,10 @@ float ResultWindow::addStarFrames(Sprite& background, float ruleY) {
 
 float ResultWindow::addScoreAndShares(Sprite& background) {
     const Size bs = background.getContentSize();
-    Label* caption = navyLabel("獲得スコア", 28);
+    Label* caption = GameLabel::create("獲得スコア", 28, NAVY);
     caption->setPosition(caption->getContentSize().width / 2 + 13, caption->getContentSize().height / 2 + 15);
     background.addChild(caption);
-    Label* score = navyLabel(Config::numberFormat(round_.getScore()), 28);
+    Label* score = GameLabel::create(Config::numberFormat(round_.getScore()), 28, NAVY);
     score->setAnchorPoint({1, 0.5f});
     score->setPosition(bs.width - 233, caption->getPositionY());
     background.addChild(score);
@@ -210,7 +205,6 @@ float ResultWindow::addScoreAndShares(Sprite& background) {
 }
 
 void ResultWindow::addButtons(ModalLayer& modal) {
-    const float w = modal.getContentSize().width;
     MenuItemSprite* retry = PressedButton::create("result/retry_btn.png", [](Ref*) {
         AudioManager::getInstance()->clickSe();
         NativeLauncher::hideAMoAdRectangle();
@@ -218,20 +212,13 @@ void ResultWindow::addButtons(ModalLayer& modal) {
         SceneRouter::go(Destination::ROUND);
     });
     if (!round_.canRetry()) PressedButton::disable(*retry);
-    retry->setAnchorPoint({1, 0});
-    retry->setPosition(w / 2 - 5, 120);
     MenuItemSprite* ok = PressedButton::create("result/ok_btn.png", [this](Ref*) {
         AudioManager::getInstance()->clickSe();
         if (round_.showsAds()) NativeLauncher::hideAMoAdRectangle();
         round_.leaveAfterResult();
     });
     ok->setName("OkBtn");
-    ok->setAnchorPoint({0, 0});
-    ok->setPosition(w / 2 + 5, 120);
-    Menu* menu = Menu::create(retry, ok);
-    menu->setName("Buttons");
-    menu->setPosition(0, 0);
-    modal.addChild(menu);
+    ButtonPair::addTo(modal, retry, ok);
 }
 
 void ResultWindow::showResultClearAnim(Sprite* glow) {

@@ -1,11 +1,10 @@
-#include "tests/round/RoundFixture.h"
-
 #include <memory>
 
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "game/platform/NativeLauncher.h"
 #include "tests/platform/RecordingHost.h"
+#include "tests/round/RoundFixture.h"
 
 using namespace engine;
 
@@ -30,6 +29,20 @@ protected:
     }
     bool sent(const std::string& call) const {
         return std::find(host->calls.begin(), host->calls.end(), call) != host->calls.end();
+    }
+    // Taps the window's retry button; true when that put up another scene.
+    bool retryChangesTheScene() {
+        Node* window = round_->getChildByTag(GameScene::TAG_RESULT_WINDOW);
+        Node* buttons = window ? window->getChildByName("Buttons") : nullptr;
+        Node* retry = buttons && !buttons->getChildren().empty() ? buttons->getChildren().front() : nullptr;
+        if (!retry) {
+            ADD_FAILURE() << "no retry button";
+            return false;
+        }
+        Scene* before = Director::getInstance()->getRunningScene();
+        tap(centreOf(*retry));
+        frame();
+        return Director::getInstance()->getRunningScene() != before;
     }
     // Until the stamp has landed and the stars begin.
     void runUntilStars() {
@@ -80,16 +93,7 @@ TEST_F(ResultWindowTest, RetryStartsANewRoundWithoutTheBoughtItems) {
     start(CAR_5X4);
     round_->setGameTimer(1.5f);
     runUntilStars();
-    Node* window = round_->getChildByTag(GameScene::TAG_RESULT_WINDOW);
-    Node* retry = nullptr;
-    for (Node* child : window->getChildren()) {
-        if (child->getClassName() == std::string("Menu")) retry = child->getChildren().front();
-    }
-    ASSERT_NE(retry, nullptr);
-    Scene* before = Director::getInstance()->getRunningScene();
-    tap(centreOf(*retry));
-    frame();
-    EXPECT_NE(Director::getInstance()->getRunningScene(), before);
+    ASSERT_TRUE(retryChangesTheScene());
     EXPECT_FALSE(StageManager::getInstance()->getIsScoreUp() || StageManager::getInstance()->getIsAddTime());
     EXPECT_TRUE(sent("hideNendNativeAdForResult()"));
     auto* fresh = dynamic_cast<GameScene*>(Director::getInstance()->getRunningScene()->getTopLayer());
@@ -106,7 +110,8 @@ TEST_F(ResultWindowTest, TheScoreAndTheStarCaptionsAreShown) {
     for (Node* child : background->getChildren()) {
         if (auto* label = dynamic_cast<Label*>(child)) texts.push_back(label->getString());
     }
-    for (const char* expected : {"獲得スコア", "400", "スコア\n500以上", "特定コンボ\n双子", "スコア\n700以上"}) {
+    for (const char* expected :
+         {"獲得スコア", "400", "スコア\n500以上", "特定コンボ\n双子", "スコア\n700以上"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
     }
 }
@@ -133,15 +138,5 @@ TEST_F(ResultWindowTest, APassengerHeldThroughTimeUpGoesBackAndTheButtonsStillAn
     EXPECT_EQ(round_->getScore(), score);
     EXPECT_EQ(waiting->getPosition(), slot);
     EXPECT_EQ(occupied(), 0);
-    Node* window = round_->getChildByTag(GameScene::TAG_RESULT_WINDOW);
-    ASSERT_NE(window, nullptr);
-    Node* retry = nullptr;
-    for (Node* child : window->getChildren()) {
-        if (child->getClassName() == std::string("Menu")) retry = child->getChildren().front();
-    }
-    ASSERT_NE(retry, nullptr);
-    Scene* before = Director::getInstance()->getRunningScene();
-    tap(centreOf(*retry));
-    frame();
-    EXPECT_NE(Director::getInstance()->getRunningScene(), before);
+    EXPECT_TRUE(retryChangesTheScene());
 }
