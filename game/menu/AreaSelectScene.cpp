@@ -15,7 +15,7 @@
 #include "game/progress/DataManager.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
-#include "game/ui/GameFont.h"
+#include "game/ui/GameLabel.h"
 #include "game/ui/PressedButton.h"
 
 using namespace engine;
@@ -35,9 +35,7 @@ constexpr Route ROUTES[] = {
 };
 
 Label* whiteText(const std::string& words, float size) {
-    Label* label = Label::createWithTTF(words, GAME_FONT, size);
-    label->setTextColor(Color4B(255, 255, 255, 255));
-    return label;
+    return GameLabel::create(words, size, Color4B(255, 255, 255, 255));
 }
 
 std::string count(int done, int all) {

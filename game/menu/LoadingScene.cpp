@@ -19,6 +19,7 @@
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/GameFont.h"
+#include "game/ui/GameLabel.h"
 #include "game/ui/RandomIndex.h"
 
 using namespace engine;
@@ -34,12 +35,6 @@ constexpr float STEP_ANIMATION_SECONDS = 0.3f;
 const Color4B WHITE(255, 255, 255, 255);
 const Color4B ORANGE(255, 160, 40, 255);
 const Color4B TEXT_COLOR(51, 51, 51, 255);
-
-Label* text(const std::string& words, float size, const Color4B& color) {
-    Label* label = Label::createWithTTF(words, GAME_FONT, size);
-    label->setTextColor(color);
-    return label;
-}
 
 // A string entry of a map, empty when the key is missing or not a string.
 std::string stringAt(const ValueMap& map, const char* key) {
@@ -113,12 +108,12 @@ void LoadingScene::createHeader() {
     // A stage file shorter than its line offers only the stations it has.
     const ValueVector stations = FileUtils::getInstance()->getValueVectorFromFile(getStageFilename(line));
     if (const ValueMap* station = pickMap(stations, StageManager::getMaxStage(line))) {
-        Label* name = text(stringAt(*station, "name"), 34, WHITE);
+        Label* name = GameLabel::create(stringAt(*station, "name"), 34, WHITE);
         name->setName("StationName");
         name->setAnchorPoint({0, 1});
         name->setPosition(hs.width / 2 + 23, hs.height - 2);
         header->addChild(name);
-        Label* english = text(stringAt(*station, "name_en"), 18, WHITE);
+        Label* english = GameLabel::create(stringAt(*station, "name_en"), 18, WHITE);
         english->setName("StationNameEn");
         english->setAnchorPoint({0, 1});
         english->setPosition(name->getPositionX(), name->getPositionY() - name->getContentSize().height + 9);
@@ -135,7 +130,7 @@ void LoadingScene::createHeader() {
     bar_->setPosition(loadingText->getPositionX() + loadingText->getContentSize().width,
                       loadingText->getPositionY() - 6);
     header->addChild(bar_);
-    percentage_ = text("0", 13, ORANGE);
+    percentage_ = GameLabel::create("0", 13, ORANGE);
     percentage_->setName("LoadTimerNum");
     percentage_->enableGlow(ORANGE);
     percentage_->setAnchorPoint({1, 0});

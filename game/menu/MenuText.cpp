@@ -1,14 +1,12 @@
 #include "game/menu/MenuText.h"
 
 #include "engine/nodes/Label.h"
-#include "game/ui/GameFont.h"
+#include "game/ui/GameLabel.h"
 
 using namespace engine;
 
 Label* MenuText::create(const std::string& text, float size, const Color4B& color) {
-    Label* label = Label::createWithTTF(text, GAME_FONT, size);
-    label->setTextColor(color);
-    return label;
+    return GameLabel::create(text, size, color);
 }
 
 void MenuText::placeLeft(Node& node, float x, float y) {

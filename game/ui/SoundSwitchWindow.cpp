@@ -7,7 +7,7 @@
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/MenuItemToggle.h"
 #include "game/progress/AudioManager.h"
-#include "game/ui/GameFont.h"
+#include "game/ui/GameLabel.h"
 #include "game/ui/WindowFrame.h"
 
 using namespace engine;
@@ -16,11 +16,7 @@ namespace {
 const Color4B TEXT_COLOR(51, 51, 51, 255);
 const Color4F RULE_GREEN(35 / 255.0f, 177 / 255.0f, 77 / 255.0f, 1);
 
-Label* text(const std::string& words, float size) {
-    Label* label = Label::createWithTTF(words, GAME_FONT, size);
-    label->setTextColor(TEXT_COLOR);
-    return label;
-}
+Label* text(const std::string& words, float size) { return GameLabel::create(words, size, TEXT_COLOR); }
 
 float height(const Node* node) { return node->getContentSize().height; }
 float bottom(const Node* node) { return node->getPositionY() - height(node) / 2; }
