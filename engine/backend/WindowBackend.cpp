@@ -1,5 +1,6 @@
 #include "engine/backend/WindowBackend.h"
 
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/backend/SdlMixerAudioDevice.h"
@@ -26,6 +27,9 @@ bool WindowBackend::open(const std::string& title) {
         return false;
     }
     videoStarted_ = true;
+    // Mesa's software rasterizer starts a thread per core; a phone-sized 2-D frame gains
+    // nothing from them and their hand-offs cost a third of a core. A player's setting stands.
+    setenv("LP_NUM_THREADS", "1", 0);
     const Size frame = Director::getInstance()->getFrameSize();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(frame.width), static_cast<int>(frame.height),
@@ -81,8 +85,8 @@ bool WindowBackend::handleEvent(const SDL_Event& event) {
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            const float notches =
-                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
+            const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                                  : event.wheel.preciseY;
             scrollWheel(toDesign(x, y), notches);
             break;
         }
