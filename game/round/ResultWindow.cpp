@@ -39,6 +39,8 @@ using namespace engine;
 namespace {
 const Color4B NAVY(0, 0, 45, 255);
 const Color4F RULE_COLOR(0, 0, 45 / 255.0f, 1);
+// The background picture's outline is this wide: a rule meets it instead of running past it.
+constexpr float FRAME_EDGE = 5;
 // The background's yellow line runs this far in from its edges.
 constexpr float BACKGROUND_MARGIN = 15;
 
@@ -92,10 +94,10 @@ void ResultWindow::showResultData() {
     const float captionsBottom = addStarFrames(*background, ruleY);
     const float rowTop = addScoreAndShares(*background);
     const float w = background->getContentSize().width;
-    rules->drawSegment({0, ruleY}, {w, ruleY}, 1, RULE_COLOR);
+    rules->drawSegment({FRAME_EDGE, ruleY}, {w - FRAME_EDGE, ruleY}, 1, RULE_COLOR);
     // The lower rule parts the captions from the score row, whatever their sizes.
     const float lowerY = (captionsBottom + rowTop) / 2;
-    rules->drawSegment({0, lowerY}, {w, lowerY}, 1, RULE_COLOR);
+    rules->drawSegment({FRAME_EDGE, lowerY}, {w - FRAME_EDGE, lowerY}, 1, RULE_COLOR);
     if (round_.showsAds()) NativeLauncher::showAMoAdRectangle();
     addButtons(*modal);
 }
