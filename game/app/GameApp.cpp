@@ -12,6 +12,7 @@
 #include "game/progress/DataManager.h"
 #include "game/round/GameScene.h"
 #include "game/session/BackKeyHandler.h"
+#include "game/session/StageManager.h"
 
 using namespace engine;
 
@@ -29,6 +30,12 @@ const GameApp::Reminder GameApp::REMINDERS[2] = {
 
 GameApp::GameApp(FirstScene firstScene, Quit quit)
     : firstScene_(std::move(firstScene)), quit_(std::move(quit)) {}
+
+void GameApp::forgetState() {
+    StageManager::getInstance()->reset();
+    DataManager::getInstance()->reset();
+    AudioManager::getInstance()->reset();
+}
 
 bool GameApp::applicationDidFinishLaunching() {
     Director* director = Director::getInstance();

@@ -21,6 +21,10 @@ public:
 
     explicit GameApp(FirstScene firstScene, Quit quit = {});
 
+    // The game reads its saves once per process: a second launch in the same process (a test,
+    // a benchmark) forgets the progress, settings and station choice of the first with this.
+    static void forgetState();
+
     void initGLContextAttrs() override {}
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -35,11 +35,7 @@ protected:
         resetGame();
     }
 
-    static void resetGame() {
-        StageManager::getInstance()->reset();
-        DataManager::getInstance()->reset();
-        AudioManager::getInstance()->reset();
-    }
+    static void resetGame() { GameApp::forgetState(); }
 
     // A fresh launch at that frame size; `first` is the first scene (the splash when none).
     // `dataDir` is searched before the built assets.

@@ -13,6 +13,7 @@
 #include "engine/media/RecordingAudioDevice.h"
 #include "engine/nodes/Label.h"
 #include "engine/testing/ScenarioDriver.h"
+#include "game/app/GameApp.h"
 #include "game/app/Navigation.h"
 #include "game/menu/HeaderStatusLayer.h"
 #include "game/menu/LineMapLayer.h"
@@ -63,11 +64,7 @@ protected:
         NativeLauncher::setHost(host_);
     }
 
-    static void resetGame() {
-        StageManager::getInstance()->reset();
-        DataManager::getInstance()->reset();
-        AudioManager::getInstance()->reset();
-    }
+    static void resetGame() { GameApp::forgetState(); }
 
     // The stage select of that line, settled after its first frame.
     StageSelectScene& openMap(int area) {

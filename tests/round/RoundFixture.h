@@ -15,6 +15,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/testing/ScenarioDriver.h"
+#include "game/app/GameApp.h"
 #include "game/app/Navigation.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
@@ -54,11 +55,7 @@ protected:
         resetGame();
     }
 
-    static void resetGame() {
-        StageManager::getInstance()->reset();
-        DataManager::getInstance()->reset();
-        AudioManager::getInstance()->reset();
-    }
+    static void resetGame() { GameApp::forgetState(); }
 
     // Builds the round of that station and plays its start sequence until the board opens.
     GameScene& start(int stage, int area = 0) {

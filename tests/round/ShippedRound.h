@@ -31,10 +31,6 @@ public:
     bool launched = false;
 
 private:
-    static void resetGame() {
-        StageManager::getInstance()->reset();
-        DataManager::getInstance()->reset();
-        AudioManager::getInstance()->reset();
-    }
+    static void resetGame() { GameApp::forgetState(); }
     GameApp app{[] { return GameScene::createScene(); }};
 };

@@ -10,6 +10,7 @@
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/testing/ScenarioDriver.h"
+#include "game/app/GameApp.h"
 #include "game/app/Navigation.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
@@ -36,11 +37,7 @@ protected:
         driver.reset();
         resetGame();
     }
-    static void resetGame() {
-        StageManager::getInstance()->reset();
-        DataManager::getInstance()->reset();
-        AudioManager::getInstance()->reset();
-    }
+    static void resetGame() { GameApp::forgetState(); }
 
     // Each station's round, its board open; `check` looks at it with the station named.
     template <typename Check>
