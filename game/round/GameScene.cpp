@@ -1,7 +1,6 @@
 #include "game/round/GameScene.h"
 
 #include <cstdio>
-#include <random>
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -157,8 +156,8 @@ bool GameScene::readStageData() {
     stage_ = std::move(*entry);
     stage_.timeLimit = fixedTimeLimit().value_or(stage_.timeLimit);
 
-    std::mt19937 generator(Random::deviceSeed());
-    std::shuffle(stage_.blockTable.begin(), stage_.blockTable.end(), generator);
+    random_.emplace(Random::deviceSeed());
+    random_->shuffle(stage_.blockTable);
     const int set = stage_.blockTable.front();
     const auto& table = blocksTable();
     if (set < 0 || set >= static_cast<int>(table.size())) {
@@ -210,7 +209,7 @@ void GameScene::buildCollaborators() {
                                                 [this] { achievePackedVehicle(); },
                                             });
     stars_ = std::make_unique<StarSlots>(*this, stage_, *scores_, *grid_, *combos_, *stageManager_);
-    supply_ = std::make_unique<PassengerSupply>(*this, *this, *stageManager_, blockDatas_);
+    supply_ = std::make_unique<PassengerSupply>(*this, *this, *stageManager_, blockDatas_, *random_);
     pauseWindow_ = std::make_unique<PauseWindow>(*this, *this);
     resultWindow_ = std::make_unique<ResultWindow>(*this, *this);
 }

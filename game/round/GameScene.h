@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "game/play/RoundRandom.h"
 #include "game/round/RoundContext.h"
 #include "game/round/RoundData.h"
 #include "game/session/BackKeyHandler.h"
@@ -221,6 +222,7 @@ private:
     bool carTallied_ = false;  // the car at the platform has been tallied
 
     StageEntry stage_;
+    std::optional<RoundRandom> random_;
     std::vector<BlockData> blockDatas_;
 
     std::unique_ptr<CarGrid> grid_;

@@ -1,12 +1,10 @@
 #include "game/round/PassengerSupply.h"
 
-#include <algorithm>
-#include <random>
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/nodes/Sprite.h"
+#include "game/play/RoundRandom.h"
 #include "game/round/BlockObj.h"
 #include "game/round/RoundContext.h"
 #include "game/session/StageManager.h"
@@ -38,8 +36,8 @@ Sprite* blankArea(float w, float h) {
 }  // namespace
 
 PassengerSupply::PassengerSupply(Node& layer, RoundContext& round, const StageManager& settings,
-                                 std::vector<PassengerKind>& kinds)
-    : layer_(layer), round_(round), settings_(settings), kinds_(kinds) {}
+                                 std::vector<PassengerKind>& kinds, RoundRandom& random)
+    : layer_(layer), round_(round), settings_(settings), kinds_(kinds), random_(random) {}
 
 void PassengerSupply::createBlockPool() {
     const Rect visible = Director::getInstance()->getVisibleRect();
@@ -64,12 +62,11 @@ void PassengerSupply::createTrashBox() {
 // Every usable kind has the same chance; with the rare item a 3 % roll may replace it. A
 // scripted round serves its own passengers first.
 PassengerKind PassengerSupply::draw(bool logRareRoll) {
-    std::mt19937 generator(Random::deviceSeed());
-    std::shuffle(kinds_.begin(), kinds_.end(), generator);
+    random_.shuffle(kinds_);
     if (std::optional<PassengerKind> scripted = round_.scriptedPassenger()) return *scripted;
     PassengerKind kind = kinds_.front();
     if (round_.drawsRare() && settings_.getIsRareBlock()) {
-        const int roll = static_cast<int>(static_cast<uint32_t>(Random::rand()) % 100) + 1;
+        const int roll = random_.percent();
         if (logRareRoll) debugLog("rare block par : %d", roll);
         if (roll <= 3 && rareNum_ <= RARE_LIMIT - 1) {
             kind = rarePassenger();

@@ -10,6 +10,7 @@ class Node;
 }
 class BlockObj;
 class RoundContext;
+class RoundRandom;
 class StageManager;
 
 // The platform's supply: the pool with the waiting passenger, the next slot, the trash
@@ -21,9 +22,9 @@ public:
 
     // The supply stands on `layer`, the round's own, and draws from `kinds`, which every draw
     // reorders; `round` makes the passengers and may script them, `settings` tell whether the
-    // rare item is on.
+    // rare item is on; every draw comes from `random`.
     PassengerSupply(engine::Node& layer, RoundContext& round, const StageManager& settings,
-                    std::vector<PassengerKind>& kinds);
+                    std::vector<PassengerKind>& kinds, RoundRandom& random);
 
     void createBlockPool();
     void createTrashBox();
@@ -47,6 +48,7 @@ private:
     RoundContext& round_;
     const StageManager& settings_;
     std::vector<PassengerKind>& kinds_;
+    RoundRandom& random_;
     int rareNum_ = 0;
     std::vector<BlockObj*> removeBlocks_;  // not owned; only counted
 };

@@ -25,16 +25,17 @@ TEST_F(PassengerTest, TappingTheWaitingPassengerMirrorsItAndTappingAgainRestores
     BlockObj* block = waiting();
     ASSERT_NE(block, nullptr);
     const Vec2 at = block->getPosition();
-    using Cells = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(cellsOf(block), (Cells{{0, 0}, {1, 0}, {2, 0}, {0, 1}}));
+    const auto cells = cellsOf(block);
+    auto mirrored = cells;
+    for (auto& [x, y] : mirrored) x = block->getBlockWidth() - 1 - x;
     tap(waitingCentre());
-    EXPECT_EQ(cellsOf(block), (Cells{{2, 0}, {1, 0}, {0, 0}, {2, 1}}));
+    EXPECT_EQ(cellsOf(block), mirrored);
     EXPECT_TRUE(block->isFlippedBlock());
     EXPECT_EQ(block->getPosition(), at);
     EXPECT_FLOAT_EQ(block->getScale(), 0.5f);
     EXPECT_FALSE(round_->isMoveBlock());
     tap(waitingCentre());
-    EXPECT_EQ(cellsOf(block), (Cells{{0, 0}, {1, 0}, {2, 0}, {0, 1}}));
+    EXPECT_EQ(cellsOf(block), cells);
 }
 
 TEST_F(PassengerTest, ADropOutsideEverythingSendsThePassengerBack) {
