@@ -1,5 +1,6 @@
 #include "engine/backend/WindowBackend.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -33,7 +34,7 @@ bool WindowBackend::open(const std::string& title) {
     const Size frame = Director::getInstance()->getFrameSize();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(frame.width), static_cast<int>(frame.height),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* sdl = window_ ? SDL_CreateRenderer(window_, -1, 0) : nullptr;
     if (!sdl) {
         engine::log("WindowBackend: cannot open a window: %s", SDL_GetError());
@@ -44,6 +45,9 @@ bool WindowBackend::open(const std::string& title) {
     SDL_FlushEvent(SDL_WINDOWEVENT);
     SDL_ShowWindow(window_);
     renderer_ = std::make_unique<SdlRenderer>(sdl);
+    int pointsWide = 0, pointsHigh = 0;
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    takeWindowSize(pointsWide, pointsHigh);
     Director::getInstance()->setRenderer(&frame_);
     // Without a sound card the game still runs, silently.
     if (auto speakers = SdlMixerAudioDevice::open())
@@ -53,7 +57,18 @@ bool WindowBackend::open(const std::string& title) {
 }
 
 Vec2 WindowBackend::toDesign(int x, int y) const {
-    return Director::getInstance()->convertFrameToDesign({static_cast<float>(x), static_cast<float>(y)});
+    return Director::getInstance()->convertFrameToDesign(
+        {static_cast<float>(x) * pixelsPerPoint_, static_cast<float>(y) * pixelsPerPoint_});
+}
+
+void WindowBackend::takeWindowSize(int pointsWide, int pointsHigh) {
+    int pixelsWide = 0, pixelsHigh = 0, windowWide = 0, windowHigh = 0;
+    SDL_GetRendererOutputSize(renderer_->getSdlRenderer(), &pixelsWide, &pixelsHigh);
+    SDL_GetWindowSize(window_, &windowWide, &windowHigh);
+    if (pixelsWide > 0 && windowWide > 0)
+        pixelsPerPoint_ = static_cast<float>(pixelsWide) / static_cast<float>(windowWide);
+    Director::getInstance()->setFrameSize(std::round(static_cast<float>(pointsWide) * pixelsPerPoint_),
+                                          std::round(static_cast<float>(pointsHigh) * pixelsPerPoint_));
 }
 
 bool WindowBackend::handleEvents() {
@@ -103,8 +118,7 @@ void WindowBackend::handleWindowEvent(const SDL_WindowEvent& event) {
     if (event.windowID != SDL_GetWindowID(window_)) return;  // a window closed before ours
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            Director::getInstance()->setFrameSize(static_cast<float>(event.data1),
-                                                  static_cast<float>(event.data2));
+            takeWindowSize(event.data1, event.data2);
             mustPresent_ = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:

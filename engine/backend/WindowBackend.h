@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// A resizable portrait window in real time at the Director's frame rate. The mouse is the
+// A resizable portrait window in real time at the Director's frame rate, drawn at the
+// screen's own pixels where the window's points are larger (the frame is in pixels). The mouse is the
 // finger, its wheel scrolls what lies under it, Esc the back key, F12 saves a screenshot into the writable
 // folder; minimising sends the app to the background. A frame is put on screen only when it differs from
 // the one shown, and none while minimised.
@@ -39,6 +40,9 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(SDL_Keycode key);
     Vec2 toDesign(int x, int y) const;
+    // The frame is the window's size in points at the drawable's pixels per point; the
+    // mouse comes in points.
+    void takeWindowSize(int pointsWide, int pointsHigh);
     void waitForNextFrame(float dt);
     void present();
 
@@ -47,6 +51,7 @@ private:
     FrameRecord frame_;  // the frame being drawn
     FrameRecord shown_;  // the frame on screen
     unsigned presentedFrames_ = 0;
+    float pixelsPerPoint_ = 1;
     bool mustPresent_ = true;  // a new frame, or the window lost what it showed
     double nextFrameAt_ = 0;   // SDL ticks, ms
     bool videoStarted_ = false;

@@ -14,6 +14,9 @@ using namespace engine;
 
 namespace {
 
+EM_JS(double, canvasPixelsPerCssPixel, (),
+      { return Module.canvas.width / Module.canvas.getBoundingClientRect().width; });
+
 const Node* firstShown(const Node& node, const std::string& name) {
     if (!node.isVisible()) return nullptr;
     if (node.getName() == name) return &node;
@@ -58,7 +61,8 @@ std::string PageProbe::pagePoint(Vec2 design) {
     const float det = right.x * down.y - down.x * right.y;
     const float x = (d.x * down.y - down.x * d.y) / det;
     const float y = (right.x * d.y - d.x * right.y) / det;
-    return std::to_string(x) + " " + std::to_string(y);
+    const auto css = static_cast<float>(canvasPixelsPerCssPixel());
+    return std::to_string(x / css) + " " + std::to_string(y / css);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tsumekomi_node(const char* path) {

@@ -46,3 +46,23 @@ TEST(StepClock, AStallRunsFourStepsAndDropsTheRest) {
 TEST(StepClock, AClockGoingBackOwesNothing) {
     EXPECT_EQ(stepsFor({5.0, 4.0, 4.0 + STEP * 1.5}), (std::vector<int>{1, 0, 1}));
 }
+
+TEST(StepClock, VsyncAtOneOrTwoFramesAStepKeepsItsRhythmThroughJitter) {
+    // Frames that come up to 4 ms early or late still run one step per step of real time,
+    // at the same place in the rhythm: a late frame does not skip a step and an early one
+    // does not run two.
+    struct Case {
+        double rate;
+        std::vector<int> rhythm;  // steps of consecutive frames, repeating
+    };
+    const double jitter[] = {0.004, -0.004, 0.002, -0.003, 0.0, 0.0035};
+    for (const Case& c : {Case{30, {1}}, Case{60, {1, 0}}}) {
+        SCOPED_TRACE(c.rate);
+        std::vector<double> times;
+        for (int frame = 0; frame <= 600; ++frame) times.push_back(frame / c.rate + jitter[frame % 6]);
+        const std::vector<int> steps = stepsFor(times);
+        for (size_t frame = 1; frame < steps.size(); ++frame) {
+            ASSERT_EQ(steps[frame], c.rhythm[frame % c.rhythm.size()]) << "frame " << frame;
+        }
+    }
+}

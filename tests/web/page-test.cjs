@@ -18,8 +18,10 @@ const LOAD_MS = 90000;
 const STEP_MS = 15000;
 // A 45 s round with its script windows and its result.
 const ROUND_MS = 120000;
-const PHONE = { width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
-const TALL_PHONE = { ...PHONE, height: 1170 };
+// A phone of three device pixels per CSS pixel, and one of 2.625 with a taller screen.
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const TALL_PHONE = { width: 360, height: 800, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+const shotName = (what, view) => `${what}-${view.width}x${view.height}.png`;
 const COINS = "StageSelectScene/#28/#30/#31";
 const station = (i) => `StageSelectScene/#20/#21/MapContent/#22/#${10000 + i}/StationBtn`;
 
@@ -173,6 +175,22 @@ async function shootTheTitle(page, name) {
   await shoot(page, name);
 }
 
+// The canvas holds two device pixels per CSS pixel (a phone's third one adds no detail
+// the pictures have), so the frame is not stretched by the browser.
+async function checkTheBackingStore(page, view) {
+  const canvas = await page.evaluate(() => {
+    const box = Module.canvas.getBoundingClientRect();
+    return { width: Module.canvas.width, height: Module.canvas.height, cssWidth: box.width, cssHeight: box.height };
+  });
+  const ratio = Math.min(view.deviceScaleFactor, 2);
+  check(
+    canvas.cssWidth === view.width && Math.abs(canvas.width - canvas.cssWidth * ratio) <= 1 &&
+      Math.abs(canvas.height - canvas.cssHeight * ratio) <= 1,
+    `at ${view.width}x${view.height} and ${view.deviceScaleFactor} device pixels the canvas holds ` +
+      `${canvas.width}x${canvas.height} pixels`,
+  );
+}
+
 // From the title to the training line.
 async function reachTheTrainingLine(page) {
   await follow(page, ["StartBtn"], async () => (await sceneNow(page)) !== "TitleScene");
@@ -190,7 +208,7 @@ async function watchAMovie(page) {
 
 // On the training line's map its greeting, the first station and its window's play button.
 async function reachTheFirstRound(page) {
-  await shoot(page, "training-line-540x960.png");
+  await shoot(page, shotName("training-line", PHONE));
   await follow(page, ["PlayBtn", "StationBtn"], async () => (await sceneNow(page)) !== "StageSelectScene");
   check(true, "title, start, the training line's first station and its play button lead on");
 }
@@ -206,9 +224,9 @@ async function throwWaitingPassenger(page) {
 
 // Free play, shot at both phone sizes: the canvas follows the taller screen and back.
 async function shootTheRound(page) {
-  await shoot(page, "round-540x960.png");
+  await shoot(page, shotName("round", PHONE));
   await page.setViewport(TALL_PHONE);
-  await shoot(page, "round-540x1170.png");
+  await shoot(page, shotName("round", TALL_PHONE));
   await page.setViewport(PHONE);
 }
 
@@ -278,7 +296,8 @@ async function main() {
     await page.setViewport(PHONE);
     await page.goto(url);
 
-    await shootTheTitle(page, "title-540x960.png");
+    await shootTheTitle(page, shotName("title", PHONE));
+    await checkTheBackingStore(page, PHONE);
     await reachTheTrainingLine(page);
     await watchAMovie(page);
     const coins = await coinsShown(page);
@@ -291,7 +310,7 @@ async function main() {
     const saved = await savedFiles(page);
     check(Object.keys(saved).length > 0, `the game saved ${Object.keys(saved).sort().join(", ")}`);
 
-    // A taller phone: the canvas follows the new size.
+    // Another phone: the canvas follows the new size and density.
     await page.setViewport(TALL_PHONE);
     await page.reload();
     await sceneIs(page, "TitleScene");
@@ -299,7 +318,8 @@ async function main() {
     for (const name of Object.keys(saved)) {
       check(readBack[name] === saved[name], `after a reload ${name} holds what was saved`);
     }
-    await shootTheTitle(page, "title-540x1170.png");
+    await shootTheTitle(page, shotName("title", TALL_PHONE));
+    await checkTheBackingStore(page, TALL_PHONE);
     await reachTheTrainingLine(page);
     await until(page, async () => (await progressShown(page)).newStation >= 0, "station open after the reload");
     const reloaded = await progressShown(page);

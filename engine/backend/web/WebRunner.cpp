@@ -51,7 +51,26 @@ EM_JS(void, flushSavedFolder, (), {
 EM_JS(void, reportSceneToPage, (const char* label), {
     Module.tsumekomiScene = UTF8ToString(label);
     console.log("scene: " + Module.tsumekomiScene);
+    if (Module.sceneShown) Module.sceneShown(Module.tsumekomiScene);
 });
+
+// Browsers start sound only inside a player's gesture, and a phone may suspend it on a trip
+// away: every gesture and every return tries again while it is not running. touchstart is
+// no gesture on phones; touchend is.
+// clang-format off
+EM_JS(void, wakeSoundOnGestures, (), {
+    const wake = function() {
+        const sound = Module.SDL2 && Module.SDL2.audioContext;
+        if (sound && sound.state !== "running") sound.resume();
+    };
+    for (const type of ["touchend", "pointerup", "click", "keydown"]) {
+        document.addEventListener(type, wake, {capture: true, passive: true});
+    }
+    document.addEventListener("visibilitychange", function() {
+        if (!document.hidden) wake();
+    });
+});
+// clang-format on
 
 EM_JS(double, canvasCssWidth, (), { return Module.canvas.getBoundingClientRect().width; });
 EM_JS(double, canvasCssHeight, (), { return Module.canvas.getBoundingClientRect().height; });
@@ -106,6 +125,10 @@ void WebRunner::launch() {
         return;
     }
     backend_ = std::move(backend);
+    // SDL's renderer without vsync moved the loop onto timers, which wake the page
+    // many times a frame: back to one call per display frame.
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    wakeSoundOnGestures();
     // After the window: it replaces SDL's own handler, which would wait for the next frame.
     emscripten_set_visibilitychange_callback(backend_.get(), EM_FALSE, &onVisibilityChange);
 }

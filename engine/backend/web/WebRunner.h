@@ -11,10 +11,11 @@ namespace engine {
 class Application;
 
 // Runs an application on a web page. The writable folder lives in the browser's
-// IndexedDB and is written back after every saved file; the browser's main loop calls
-// one frame at a time, which runs the fixed steps real time asks for; the page hidden or
+// IndexedDB and is written back after every saved file; the browser calls one frame per
+// display frame, which runs the fixed steps real time owes (a frame that owes none draws
+// nothing); every gesture wakes the page's sound while it sleeps; the page hidden or
 // shown is the trip to the background and back. The page's scripts can read the running
-// scene's name (Module.tsumekomiScene).
+// scene's name (Module.tsumekomiScene) and hear of each new one (Module.sceneShown).
 class WebRunner {
 public:
     // At most this many steps in one browser frame; a slower device plays slower.
