@@ -10,28 +10,35 @@
 
 using namespace engine;
 
+namespace {
+constexpr float OK_GAP = 20;
+}  // namespace
+
 void SettingWindow::open(Node& title, int tag) {
     NativeLauncher::hideNendNativeAdForTitle();
     ModalLayer* backdrop = ModalLayer::create();
     title.addChild(backdrop, tag, tag);
-    const SoundSwitchWindow::Built window = SoundSwitchWindow::create("設定");
+    // The native ad shares the house ad's box: with no house ad ready neither is shown.
+    MenuItemSprite* ad = HouseAdButton::forHouseAd("TitleScene_Setting_");
+    const SoundSwitchWindow::Built window =
+        SoundSwitchWindow::create("設定", ad ? SoundSwitchWindow::AdBox::KEEP : SoundSwitchWindow::AdBox::DROP);
     backdrop->addChild(window.frame);
-    NativeLauncher::showNendNativeAdForSetting();
+    if (ad) NativeLauncher::showNendNativeAdForSetting();
 
-    MenuItemSprite* ok = PressedButton::create("result/ok_btn.png", [backdrop](Ref*) {
-        AudioManager::getInstance()->clickSe();
-        NativeLauncher::hideNendNativeAdForSetting();
-        NativeLauncher::showNendNativeAdForTitle();
-        backdrop->removeFromParent();
-    });
+    MenuItemSprite* ok = PressedButton::create("result/ok_btn.png", [backdrop](Ref*) { close(*backdrop); });
     ok->setName("OkBtn");
-    ok->setPosition(backdrop->getContentSize().width / 2, 140);
+    // Under a short window OK follows its bottom edge rather than stay far below it.
+    const Node* frame = window.frame;
+    const float okY = ad ? 140
+                         : frame->getPositionY() - frame->getContentSize().height / 2 - OK_GAP -
+                               ok->getContentSize().height / 2;
+    ok->setPosition(backdrop->getContentSize().width / 2, okY);
     Menu* menu = Menu::create(ok);
     menu->setName("OkMenu");
     menu->setPosition(0, 0);
     backdrop->addChild(menu);
 
-    if (MenuItemSprite* ad = HouseAdButton::forHouseAd("TitleScene_Setting_")) {
+    if (ad) {
         ad->setName("HouseAdSetting");
         ad->setAnchorPoint({0, 0.5f});
         ad->setPosition(window.frame->getContentSize().width / 2 + 5, window.seBottom - 140);
@@ -39,4 +46,11 @@ void SettingWindow::open(Node& title, int tag) {
         ads->setPosition(0, 0);
         window.frame->addChild(ads);
     }
+}
+
+void SettingWindow::close(Node& backdrop) {
+    AudioManager::getInstance()->clickSe();
+    NativeLauncher::hideNendNativeAdForSetting();
+    NativeLauncher::showNendNativeAdForTitle();
+    backdrop.removeFromParent();
 }

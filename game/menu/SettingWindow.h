@@ -10,4 +10,7 @@ class SettingWindow {
 public:
     // Builds it on a backdrop added to `title` at z and tag `tag`.
     static void open(engine::Node& title, int tag);
+    // What OK does: the click, the title's native ad back, the window gone. The back key
+    // closes it the same way.
+    static void close(engine::Node& backdrop);
 };

@@ -205,5 +205,9 @@ void TitleScene::onBackKey() {
         popUp->removeFromParent();
         return;
     }
+    if (Node* settings = getChildByTag(TAG_SETTING_WINDOW)) {
+        SettingWindow::close(*settings);
+        return;
+    }
     SceneRouter::go(Destination::QUIT);
 }

@@ -43,7 +43,7 @@ public:
     void showHouseAdPopup();
     void showSettingWindow();
 
-    // Esc leaves the game from here.
+    // Esc closes the open window first, as its own button would; with none it leaves the game.
     void onBackKey() override;
 
 private:

@@ -40,7 +40,7 @@ Label* switchLabel(const std::string& words, float above, float gap) {
 }
 }  // namespace
 
-SoundSwitchWindow::Built SoundSwitchWindow::create(const std::string& title) {
+SoundSwitchWindow::Built SoundSwitchWindow::create(const std::string& title, AdBox adBox) {
     const Rect visible = Director::getInstance()->getVisibleRect();
     Node* window = WindowFrame::create(WIDTH, HEIGHT);
     window->setName("SoundWindow");
@@ -74,6 +74,14 @@ SoundSwitchWindow::Built SoundSwitchWindow::create(const std::string& title) {
     window->addChild(toggles);
 
     const float y2 = bottom(se) - 60;
-    rules->drawSegment({20, y2}, {WIDTH - 20, y2}, 1, RULE_GREEN);
+    if (adBox == AdBox::KEEP) {
+        rules->drawSegment({20, y2}, {WIDTH - 20, y2}, 1, RULE_GREEN);
+        return {window, bottom(se)};
+    }
+    // The frame's own green line takes the second rule's place.
+    const float cut = y2 - WindowFrame::INSET;
+    for (Node* child : window->getChildren()) child->setPositionY(child->getPositionY() - cut);
+    window->setContentSize({WIDTH, HEIGHT - cut});
+    window->setPositionY(window->getPositionY() + cut / 2);
     return {window, bottom(se)};
 }

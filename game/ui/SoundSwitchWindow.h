@@ -8,8 +8,8 @@ class Node;
 
 // The window of the two sound switches, shared by the settings and the pause windows: a
 // 505 x 675 frame 160 below the top of the screen with its title, two green rules, and
-// BGM and SE each with its switch. A tap on a switch plays exactly one click, and none
-// when it turns the effects off.
+// BGM and SE each with its switch, then the box the ads share. A tap on a switch plays
+// exactly one click, and none when it turns the effects off.
 class SoundSwitchWindow {
 public:
     static constexpr float WIDTH = 505, HEIGHT = 675;
@@ -18,6 +18,8 @@ public:
         engine::Node* frame;
         float seBottom;  // the bottom edge of the "SE" label, in the frame
     };
-    // The frame, not yet added to any parent.
-    static Built create(const std::string& title);
+    enum class AdBox { KEEP, DROP };
+    // The frame, not yet added to any parent. With no ad to show, DROP ends the frame under
+    // the switches (same top), so no empty box is left below them.
+    static Built create(const std::string& title, AdBox adBox = AdBox::KEEP);
 };

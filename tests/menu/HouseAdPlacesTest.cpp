@@ -44,6 +44,10 @@ protected:
         return host_->calls == std::vector<std::string>{"sendView(" + screen + appId + ")",
                                                         "openUrl(market://details?id=" + appId + ")"};
     }
+    // The lowest edge of `node`, in world points.
+    static float worldBottom(const Node& node) {
+        return node.getParent()->convertToWorldSpace({0, node.getBoundingBox().getMinY()}).y;
+    }
     int savedPopUpVersion() const {
         return FileUtils::getInstance()
             ->getValueMapFromFile(FileUtils::getInstance()->getWritablePath() + "data.plist")["_popupVersion"]
@@ -84,6 +88,36 @@ TEST_F(HouseAdPlacesTest, WithoutReadyAdsNoPlaceShowsAnything) {
     show(LoadingScene::createScene());
     run(1.1f);
     EXPECT_EQ(named("HouseAdBanner"), nullptr);
+}
+
+// The ads' box under the sound switches is there only when an ad fills it; without it
+// the window ends under the switches and OK follows it.
+TEST_F(HouseAdPlacesTest, TheSettingsWindowKeepsTheAdsBoxOnlyForAReadyAd) {
+    for (const bool ready : {true, false}) {
+        SCOPED_TRACE(ready ? "ad ready" : "no ad");
+        HouseAdManager::getInstance()->reset();
+        if (ready) CachedHouseAds::install();
+        showTitle();
+        host_->calls.clear();
+        ASSERT_TRUE(tap("TitleScene/#17/SettingBtn"));
+        const Node* window = find("TitleScene/#67/SoundWindow");
+        const Node* ok = find("TitleScene/#67/OkMenu/OkBtn");
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(ok, nullptr);
+        const float spaceUnderSwitches =
+            worldBottom(*find("TitleScene/#67/SoundWindow/Switches/SeSwitch")) - worldBottom(*window);
+        EXPECT_EQ(named("HouseAdSetting") != nullptr, ready);
+        EXPECT_EQ(hostWasCalled("showNendNativeAdForSetting()"), ready);
+        if (ready) {
+            EXPECT_GT(spaceUnderSwitches, 200);
+            EXPECT_FLOAT_EQ(ok->getPositionY(), 140);
+        } else {
+            EXPECT_LT(spaceUnderSwitches, 100);
+            const float gap = worldBottom(*window) - ok->getBoundingBox().getMaxY();
+            EXPECT_GT(gap, 0);
+            EXPECT_LT(gap, 40);
+        }
+    }
 }
 
 TEST_F(HouseAdPlacesTest, ThePopUpShowsOncePerVersionWithItsLineBreak) {

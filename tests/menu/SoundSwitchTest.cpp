@@ -1,7 +1,9 @@
 #include "engine/core/UserDefault.h"
 #include "engine/nodes/MenuItemToggle.h"
 #include "game/menu/TitleScene.h"
+#include "game/platform/ShareText.h"
 #include "game/round/GameScene.h"
+#include "game/ui/Config.h"
 #include "tests/menu/FrontDoorFixture.h"
 
 using namespace engine;
@@ -38,7 +40,7 @@ TEST_F(SoundSwitchTest, TheSettingsWindowShowsTheSwitchesAndClosesWithOk) {
     openSettings();
     EXPECT_EQ(clicks(), 1);
     EXPECT_TRUE(hostWasCalled("hideNendNativeAdForTitle()"));
-    EXPECT_TRUE(hostWasCalled("showNendNativeAdForSetting()"));
+    EXPECT_FALSE(hostWasCalled("showNendNativeAdForSetting()")) << "no house ad, no ad box for the native ad";
     auto* bgm = find<MenuItemToggle>("TitleScene/#67/SoundWindow/Switches/BgmSwitch");
     ASSERT_NE(bgm, nullptr);
     EXPECT_EQ(bgm->getSelectedIndex(), 0u) << "music off shows the off picture";
@@ -50,8 +52,9 @@ TEST_F(SoundSwitchTest, TheSettingsWindowShowsTheSwitchesAndClosesWithOk) {
     EXPECT_TRUE(musicIs("bgm/Urban_troublesomeness.mp3"));
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("bgmKey", -1), 1);
 
-    ASSERT_TRUE(tap("TitleScene/#17/StartBtn")) << "the start button is found under the window";
-    EXPECT_EQ(screen(), "TitleScene") << "the backdrop swallows the tap";
+    ASSERT_TRUE(tap("TitleScene/#17/TwitterBtn")) << "the share button is found under the window";
+    EXPECT_FALSE(hostWasCalled("openTweetDialog(" + ShareText::titleLinked() + "," + Config::getSnsFileName() + ")"))
+        << "the backdrop swallows the tap";
     host_->calls.clear();
     ASSERT_TRUE(tap("TitleScene/#67/OkMenu/OkBtn"));
     EXPECT_EQ(topLayer()->getChildByTag(TitleScene::TAG_SETTING_WINDOW), nullptr);

@@ -96,4 +96,22 @@ TEST_F(TitleTest, EscapeLeavesTheGameAfterSaving) {
     EXPECT_EQ(DataManager::getInstance()->getCoin(), coins);
 }
 
+TEST_F(TitleTest, EscapeClosesTheSettingsWindowAsItsOkDoesBeforeItLeaves) {
+    showTitle();
+    ASSERT_TRUE(tap("TitleScene/#17/SettingBtn"));
+    ASSERT_NE(topLayer()->getChildByTag(TitleScene::TAG_SETTING_WINDOW), nullptr);
+    host_->calls.clear();
+    const int before = clicks();
+    pressBack();
+    EXPECT_EQ(topLayer()->getChildByTag(TitleScene::TAG_SETTING_WINDOW), nullptr);
+    EXPECT_EQ(quits_, 0);
+    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_TRUE(hostWasCalled("showNendNativeAdForTitle()"));
+    ASSERT_TRUE(tap("TitleScene/#17/SettingBtn")) << "the title's buttons answer again";
+    EXPECT_NE(topLayer()->getChildByTag(TitleScene::TAG_SETTING_WINDOW), nullptr);
+    pressBack();
+    pressBack();
+    EXPECT_EQ(quits_, 1);
+}
+
 }  // namespace
