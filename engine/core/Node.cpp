@@ -6,6 +6,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
+#include "engine/core/Misuse.h"
 
 namespace engine {
 
@@ -20,6 +21,13 @@ std::vector<Node*> snapshot(const std::vector<Node*>& children) {
 
 void releaseAll(const std::vector<Node*>& nodes) {
     for (Node* node : nodes) node->autorelease();
+}
+
+// How a misuse line names a node: its class, its name if it has one, its tag.
+std::string describe(const Node& node) {
+    std::string text = node.getClassName();
+    if (!node.getName().empty()) text += " \"" + node.getName() + "\"";
+    return text + " (tag " + std::to_string(node.getTag()) + ")";
 }
 }  // namespace
 
@@ -41,7 +49,7 @@ Node::~Node() {
 void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
 
 void Node::addChild(Node* child, int localZOrder) {
-    if (!child || child->parent_ || child == this) return;
+    if (!child || child == this || refusesSecondParent(*child, child->tag_)) return;
     child->retain();
     child->setParent(this);
     insertChild(child, localZOrder);
@@ -51,14 +59,24 @@ void Node::addChild(Node* child, int localZOrder) {
     }
 }
 
+// A refused child keeps its tag and name: they may still mean something to its own parent.
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (child) child->setTag(tag);
+    if (!child || refusesSecondParent(*child, tag)) return;
+    child->setTag(tag);
     addChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (child) child->setName(name);
+    if (!child || refusesSecondParent(*child, child->tag_)) return;
+    child->setName(name);
     addChild(child, localZOrder);
+}
+
+bool Node::refusesSecondParent(const Node& child, int tag) const {
+    if (!child.parent_) return false;
+    reportMisuse(describe(*this) + " cannot add " + describe(child) + " under tag " + std::to_string(tag) +
+                 ": it already has the parent " + describe(*child.parent_));
+    return true;
 }
 
 void Node::insertChild(Node* child, int localZOrder) {
@@ -87,6 +105,24 @@ Node* Node::getChildByTag(int tag) const {
         if (child->tag_ == tag) return child;
     }
     return nullptr;
+}
+
+Node* Node::requireChildOnPath(std::initializer_list<int> path) const {
+    const Node* parent = this;
+    Node* child = nullptr;
+    for (int tag : path) {
+        child = parent->getChildByTag(tag);
+        if (!child) {
+            reportMisuse(describe(*parent) + " has no child of tag " + std::to_string(tag));
+            return nullptr;
+        }
+        parent = child;
+    }
+    return child;
+}
+
+void Node::reportWrongKind(const Node& child) {
+    reportMisuse(describe(*child.getParent()) + " has " + describe(child) + ", not of the class asked for");
 }
 
 Node* Node::getChildByName(const std::string& name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,13 @@ public:
     T* getChildByTag(int tag) const { return dynamic_cast<T*>(getChildByTag(tag)); }
     template <class T>
     T* getChildByName(const std::string& name) const { return dynamic_cast<T*>(getChildByName(name)); }
+    // The child of this tag (or the node reached tag by tag down `path`) that the caller
+    // knows is there and is a T. Anything else is a misuse: logged, and nullptr when the
+    // build carries on.
+    template <class T = Node>
+    T* requireChild(int tag) const { return requireKind<T>(requireChildOnPath({tag})); }
+    template <class T = Node>
+    T* requireChild(std::initializer_list<int> path) const { return requireKind<T>(requireChildOnPath(path)); }
     // Children in drawing order (by z, ties by arrival).
     const std::vector<Node*>& getChildren() const;
     size_t getChildrenCount() const { return children_.size(); }
@@ -168,6 +176,17 @@ protected:
     void insertChild(Node* child, int localZOrder);
 
 private:
+    Node* requireChildOnPath(std::initializer_list<int> path) const;
+    template <class T>
+    static T* requireKind(Node* node) {
+        if (!node) return nullptr;
+        T* kind = dynamic_cast<T*>(node);
+        if (!kind) reportWrongKind(*node);
+        return kind;
+    }
+    static void reportWrongKind(const Node& child);
+    // True, after reporting it, when `child` already has a parent.
+    bool refusesSecondParent(const Node& child, int tag) const;
     void setParent(Node* parent) { parent_ = parent; }
     void detachChild(Node* child, bool cleanup);
     // Calls `visit` on each child still ours when its turn comes; all are held meanwhile, so

@@ -83,7 +83,8 @@ void AreaSelectScene::showBg() {
 }
 
 void AreaSelectScene::showRoute() {
-    const Node* plate = getChildByTag(TAG_STATUS_BAR)->getChildByTag(HeaderStatusLayer::TAG_COIN_BG);
+    const Node* plate = requireChild({TAG_STATUS_BAR, HeaderStatusLayer::TAG_COIN_BG});
+    if (!plate) return;
     float top = plate->getBoundingBox().getMinY() - 20;
     for (const Route& route : ROUTES) {
         Node* panel = createPanel(route.picture, route.name, route.line, top);

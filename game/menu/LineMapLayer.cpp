@@ -113,7 +113,9 @@ void LineMapLayer::showBg() {
 }
 
 void LineMapLayer::showStation() {
-    Node* map = getChildByTag(TAG_SCROLL)->getChildren().front()->getChildByTag(TAG_MAP);
+    const auto* scroll = requireChild<ScrollView>(TAG_SCROLL);
+    Node* map = scroll ? scroll->getContainer()->requireChild(TAG_MAP) : nullptr;
+    if (!map) return;
     for (int stage = 0; stage < stationCount(); ++stage) addStationButton(*map, stage);
 }
 

@@ -158,7 +158,8 @@ void LoadingScene::step() {
 }
 
 void LoadingScene::createBlock() {
-    Node* background = getChildByTag(TAG_BACKGROUND);
+    Node* background = requireChild(TAG_BACKGROUND);
+    if (!background) return;
     const Size bs = background->getContentSize();
     Sprite* card = Sprite::create("loading/desc_frame.png");
     card->setName("DescFrame");

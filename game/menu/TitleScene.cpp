@@ -97,9 +97,11 @@ void TitleScene::showBg() {
 }
 
 void TitleScene::openDoor(float) {
-    Node* doorL = getChildByTag(TAG_DOOR_L);
-    Node* doorR = getChildByTag(TAG_DOOR_R);
-    const float half = getChildByTag(TAG_PUZZLE)->getContentSize().width / 2;
+    Node* doorL = requireChild(TAG_DOOR_L);
+    Node* doorR = requireChild(TAG_DOOR_R);
+    const Node* puzzle = requireChild(TAG_PUZZLE);
+    if (!doorL || !doorR || !puzzle) return;
+    const float half = puzzle->getContentSize().width / 2;
     Sprite* logo = Sprite::create("title/logo.png");
     logo->setPosition(visible_.getMidX(), doorL->getPositionY());
     logo->setScale(0);
@@ -159,14 +161,16 @@ void TitleScene::start() {
 }
 
 void TitleScene::showCharacter() {
-    Node* platform = getChildByTag(TAG_PLATFORM);
+    Node* platform = requireChild(TAG_PLATFORM);
+    Node* puzzle = requireChild(TAG_PUZZLE);
+    if (!platform || !puzzle) return;
     Sprite* stand = Sprite::create();
     stand->setTextureRect(Rect(Vec2(), platform->getContentSize()));
     stand->setOpacity(0);
     stand->setAnchorPoint(MIDDLE_BOTTOM);
     stand->setPosition(platform->getPosition());
     addChild(stand, TAG_STAND, TAG_STAND);
-    TitlePassengers::show(*getChildByTag(TAG_PUZZLE), *stand);
+    TitlePassengers::show(*puzzle, *stand);
     scheduleOnce(
         [this](float) {
             // An interstitial greets a player coming back from the area select only.
@@ -178,7 +182,9 @@ void TitleScene::showCharacter() {
 }
 
 void TitleScene::moveChara(float) {
-    TitlePassengers::move(*getChildByTag(TAG_PUZZLE), *getChildByTag(TAG_STAND));
+    Node* puzzle = requireChild(TAG_PUZZLE);
+    Node* stand = requireChild(TAG_STAND);
+    if (puzzle && stand) TitlePassengers::move(*puzzle, *stand);
     showHouseAdPopup();
 }
 

@@ -37,8 +37,7 @@ TEST_F(FirstClearTest, ThreeStarsPayTheirCoinsAndOkRidesOnToTheNewStationsWindow
     EXPECT_NEAR(train->getPositionX(), map->getTable().stations[5].x, 0.5f);
     ASSERT_NE(map->getChildByTag(LineMapLayer::TAG_STAGE_WINDOW), nullptr);
     EXPECT_EQ(map->getStages()[5].name, "二つ星 駅");
-    auto* coins =
-        dynamic_cast<engine::Label*>(stageSelect->getChildByTag(28)->getChildByTag(30)->getChildByTag(31));
+    auto* coins = stageSelect->requireChild<engine::Label>({28, 30, 31});
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->getString(), "4");
 }
