@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libplist-dev nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev libssl-dev
+  libplist-dev libicu-dev nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev libssl-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-noto-cjk sox libsox-fmt-mp3 librsvg2-bin
   xvfb xdotool

@@ -34,26 +34,37 @@ bool isMark(const std::string& c, std::string_view wideMarks, std::string_view n
     return marks.find(c) != std::string_view::npos;
 }
 
-bool mustNotStartLine(const std::string& c) {
-    return isMark(c, "、。，．・：；？！ー」』）】〉》〕ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々…", "!?,.:;)]}%");
-}
+// Where the text's break offsets say a line may start; nothing said means anywhere.
+class BreakRule {
+public:
+    BreakRule(const LineBreaker::Offsets* offsets, size_t base) : offsets_(offsets), base_(base) {}
+    bool phrases() const { return offsets_ != nullptr; }
+    bool allows(size_t at) const {
+        return !offsets_ || std::binary_search(offsets_->begin(), offsets_->end(), base_ + at);
+    }
 
-bool mustNotEndLine(const std::string& c) { return isMark(c, "「『（【〈《〔", "([{"); }
+private:
+    const LineBreaker::Offsets* offsets_;
+    size_t base_;  // where the piece of text being split starts in the whole text
+};
 
-// The pieces a line is never broken inside: a Latin word with its trailing spaces, or one
-// wide character with the marks glued to it.
-std::vector<std::string> pieces(std::string_view paragraph) {
+// The pieces a line is never broken inside: a Latin word with its trailing spaces, and a
+// phrase (or, without phrases, one wide character), with the marks glued to it.
+std::vector<std::string> pieces(std::string_view text, const BreakRule& rule) {
     std::vector<std::string> out;
     std::string previous;
-    for (const std::string& c : characters(paragraph)) {
+    size_t at = 0;
+    for (const std::string& c : characters(text)) {
         const bool sameWord = !isWide(c) && !previous.empty() && !isWide(previous) && previous != " ";
-        const bool joins = !out.empty() && (mustNotEndLine(previous) || mustNotStartLine(c) || c == " " || sameWord);
-        if (joins) {
+        const bool apart = rule.phrases() ? rule.allows(at) : !sameWord;
+        const bool kinsoku = !LineBreaker::mayEndLine(previous) || !LineBreaker::mayStartLine(c);
+        if (!out.empty() && (kinsoku || c == " " || !apart)) {
             out.back() += c;
         } else {
             out.push_back(c);
         }
         previous = c;
+        at += c.size();
     }
     return out;
 }
@@ -63,54 +74,80 @@ std::string trimRight(std::string line) {
     return line;
 }
 
-// A piece wider than the whole line is cut between characters.
-void breakPiece(const std::string& piece, float maxWidth, const LineBreaker::Measure& measure,
-                std::vector<std::string>& lines, std::string& line) {
-    for (const std::string& c : characters(piece)) {
-        if (!line.empty() && measure(trimRight(line + c)) > maxWidth) {
-            lines.push_back(trimRight(line));
-            line.clear();
-        }
-        line += c;
-    }
-}
+// Lines being filled, piece by piece, to a width.
+class LineFiller {
+public:
+    LineFiller(float maxWidth, const LineBreaker::Measure& measure, std::vector<std::string>& lines)
+        : maxWidth_(maxWidth), measure_(measure), lines_(lines) {}
 
-void wrapParagraph(std::string_view paragraph, float maxWidth, const LineBreaker::Measure& measure,
-                   std::vector<std::string>& lines) {
-    std::string line;
-    for (const std::string& piece : pieces(paragraph)) {
-        if (measure(trimRight(line + piece)) <= maxWidth) {
-            line += piece;
-            continue;
-        }
-        if (!line.empty()) {
-            lines.push_back(trimRight(line));
-            line.clear();
-        }
-        if (measure(trimRight(piece)) <= maxWidth) {
-            line = piece;
-        } else {
-            breakPiece(piece, maxWidth, measure, lines, line);
+    // A piece too wide for a line of its own is split finer: a phrase by the kinsoku rules,
+    // anything else between characters.
+    void add(const std::vector<std::string>& parts, bool phrases) {
+        for (const std::string& piece : parts) {
+            if (fits(line_ + piece)) {
+                line_ += piece;
+                continue;
+            }
+            endLine();
+            if (fits(piece)) {
+                line_ = piece;
+            } else if (phrases) {
+                add(pieces(piece, BreakRule(nullptr, 0)), false);
+            } else {
+                addCharacters(piece);
+            }
         }
     }
-    lines.push_back(trimRight(line));
-}
+    void finish() { lines_.push_back(trimRight(line_)); }
+
+private:
+    bool fits(const std::string& line) const { return measure_(trimRight(line)) <= maxWidth_; }
+    void endLine() {
+        if (line_.empty()) return;
+        lines_.push_back(trimRight(line_));
+        line_.clear();
+    }
+    void addCharacters(const std::string& piece) {
+        for (const std::string& c : characters(piece)) {
+            if (!fits(line_ + c)) endLine();
+            line_ += c;
+        }
+    }
+
+    float maxWidth_;
+    const LineBreaker::Measure& measure_;
+    std::vector<std::string>& lines_;
+    std::string line_;
+};
 
 }  // namespace
 
-std::vector<std::string> LineBreaker::breakLines(const std::string& text, float maxWidth, const Measure& measure) {
+bool LineBreaker::mayStartLine(const std::string& c) {
+    return !isMark(
+        c, "、。，．・：；？！ー」』）】〉》〕］｝〙〗〟ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々…",
+        "!?,.:;)]}%");
+}
+
+bool LineBreaker::mayEndLine(const std::string& c) { return !isMark(c, "「『（【〈《〔［｛〘〖〝", "([{"); }
+
+std::vector<std::string> LineBreaker::breakLines(const std::string& text, float maxWidth,
+                                                 const Measure& measure, const Offsets* breaks) {
     std::vector<std::string> lines;
     std::string_view rest = text;
+    size_t start = 0;
     while (true) {
         const size_t end = rest.find('\n');
         const std::string_view paragraph = rest.substr(0, end);
         if (maxWidth > 0) {
-            wrapParagraph(paragraph, maxWidth, measure, lines);
+            LineFiller filler(maxWidth, measure, lines);
+            filler.add(pieces(paragraph, BreakRule(breaks, start)), breaks != nullptr);
+            filler.finish();
         } else {
             lines.emplace_back(paragraph);
         }
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
+        start += end + 1;
     }
     return lines;
 }

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/media/LineBreaker.h"
-
 namespace engine {
 
 namespace {
@@ -20,7 +18,7 @@ int alignedX(TextHAlignment alignment, int boxWidth, int lineWidth) {
 }  // namespace
 
 std::optional<TextLayout> TextLayout::build(const TextStyle& style, const std::string& text,
-                                            FontRasterizer& rasterizer) {
+                                            FontRasterizer& rasterizer, const LineBreaker::Offsets* breaks) {
     const std::optional<FontMetrics> metrics = rasterizer.metrics(style.fillFace());
     if (!metrics) return std::nullopt;
     TextLayout layout;
@@ -31,7 +29,7 @@ std::optional<TextLayout> TextLayout::build(const TextStyle& style, const std::s
     const auto measure = [&](const std::string& line) { return static_cast<float>(rasterizer.measure(face, line)); };
     const float boxWidth = style.dimensions.width > 0 ? style.dimensions.width : style.wrapWidth;
     const float wrapAt = boxWidth > 0 ? std::max(1.0f, boxWidth - 2 * pad) : 0;
-    const std::vector<std::string> lines = LineBreaker::breakLines(text, wrapAt, measure);
+    const std::vector<std::string> lines = LineBreaker::breakLines(text, wrapAt, measure, breaks);
 
     std::vector<int> widths;
     int widest = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/media/FontRasterizer.h"
+#include "engine/media/LineBreaker.h"
 
 namespace engine {
 
@@ -44,9 +45,10 @@ struct TextLine {
 // Text broken into lines and placed in its box.
 class TextLayout {
 public:
-    // Nothing when the font cannot be opened.
+    // Nothing when the font cannot be opened. `breaks` are the text's phrase breaks, if known.
     static std::optional<TextLayout> build(const TextStyle& style, const std::string& text,
-                                           FontRasterizer& rasterizer);
+                                           FontRasterizer& rasterizer,
+                                           const LineBreaker::Offsets* breaks = nullptr);
 
     const Size& getSize() const { return size_; }
     const std::vector<TextLine>& getLines() const { return lines_; }

@@ -5,6 +5,7 @@
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/media/PhraseBreaks.h"
 #include "engine/media/TextPainter.h"
 
 namespace engine {
@@ -50,6 +51,14 @@ bool Label::init(const TTFConfig& config, const std::string& text, TextHAlignmen
 }
 
 void Label::addDumpProperties(ValueMap& properties) const { properties["text"] = text_; }
+
+std::vector<std::string> Label::getLineTexts() const {
+    std::vector<std::string> texts;
+    if (layout_) {
+        for (const TextLine& line : layout_->getLines()) texts.push_back(line.text);
+    }
+    return texts;
+}
 
 void Label::setString(const std::string& text) {
     if (text == text_) return;
@@ -109,7 +118,9 @@ void Label::setMaxLineWidth(float width) {
 
 void Label::relayout() {
     layout_.reset();
-    if (!style_.fontFile.empty()) layout_ = TextLayout::build(style_, text_, FontRasterizer::getInstance());
+    if (!style_.fontFile.empty()) {
+        layout_ = TextLayout::build(style_, text_, FontRasterizer::getInstance(), PhraseBreaks::shared().find(text_));
+    }
     setContentSize(layout_ ? layout_->getSize() : Size());
     textureDirty_ = true;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/media/TextLayout.h"
@@ -20,7 +21,7 @@ struct TTFConfig {
 // A TrueType label. The text is laid out at once on every change (so the content size is
 // right straight away) and painted into a texture once, at the next drawing; colour and
 // opacity of the node tint that texture when it is drawn. A font that cannot be found
-// leaves the label empty.
+// leaves the label empty. A wrapped text that PhraseBreaks knows breaks between its phrases.
 class Label : public Node {
 public:
     // `fontFile` is found through FileUtils. A non-zero dimensions width fixes the box and
@@ -58,6 +59,8 @@ public:
     void setMaxLineWidth(float width);
     float getMaxLineWidth() const { return style_.wrapWidth; }
     int getStringNumLines() const { return layout_ ? static_cast<int>(layout_->getLines().size()) : 0; }
+    // The text as it is broken into lines.
+    std::vector<std::string> getLineTexts() const;
 
     void draw(const DrawContext& context) override;
 

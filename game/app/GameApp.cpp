@@ -1,9 +1,11 @@
 #include "game/app/GameApp.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/media/AtlasKey.h"
 #include "engine/media/AudioEngine.h"
+#include "engine/media/PhraseBreaks.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "game/app/Navigation.h"
 #include "game/platform/HouseAdManager.h"
@@ -49,6 +51,8 @@ bool GameApp::applicationDidFinishLaunching() {
     for (const char* list : {"tp/blocks0.plist", "tp/blocks1.plist", "tp/blocks2.plist"}) {
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile(list);
     }
+    // Without it the windows' texts still wrap, by kinsoku alone.
+    if (!PhraseBreaks::shared().load(LINE_BREAKS)) log("GameApp: no %s", LINE_BREAKS);
     AudioEngine* audio = AudioEngine::getInstance();
     audio->setBackgroundMusicVolume(0.3f);
     audio->setEffectsVolume(0.7f);

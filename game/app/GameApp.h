@@ -18,6 +18,8 @@ public:
     using Quit = std::function<void()>;
     // The window's title, where the desktop opens one.
     static constexpr const char* VIEW_TITLE = "TsumekomiTrain";
+    // Where the fixed texts may break a line (made by the asset builder).
+    static constexpr const char* LINE_BREAKS = "data/line_breaks.plist";
 
     explicit GameApp(FirstScene firstScene, Quit quit = {});
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/media/FontRasterizer.h"
+#include "engine/media/PhraseBreaks.h"
 #include "engine/nodes/Label.h"
 #include "tests/support/RecordingRenderer.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -147,4 +150,28 @@ TEST_F(LabelTest, DumpsItsText) {
     text->addDumpProperties(properties);
     EXPECT_EQ(properties["text"].asString(), "獲得スコア");
     EXPECT_STREQ(text->getClassName(), "Label");
+}
+
+TEST_F(LabelTest, AWrappedTextKnownToPhraseBreaksBreaksBetweenItsPhrasesAnOtherOneByCharacter) {
+    const TempFolder folder;
+    folder.write("breaks.plist",
+                 "<plist version=\"1.0\"><array>"
+                 "<array><string>壊れ</string><integer>5</integer></array><array/><string>ひとつ</string>"
+                 "<array><string>乗客を</string><string>電車に</string><string>詰め込もう！</string></array>"
+                 "</array></plist>");
+    FileUtils::getInstance()->setSearchPaths({folder.path()});
+    ASSERT_TRUE(PhraseBreaks::shared().load("breaks.plist"));
+
+    // Room for 乗客を電車に詰 and no more.
+    const float width =
+        static_cast<float>(FontRasterizer::getInstance().measure({kFont, 24, 0}, "乗客を電車に詰")) + 1;
+    Label* known = Label::createWithTTF("乗客を電車に詰め込もう！", kFont, 24, {width, 0});
+    EXPECT_EQ(known->getLineTexts(), (std::vector<std::string>{"乗客を電車に", "詰め込もう！"}));
+    Label* filledIn = Label::createWithTTF("乗客を電車に詰め込もうよ", kFont, 24, {width, 0});
+    EXPECT_EQ(filledIn->getLineTexts(), (std::vector<std::string>{"乗客を電車に詰", "め込もうよ"}));
+
+    // A missing list leaves none behind.
+    EXPECT_FALSE(PhraseBreaks::shared().load("gone.plist"));
+    EXPECT_EQ(PhraseBreaks::shared().find("乗客を電車に詰め込もう！"), nullptr);
+    FileUtils::getInstance()->setSearchPaths({});
 }

@@ -32,6 +32,12 @@ struct BreakCase {
     std::vector<std::string> lines;
 };
 
+struct PhraseCase {
+    std::vector<std::string> phrases;  // joined, the text; a line may start at each but the first
+    float width;
+    std::vector<std::string> lines;
+};
+
 }  // namespace
 
 TEST(LineBreaker, BreaksLatinByWordJapaneseByCharacterAndKeepsMarksAttached) {
@@ -52,6 +58,34 @@ TEST(LineBreaker, BreaksLatinByWordJapaneseByCharacterAndKeepsMarksAttached) {
     };
     for (const BreakCase& c : cases) {
         EXPECT_EQ(LineBreaker::breakLines(c.text, c.width, measure), c.lines) << c.text << " at " << c.width;
+    }
+}
+
+TEST(LineBreaker, BreaksBetweenPhrasesUnlessKinsokuForbidsAndSplitsOnlyPhrasesWiderThanTheLine) {
+    const auto measure = [](const std::string& s) { return static_cast<float>(codepoints(s) * 10); };
+    const PhraseCase cases[] = {
+        // By character this would be 乗客を電車に詰 / め込もう！
+        {{"乗客を", "電車に", "詰め込もう！"}, 70, {"乗客を電車に", "詰め込もう！"}},
+        // A break offered before "ー" is not taken.
+        {{"あい", "ーう"}, 20, {"あ", "いー", "う"}},
+        // Nor one after "「".
+        {{"あ「", "い」う"}, 30, {"あ", "「い」", "う"}},
+        // Too wide for any line: split by kinsoku, the "。" kept with its character.
+        {{"ありがとうございました。"}, 50, {"ありがとう", "ございまし", "た。"}},
+        // Offsets count from the start of the whole text, not of its paragraph.
+        {{"あい\n", "う", "えおか"}, 30, {"あい", "う", "えおか"}},
+        {{"電車", "パズル ", "ツメコミ"}, 60, {"電車パズル", "ツメコミ"}},
+        {{"ゲームクリア条件"}, 100, {"ゲームクリア条件"}},
+    };
+    for (const PhraseCase& c : cases) {
+        std::string text;
+        LineBreaker::Offsets breaks;
+        for (const std::string& phrase : c.phrases) {
+            if (!text.empty()) breaks.push_back(text.size());
+            text += phrase;
+        }
+        EXPECT_EQ(LineBreaker::breakLines(text, c.width, measure, &breaks), c.lines)
+            << text << " at " << c.width;
     }
 }
 
