@@ -15,6 +15,7 @@
 #include "game/progress/DataManager.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
+#include "game/ui/BandColor.h"
 #include "game/ui/GameLabel.h"
 #include "game/ui/PressedButton.h"
 
@@ -55,7 +56,7 @@ float halfWidth(const Node* node) { return node->getContentSize().width / 2; }
 float halfHeight(const Node* node) { return node->getContentSize().height / 2; }
 }  // namespace
 
-Scene* AreaSelectScene::createScene() { return Scene::createWith(create(), Color3B{233, 246, 238}); }
+Scene* AreaSelectScene::createScene() { return Scene::createWith(create(), BandColor::MENU); }
 
 AreaSelectScene* AreaSelectScene::create() { return createRef<AreaSelectScene>(); }
 

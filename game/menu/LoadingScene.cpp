@@ -18,6 +18,7 @@
 #include "game/progress/DataManager.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
+#include "game/ui/BandColor.h"
 #include "game/ui/GameFont.h"
 #include "game/ui/GameLabel.h"
 #include "game/ui/RandomIndex.h"
@@ -51,7 +52,7 @@ const ValueMap* pickMap(const ValueVector& entries, int limit) {
 }
 }  // namespace
 
-Scene* LoadingScene::createScene() { return Scene::createWith(create(), Color3B{255, 234, 207}); }
+Scene* LoadingScene::createScene() { return Scene::createWith(create(), BandColor::MENU); }
 
 LoadingScene* LoadingScene::create() { return createRef<LoadingScene>(); }
 

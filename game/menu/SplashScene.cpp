@@ -4,10 +4,11 @@
 #include "engine/core/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/session/SceneRouter.h"
+#include "game/ui/BandColor.h"
 
 using namespace engine;
 
-Scene* SplashScene::createScene() { return Scene::createWith(create(), Color3B::WHITE); }
+Scene* SplashScene::createScene() { return Scene::createWith(create(), BandColor::MENU); }
 
 SplashScene* SplashScene::create() { return createRef<SplashScene>(); }
 

@@ -13,6 +13,7 @@
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
 #include "game/session/StageManager.h"
+#include "game/ui/BandColor.h"
 
 using namespace engine;
 
@@ -27,7 +28,7 @@ void StageSelectScene::setTrainingLineMaker(LineMapMaker maker) {
     trainingLineMaker = maker ? maker : plainTrainingLine;
 }
 
-Scene* StageSelectScene::createScene() { return Scene::createWith(create()); }
+Scene* StageSelectScene::createScene() { return Scene::createWith(create(), BandColor::MENU); }
 
 StageSelectScene* StageSelectScene::create() { return createRef<StageSelectScene>(); }
 

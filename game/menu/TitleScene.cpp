@@ -23,6 +23,7 @@
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
 #include "game/session/SceneRouter.h"
+#include "game/ui/BandColor.h"
 #include "game/ui/Config.h"
 #include "game/ui/PressedButton.h"
 #include "game/ui/RandomIndex.h"
@@ -49,7 +50,7 @@ float halfHeight(const Node* node) { return node->getContentSize().height / 2; }
 float halfWidth(const Node* node) { return node->getContentSize().width / 2; }
 }  // namespace
 
-Scene* TitleScene::createScene() { return Scene::createWith(create(), Color3B{75, 82, 96}); }
+Scene* TitleScene::createScene() { return Scene::createWith(create(), BandColor::MENU); }
 
 TitleScene* TitleScene::create() { return createRef<TitleScene>(); }
 

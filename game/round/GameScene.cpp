@@ -34,6 +34,7 @@
 #include "game/rules/Scoring.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
+#include "game/ui/BandColor.h"
 #include "game/ui/PressedButton.h"
 
 using namespace engine;
@@ -65,7 +66,7 @@ const std::vector<std::vector<int>> GameScene::BLOCKS_TABLE = {
     {1, 2, 18, 22, 9, 17, 4, 8, 19, 23, 24},
 };
 
-Scene* GameScene::createScene() { return Scene::createWith(create(), EDGE_COLOR); }
+Scene* GameScene::createScene() { return Scene::createWith(create(), BandColor::ROUND); }
 
 GameScene* GameScene::create() {
     clearLastError();

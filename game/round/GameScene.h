@@ -42,9 +42,6 @@ public:
     using TrainScore = CarTally;
 
     static constexpr int DOOR_ACTION_TAG = 1000;
-    // The letterbox bands of a tall phone: the dark outline the round is drawn with, which
-    // frames it as well lit as dimmed under a window.
-    static constexpr engine::Color3B EDGE_COLOR{59, 49, 80};
     static const std::vector<std::vector<int>> BLOCKS_TABLE;
 
     // nullptr (with a log line) when the station's data cannot be read.

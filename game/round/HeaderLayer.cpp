@@ -13,6 +13,11 @@
 
 using namespace engine;
 
+namespace {
+// The width, in points, of the picture's edge taken to widen the header.
+constexpr float EDGE_COLUMN = 2;
+}  // namespace
+
 HeaderLayer* HeaderLayer::create() { return createRef<HeaderLayer>(); }
 
 bool HeaderLayer::init() {
@@ -22,6 +27,20 @@ bool HeaderLayer::init() {
     Sprite* bg = Sprite::create(backgroundPicture());
     bg->setAnchorPoint({0.5f, 1.0f});
     bg->setPosition(visible_.getMidX(), visible_.getMaxY());
+    // On a screen wider than the picture, its edge columns drawn out to the screen's edges
+    // carry the header's colours over the cars' art beneath.
+    const Size size = bg->getContentSize();
+    const float wing = (visible_.size.width - size.width) / 2;
+    if (wing > 0) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const float column = side < 0 ? 1 : size.width - 1 - EDGE_COLUMN;
+            Sprite* edge = Sprite::create(backgroundPicture(), Rect(column, 0, EDGE_COLUMN, size.height));
+            edge->setAnchorPoint({side < 0 ? 1.0f : 0.0f, 1.0f});
+            edge->setPosition(visible_.getMidX() + side * size.width / 2, visible_.getMaxY());
+            edge->setScaleX(wing / EDGE_COLUMN);
+            addChild(edge, RoundContext::TAG_HEADER_BG);
+        }
+    }
     addChild(bg, RoundContext::TAG_HEADER_BG, RoundContext::TAG_HEADER_BG);
     return true;
 }

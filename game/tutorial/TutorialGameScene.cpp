@@ -16,6 +16,7 @@
 #include "game/tutorial/ScriptWindow.h"
 #include "game/tutorial/TutorialBlockObj.h"
 #include "game/tutorial/TutorialHeaderLayer.h"
+#include "game/ui/BandColor.h"
 #include "game/ui/ModalLayer.h"
 
 using namespace engine;
@@ -70,7 +71,7 @@ const std::vector<std::vector<int>> TutorialGameScene::BLOCKS_TABLE = {
     {1, 2, 4, 5, 8, 9, 18, 22},
 };
 
-Scene* TutorialGameScene::createScene() { return Scene::createWith(create(), EDGE_COLOR); }
+Scene* TutorialGameScene::createScene() { return Scene::createWith(create(), BandColor::ROUND); }
 
 TutorialGameScene* TutorialGameScene::create() {
     clearLastError();
