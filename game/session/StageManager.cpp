@@ -2,26 +2,26 @@
 
 const char* const StageManager::CLEAR_CONDITIONS[3] = {
     "制限時間内にスコア%s以上にする",
-    "制限時間内に乗車率%s%%以上にする",
+    "制限時間内に1両目の乗車率%s%%以上にする",
     "制限時間内に満員車両%s以上にする",
 };
 
 const char* const StageManager::ACHIEVEMENT_CONDITIONS[4] = {
-    "スコア\n%d以上",
-    "乗車率\n%d以上",
+    "スコア\n%s以上",
+    "1両目の乗車率\n%d%%以上",
     "満員車両\n%d以上",
     "特定コンボ\n%s",
 };
 
 const char* const StageManager::CLEAR_CONDITIONS_FOR_GAMESCENE[3] = {
     "スコア%s以上にする",
-    "乗車率%s%%以上にする",
+    "1両目の乗車率%s%%以上にする",
     "満員車両%s以上にする",
 };
 
 const char* const StageManager::ACHIEVEMENT_CONDITIONS_FOR_GAMESCENE[4] = {
-    "スコア%d以上",
-    "乗車率%d%%以上",
+    "スコア%s以上",
+    "1両目の乗車率%d%%以上",
     "満員車両%d以上",
     "特定コンボ\"%s\"",
 };

@@ -23,7 +23,9 @@ std::string ConditionText::comboName(int index) {
 
 std::string ConditionText::achievement(const char* const (&table)[4], const ConditionRecord& record) {
     const int kind = Condition::type(record);
-    if (kind >= 0 && kind <= 2) return format(table[kind], Condition::target(record));
+    // Scores read as they do in the header, grouped by threes; rates and car counts are small.
+    if (kind == 0) return format(table[0], Config::numberFormat(Condition::target(record)).c_str());
+    if (kind == 1 || kind == 2) return format(table[kind], Condition::target(record));
     if (kind == 3) return format(table[3], comboName(Condition::target(record)).c_str());
     return "";
 }
