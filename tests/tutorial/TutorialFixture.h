@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,5 +86,50 @@ protected:
     void runToClosingWindow() {
         for (int i = 0; i < 90 * 30 && !round()->getChildByTag(GameScene::TAG_RESULT_WINDOW); ++i) frame();
         run(3);
+    }
+
+    using WindowVisit = std::function<void(engine::Node* blocker, const std::string& step)>;
+    // From the title through both training rounds as a player goes, handing each script
+    // window of the map and of the rounds to `visit` (by the node that holds it) as it opens.
+    void visitEveryScriptWindow(const WindowVisit& visit) {
+        const auto onMap = [&](const std::string& step) {
+            visit(find("StageSelectScene/#20/#68"), step);
+            ASSERT_TRUE(tap("StageSelectScene/#20/#68/ScriptOkMenu/ScriptOk"));
+        };
+        const auto inRound = [&](const std::string& step, bool ok = true) {
+            visit(round()->getChildByTag(TutorialGameScene::TAG_SCRIPT), step);
+            if (ok) pressScriptOk();
+        };
+        run(2.1f);
+        ASSERT_TRUE(tap("TitleScene/#17/StartBtn"));
+        run(0.5f);
+        onMap("map T1");
+        ASSERT_TRUE(tap("StageSelectScene/#20/#21/MapContent/#22/#10000/StationBtn"));
+        ASSERT_TRUE(tap("StageSelectScene/#20/#27/PlayBtnMenu/PlayBtn"));
+        frame();
+        run(BOARD_OPENS);
+        inRound("round 1 T1");
+        inRound("round 1 T2");
+        dropWaitingOnCell(0, 0);
+        inRound("round 1 T3");
+        inRound("round 1 T4");
+        dropWaitingOnTrash();
+        inRound("round 1 T5");
+        runToClosingWindow();
+        inRound("round 1 T6");
+        ASSERT_TRUE(tap("GameScene/#68/Buttons/OkBtn"));
+        run(3);
+        onMap("map T2");
+        ASSERT_TRUE(tap("StageSelectScene/#20/#27/Background/ScoreUpItem"));
+        onMap("map T3");
+        ASSERT_TRUE(tap("StageSelectScene/#20/#27/PlayBtnMenu/PlayBtn"));
+        frame();
+        run(BOARD_OPENS);
+        inRound("round 2 T7");
+        dropWaitingOnCell(0, 0);
+        dropWaitingOnCell(1, 0);
+        inRound("round 2 T8");
+        runToClosingWindow();
+        inRound("round 2 T9", false);
     }
 };
