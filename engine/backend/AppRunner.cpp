@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/backend/FolderLock.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/StopSignals.h"
 #include "engine/backend/WindowBackend.h"
@@ -126,13 +127,14 @@ std::string AppRunner::prepare() {
                                       {options_.screenshotDir, "--screenshot-dir"}}) {
         if (std::string error = makeFolder(dir, option); !error.empty()) return error;
     }
-    installSearchPaths();
+    dataDirLock_ = std::make_unique<FolderLock>();
+    installSearchPaths(dataDirLock_->claim(options_.dataDir) == FolderOwner::Claim::Owned);
     return "";
 }
 
-void AppRunner::installSearchPaths() const {
+void AppRunner::installSearchPaths(bool ownsDataDir) const {
     FileUtils& files = *FileUtils::getInstance();
-    files.setWritablePath(options_.dataDir);
+    files.setWritablePath(options_.dataDir, ownsDataDir);
     std::vector<std::string> paths;
     if (!options_.assetsDir.empty()) paths.push_back(options_.assetsDir);
     paths.push_back(builtInAssetDir_);
@@ -191,6 +193,7 @@ int AppRunner::run(int argc, const char* const* argv, Application& app) {
     backend_ = nullptr;
     // The scene tree lets go of its textures while the renderer still holds their copies.
     Director::reset();
+    dataDirLock_.reset();
     return status;
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 
 class Application;
 class Backend;
+class FolderLock;
 class ScriptPlayer;
 class StopSignals;
 
@@ -77,7 +78,7 @@ private:
     std::string resolvePaths();
     std::string prepare();
     std::unique_ptr<Backend> openBackend(bool headless) const;
-    void installSearchPaths() const;
+    void installSearchPaths(bool ownsDataDir) const;
     int loop(Backend& backend, ScriptPlayer* player, bool headless, const StopSignals& stopSignals);
 
     std::string program_;
@@ -86,6 +87,7 @@ private:
     CommandLine commandLine_;
     Options options_;
     Backend* backend_ = nullptr;
+    std::unique_ptr<FolderLock> dataDirLock_;  // held for the run
     float headlessSeconds_ = DEFAULT_HEADLESS_SECONDS;
     bool headless_ = false;
     bool quitRequested_ = false;

@@ -102,8 +102,9 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     searchPaths_.insert(at, withSlash(path));
 }
 
-void FileUtils::setWritablePath(const std::string& path) {
+void FileUtils::setWritablePath(const std::string& path, bool owned) {
     writablePath_ = withSlash(path);
+    ownsWritablePath_ = owned;
     std::error_code ec;
     fs::create_directories(writablePath_, ec);
     if (ec) {
@@ -111,7 +112,7 @@ void FileUtils::setWritablePath(const std::string& path) {
             ec.message().c_str());
         return;
     }
-    removeInterruptedWrites(writablePath_);
+    if (owned) removeInterruptedWrites(writablePath_);
 }
 
 bool FileUtils::staysInSearchPaths(const std::string& name) {
@@ -208,6 +209,10 @@ void FileUtils::reachStage(WriteStage stage) const {
 // to a temporary file in the same folder, reach the disk, and then replace the target.
 bool FileUtils::writeSafely(const char* data, size_t size, const std::string& fullPath) const {
     const fs::path target(fullPath);
+    if (!ownsWritablePath_ && !writablePath_.empty() && fullPath.rfind(writablePath_, 0) == 0) {
+        log("FileUtils: not writing %s: another game owns the folder", fullPath.c_str());
+        return false;
+    }
     const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
     std::string temp = fullPath + temporaryMark + std::string(temporaryRandom, 'X');
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);

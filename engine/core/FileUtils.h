@@ -20,10 +20,12 @@ public:
     void setSearchPaths(std::vector<std::string> paths);
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
-    // Ends with '/'; created when set, and cleared of the temporary files that writes cut
-    // short by a crash left behind.
-    void setWritablePath(const std::string& path);
+    // Ends with '/'; created when set. Only the folder's owner (see FolderOwner) clears it of
+    // the temporary files that writes cut short by a crash left behind, since another game's
+    // write may still be under way, and only the owner writes there.
+    void setWritablePath(const std::string& path, bool owned = true);
     const std::string& getWritablePath() const { return writablePath_; }
+    bool ownsWritablePath() const { return ownsWritablePath_; }
 
     // Whether a name read from a data file stays inside the search paths: relative, and
     // with no ".." part.
@@ -62,6 +64,7 @@ private:
 
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    bool ownsWritablePath_ = true;
     WriteHook writeHook_;
     std::function<void()> writtenHandler_;
 };

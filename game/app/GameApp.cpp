@@ -1,6 +1,7 @@
 #include "game/app/GameApp.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/media/AtlasKey.h"
@@ -8,6 +9,7 @@
 #include "engine/media/PhraseBreaks.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "game/app/Navigation.h"
+#include "game/menu/FolderInUseScene.h"
 #include "game/platform/HouseAdManager.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
@@ -30,8 +32,8 @@ const GameApp::Reminder GameApp::REMINDERS[2] = {
     {2, 259200, "電車待ちのスキマ時間…そんな時はツメコミでスッキリ爽快脳トレしよう！"},
 };
 
-GameApp::GameApp(FirstScene firstScene, Quit quit)
-    : firstScene_(std::move(firstScene)), quit_(std::move(quit)) {}
+GameApp::GameApp(FirstScene firstScene, Quit quit, Watched watched)
+    : firstScene_(std::move(firstScene)), quit_(std::move(quit)), watched_(std::move(watched)) {}
 
 void GameApp::forgetState() {
     StageManager::getInstance()->reset();
@@ -58,15 +60,31 @@ bool GameApp::applicationDidFinishLaunching() {
     audio->setEffectsVolume(0.7f);
     for (const char* music : MUSIC) audio->preloadBackgroundMusic(music);
     preloadEffects();
+    if (!ownsSaves()) return launchBesideOwner();
     DataManager::getInstance()->load();
     DataManager::getInstance()->stageLoad();
     HouseAdManager::getInstance()->requestInfo();
-    Navigation::install(quit_);
+    Navigation::install(quit_ ? [quit = quit_] { quit(0); } : std::function<void()>{});
     Scene* first = firstScene_();
     if (!first) return false;
     director->runWithScene(first);
     return true;
 }
+
+bool GameApp::launchBesideOwner() {
+    log("%s", FolderInUseScene::TEXT);
+    const auto quit = [quit = quit_] {
+        if (quit) quit(FOLDER_IN_USE_STATUS);
+    };
+    if (watched_ && !watched_()) {
+        quit();
+        return false;
+    }
+    Director::getInstance()->runWithScene(FolderInUseScene::createScene(quit));
+    return true;
+}
+
+bool GameApp::ownsSaves() { return FileUtils::getInstance()->ownsWritablePath(); }
 
 void GameApp::applicationDidEnterBackground() {
     Director::getInstance()->stopAnimation();
@@ -82,8 +100,10 @@ void GameApp::applicationDidEnterBackground() {
 
 void GameApp::applicationWillEnterForeground() {
     Director::getInstance()->startAnimation();
-    DataManager::getInstance()->load();
-    DataManager::getInstance()->stageLoad();
+    if (ownsSaves()) {
+        DataManager::getInstance()->load();
+        DataManager::getInstance()->stageLoad();
+    }
     AudioManager::getInstance()->resumeBgm();
     preloadEffects();
     Scene* scene = Director::getInstance()->getRunningScene();
@@ -95,6 +115,7 @@ void GameApp::applicationWillEnterForeground() {
 void GameApp::applicationWillQuit() { saveProgress(); }
 
 void GameApp::saveProgress() {
+    if (!ownsSaves()) return;
     DataManager::getInstance()->save();
     DataManager::getInstance()->stageSave();
 }

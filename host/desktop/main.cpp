@@ -165,7 +165,8 @@ int main(int argc, char** argv) {
             }
             return scene;
         },
-        [&runner] { runner.requestQuit(0); });
+        [&runner](int status) { runner.requestQuit(status); },
+        [&runner] { return !runner.isHeadless() || !runner.getOptions().scriptFile.empty(); });
     const int status = runner.run(argc, argv, app);
     if (tour) printLine(tour->summary());
     tour.reset();

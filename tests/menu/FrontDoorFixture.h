@@ -49,8 +49,9 @@ protected:
         host_ = std::make_shared<RecordingHost>();
         NativeLauncher::setHost(host_);
         // The quit path as the runner takes it.
-        app_ = std::make_unique<GameApp>(first ? first : splash(), [this] {
+        app_ = std::make_unique<GameApp>(first ? first : splash(), [this](int status) {
             ++quits_;
+            quitStatus_ = status;
             app_->applicationWillQuit();
         });
         ASSERT_TRUE(driver_->startApplication(*app_));
@@ -120,6 +121,7 @@ protected:
     GameApp& app() { return *app_; }
     std::shared_ptr<RecordingHost> host_;
     int quits_ = 0;
+    int quitStatus_ = -1;
 
 private:
     std::unique_ptr<engine::ScenarioDriver> driver_;

@@ -132,20 +132,35 @@ TEST_F(FileUtilsTest, WritingIntoAMissingFolderFailsWithALogLine) {
     EXPECT_TRUE(capture.contains("cannot write"));
 }
 
-TEST_F(FileUtilsTest, TheWritableFolderStartsWithoutLeftoversOfInterruptedWrites) {
-    const TempFolder data;
-    data.write("data.plist", "saved");
-    data.write("data.plist.tmp-a1B2c3", "half a save");
-    data.write("stage.plist.tmp-Zz9yX8", "");
-    data.write("notes.tmp-file", "not ours: the wrong length after the mark");
-    data.write(".tmp-abcdef", "not ours: no name before the mark");
-    files->setWritablePath(data.path());
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
-        left.push_back(entry.path().filename().string());
+// Only the folder's owner clears the leftovers: another game's write may be under way.
+TEST_F(FileUtilsTest, TheOwnerStartsWithoutLeftoversOfInterruptedWritesAndOnlyTheOwnerWrites) {
+    struct Case {
+        bool owned;
+        std::vector<std::string> left;
+    };
+    const std::vector<std::string> notOurs{".tmp-abcdef", "data.plist", "notes.tmp-file"};
+    std::vector<std::string> all = notOurs;
+    all.insert(all.end(), {"data.plist.tmp-a1B2c3", "stage.plist.tmp-Zz9yX8"});
+    std::sort(all.begin(), all.end());
+    for (const Case& c : {Case{true, notOurs}, Case{false, all}}) {
+        SCOPED_TRACE(c.owned ? "owner" : "beside the owner");
+        const TempFolder data;
+        data.write("data.plist", "saved");
+        data.write("data.plist.tmp-a1B2c3", "half a save");
+        data.write("stage.plist.tmp-Zz9yX8", "");
+        data.write("notes.tmp-file", "not ours: the wrong length after the mark");
+        data.write(".tmp-abcdef", "not ours: no name before the mark");
+        files->setWritablePath(data.path(), c.owned);
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+            left.push_back(entry.path().filename().string());
+        }
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(files->writeStringToFile("new", data / "data.plist"), c.owned);
+        EXPECT_EQ(files->getStringFromFile(data / "data.plist"), c.owned ? "new" : "saved");
+        files->setWritablePath(writable.path());
     }
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{".tmp-abcdef", "data.plist", "notes.tmp-file"}));
 }
 
 TEST_F(FileUtilsTest, RenamingNeverReplacesAFile) {
