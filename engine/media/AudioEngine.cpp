@@ -1,6 +1,7 @@
 #include "engine/media/AudioEngine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
@@ -46,15 +47,34 @@ void AudioEngine::preloadBackgroundMusic(const std::string& filename) {
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& filename, bool loop) {
+    waitingMusic_.reset();
     const std::string path = resolve(filename);
+    if (path.empty()) waitingMusic_ = WaitingMusic{filename, loop, false};
     if (path.empty() || !device_->playMusic(path, loop)) device_->stopMusic();
 }
 
-void AudioEngine::stopBackgroundMusic() { device_->stopMusic(); }
+void AudioEngine::playWaitingMusic() {
+    if (!waitingMusic_) return;
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(waitingMusic_->filename);
+    if (path.empty()) return;
+    const WaitingMusic music = *std::exchange(waitingMusic_, std::nullopt);
+    if (device_->playMusic(path, music.loop) && music.paused) device_->pauseMusic();
+}
 
-void AudioEngine::pauseBackgroundMusic() { device_->pauseMusic(); }
+void AudioEngine::stopBackgroundMusic() {
+    waitingMusic_.reset();
+    device_->stopMusic();
+}
 
-void AudioEngine::resumeBackgroundMusic() { device_->resumeMusic(); }
+void AudioEngine::pauseBackgroundMusic() {
+    if (waitingMusic_) waitingMusic_->paused = true;
+    device_->pauseMusic();
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    if (waitingMusic_) waitingMusic_->paused = false;
+    device_->resumeMusic();
+}
 
 bool AudioEngine::isBackgroundMusicPlaying() const { return device_->isMusicPlaying(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/media/AudioDevice.h"
@@ -22,8 +23,12 @@ public:
     AudioDevice* getDevice() const { return device_.get(); }
 
     void preloadBackgroundMusic(const std::string& filename);
-    // Starts from the beginning, replacing whatever music played.
+    // Starts from the beginning, replacing whatever music played. Music whose file is not
+    // there yet (a web page streams its music in) waits for playWaitingMusic.
     void playBackgroundMusic(const std::string& filename, bool loop = true);
+    // Starts the waiting music if its file has come meanwhile: paused if it was paused
+    // while it waited, not at all if it was stopped or replaced.
+    void playWaitingMusic();
     void stopBackgroundMusic();
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
@@ -46,7 +51,14 @@ private:
     // The full path, or "" (logged) when there is no such file.
     std::string resolve(const std::string& filename) const;
 
+    struct WaitingMusic {
+        std::string filename;
+        bool loop;
+        bool paused;
+    };
+
     std::unique_ptr<AudioDevice> device_;
+    std::optional<WaitingMusic> waitingMusic_;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
     unsigned lastEffectId_ = 0;

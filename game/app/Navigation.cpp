@@ -3,12 +3,14 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ShippedFiles.h"
 #include "engine/core/TransitionFade.h"
 #include "game/menu/AreaSelectScene.h"
 #include "game/menu/LoadingScene.h"
 #include "game/menu/StageSelectScene.h"
 #include "game/menu/TitleScene.h"
 #include "game/round/GameScene.h"
+#include "game/session/FileGroup.h"
 #include "game/tutorial/TutorialGameScene.h"
 #include "game/tutorial/TutorialStageLayer.h"
 
@@ -16,7 +18,7 @@ using namespace engine;
 
 namespace {
 std::function<void()> leaveGame;
-}
+}  // namespace
 
 void Navigation::install(std::function<void()> leave) {
     static Navigation navigation;
@@ -24,7 +26,38 @@ void Navigation::install(std::function<void()> leave) {
     SceneRouter::install(&navigation);
 }
 
+namespace {
+
+// The file group a destination draws from, or nullptr for none that streams.
+const char* filesOf(Destination destination) {
+    switch (destination) {
+        case Destination::LOADING:
+            return FileGroup::LOADING;
+        case Destination::TITLE:
+            return FileGroup::TITLE;
+        case Destination::AREA_SELECT:
+        case Destination::STAGE_SELECT:
+        case Destination::ROUND:
+        case Destination::TRAINING_ROUND:
+            return FileGroup::PLAY;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
 bool Navigation::show(Destination destination) {
+    const unsigned ask = ++asked_;
+    const char* files = filesOf(destination);
+    if (!files || ShippedFiles::isIn(files)) return showNow(destination);
+    ShippedFiles::whenIn(files, [this, ask, destination] {
+        if (ask == asked_) showNow(destination);
+    });
+    return true;
+}
+
+bool Navigation::showNow(Destination destination) {
     switch (destination) {
         case Destination::LOADING: {
             Scene* loading = LoadingScene::createScene();

@@ -9,7 +9,8 @@ class Scene;
 }
 
 // The game's router: builds the scene behind each destination and replaces the running
-// one with it.
+// one with it. A screen whose shipped files are still on their way shows once they land,
+// the running one staying meanwhile; the destination asked for last is the one shown.
 class Navigation : public SceneRouter {
 public:
     static constexpr float SPLASH_FADE_SECONDS = 0.5f;
@@ -21,7 +22,10 @@ public:
     bool show(Destination destination) override;
 
 private:
+    bool showNow(Destination destination);
     // False, and the running scene stays, when there is no scene to show.
     static bool replaceWith(engine::Scene* scene);
     static bool showRound(engine::Scene* round);
+
+    unsigned asked_ = 0;  // destinations asked for so far: a held one shows only if still the last
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ShippedFiles.h"
 #include "engine/core/actions/MoveBy.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -16,6 +17,7 @@
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
+#include "game/session/FileGroup.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/BandColor.h"
@@ -137,8 +139,9 @@ void LoadingScene::createHeader() {
     percentage_->setAnchorPoint({1, 0});
     percentage_->setPosition(bar_->getPositionX(), bar_->getPositionY() + bar_->getContentSize().height / 2);
     header->addChild(percentage_);
-    // One run more than the steps: the last one finds the bar full and opens the title.
-    schedule([this](float) { step(); }, STEP_SECONDS, STEPS + 1, STEP_SECONDS, "loadTimer");
+    // One run more than the steps: the last one finds the bar full and opens the title (a
+    // run that holds the bar short of full comes on top).
+    schedule([this](float) { step(); }, STEP_SECONDS, REPEAT_FOREVER, STEP_SECONDS, "loadTimer");
 
     Sprite* board = Sprite::create("loading/board.png");
     board->setAnchorPoint({0.5f, 1});
@@ -148,9 +151,12 @@ void LoadingScene::createHeader() {
 
 void LoadingScene::step() {
     if (bar_->getPercentage() >= 100) {
+        unschedule("loadTimer");
         SceneRouter::go(Destination::TITLE);
         return;
     }
+    // While the title's files stream in, the bar waits short of full.
+    if (progress_ + STEP_PERCENT >= 100 && !ShippedFiles::isIn(FileGroup::TITLE)) return;
     bar_->runAction(ProgressTo::create(STEP_ANIMATION_SECONDS, bar_->getPercentage() + STEP_PERCENT));
     progress_ += STEP_PERCENT;
     percentage_->setString(std::to_string(progress_));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
@@ -148,4 +150,43 @@ TEST_F(AudioEngineTest, ANewDeviceGetsTheCurrentVolumes) {
     audio()->setDevice(nullptr);  // what the window backend does when no output opens
     EXPECT_EQ(device().musicVolume(), 0.5f);
     EXPECT_EQ(device().effectsVolume(), 0.75f);
+}
+
+TEST_F(AudioEngineTest, MusicAskedForBeforeItsFileLandsStartsWhenItDoes) {
+    // What happens to the music between the ask and the file's landing.
+    struct Case {
+        const char* name;
+        std::function<void(AudioEngine&)> meanwhile;
+        MusicState state;
+        const char* path;  // under the sound folder, or "" for none
+    };
+    const Case cases[] = {
+        {"nothing", [](AudioEngine&) {}, MusicState::Playing, "bgm/late.mp3"},
+        {"a trip to the background", [](AudioEngine& a) { a.pauseBackgroundMusic(); }, MusicState::Paused,
+         "bgm/late.mp3"},
+        {"a trip there and back",
+         [](AudioEngine& a) {
+             a.pauseBackgroundMusic();
+             a.resumeBackgroundMusic();
+         },
+         MusicState::Playing, "bgm/late.mp3"},
+        {"a stop", [](AudioEngine& a) { a.stopBackgroundMusic(); }, MusicState::Stopped, ""},
+        {"other music", [](AudioEngine& a) { a.playBackgroundMusic("bgm/game.mp3", true); },
+         MusicState::Playing, "bgm/game.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioEngine::reset();
+        std::remove(full("bgm/late.mp3").c_str());
+        audio()->playBackgroundMusic("bgm/late.mp3", true);
+        audio()->playWaitingMusic();  // not there yet: still waiting
+        EXPECT_EQ(device().musicState(), MusicState::Stopped);
+        c.meanwhile(*audio());
+        sounds.write("bgm/late.mp3", "sound");
+        audio()->playWaitingMusic();
+        EXPECT_EQ(device().musicState(), c.state);
+        EXPECT_EQ(device().musicPath(), *c.path ? full(c.path) : "");
+        audio()->playWaitingMusic();  // once only
+        EXPECT_EQ(device().musicState(), c.state);
+    }
 }

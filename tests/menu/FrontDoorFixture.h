@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ShippedFiles.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/media/RecordingAudioDevice.h"
 #include "engine/testing/ScenarioDriver.h"
@@ -35,7 +36,10 @@ protected:
         resetGame();
     }
 
-    static void resetGame() { GameApp::forgetState(); }
+    static void resetGame() {
+        GameApp::forgetState();
+        engine::ShippedFiles::reset();
+    }
 
     // A fresh launch at that frame size; `first` is the first scene (the splash when none).
     // `dataDir` is searched before the built assets.

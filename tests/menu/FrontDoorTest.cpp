@@ -5,6 +5,8 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "game/menu/LoadingScene.h"
+#include "game/session/FileGroup.h"
+#include "game/session/SceneRouter.h"
 #include "tests/menu/FrontDoorFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -161,3 +163,30 @@ TEST_F(FrontDoorTest, OnlyEntriesThatExistAreShown) {
 }
 
 }  // namespace
+
+TEST_F(FrontDoorTest, FilesOnTheirWayHoldTheSplashTheBarShortOfFullAndTheScreensAfterTheTitle) {
+    for (const char* group : {FileGroup::LOADING, FileGroup::TITLE, FileGroup::PLAY})
+        ShippedFiles::expect(group);
+    run(3);
+    EXPECT_EQ(screen(), "SplashScene") << "the splash stays while the loading screen's files stream in";
+    ShippedFiles::arrive(FileGroup::LOADING);
+    run(0.6f);
+    EXPECT_EQ(screen(), "LoadingScene");
+    run(8);
+    ASSERT_EQ(screen(), "LoadingScene") << "the bar waits for the title's files";
+    EXPECT_EQ(percentage()->getString(), "80");
+    ShippedFiles::arrive(FileGroup::TITLE);
+    run(1.01f);
+    EXPECT_EQ(percentage()->getString(), "100");
+    run(1.01f);
+    EXPECT_EQ(screen(), "TitleScene");
+
+    // A screen after the title shows once its files land, unless another was asked for since.
+    SceneRouter::go(Destination::AREA_SELECT);
+    SceneRouter::go(Destination::STAGE_SELECT);
+    run(1);
+    EXPECT_EQ(screen(), "TitleScene");
+    ShippedFiles::arrive(FileGroup::PLAY);
+    run(0.5f);
+    EXPECT_EQ(screen(), "StageSelectScene");
+}

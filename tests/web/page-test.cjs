@@ -2,18 +2,23 @@
 // title, tap start, watch a movie for coins, open the first station and play its round to
 // the end with the finger (a passenger placed, one handed to the police, free play until
 // the time is up), leave the page for the background (the game saves), reload, and find
-// the coins and the trained station again on the training line. Every wait is on a
-// condition the page reports (Module.tsumekomiScene, a node found by its path or name),
-// never a fixed sleep.
+// the coins and the trained station again on the training line. Then the page as a phone
+// keeps it: the browser would install it, a tap wakes its sound, with the server stopped a
+// reload still opens and plays it, and a new build served after it runs from the next
+// launch with the saves as they were. Every wait is on a condition the page reports
+// (Module.tsumekomiScene, a node found by its path or name, the page's store), never a
+// fixed sleep.
 //
-// usage: node page-test.cjs URL SHOT_DIR
+// usage: node page-test.cjs WEB_BUILD SHOT_DIR
 "use strict";
+const childProcess = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 
-const [url, shotDir] = process.argv.slice(2);
+const [webBuild, shotDir] = process.argv.slice(2);
+const SERVE = path.join(__dirname, "..", "..", "tools", "web", "serve");
 const LOAD_MS = 90000;
 const STEP_MS = 15000;
 // A 45 s round with its script windows and its result.
@@ -279,6 +284,132 @@ async function sendToBackground(page) {
   await page.waitForFunction((n) => Module.tsumekomiFlushes > n && !Module.tsumekomiFlushing, { timeout: STEP_MS }, flushes);
 }
 
+// The page's server on that folder (port 0: a free one) until stop() is awaited.
+function serveFolder(folder, port) {
+  const server = childProcess.spawn(SERVE, [folder, "--port", String(port)], { stdio: ["ignore", "pipe", "inherit"] });
+  const exited = new Promise((done) => server.once("exit", done));
+  return new Promise((ready, failed) => {
+    let out = "";
+    server.stdout.on("data", (chunk) => {
+      out += chunk;
+      const found = /serving (\S+)/.exec(out);
+      if (found) {
+        ready({
+          url: found[1],
+          port: Number(new URL(found[1]).port),
+          stop: () => {
+            server.kill();
+            return exited;
+          },
+        });
+      }
+    });
+    server.once("exit", () => failed(new Error(`the server on ${folder} stopped`)));
+  });
+}
+
+const buildOf = (page) => page.evaluate(() => document.querySelector('meta[name="tsumekomi-build"]').content);
+
+// The files the page's keeper holds for offline play, by the build's list.
+function keptFiles(folder) {
+  return JSON.parse(/const FILES = (.*);/.exec(fs.readFileSync(path.join(folder, "service-worker.js"), "utf8"))[1]);
+}
+
+async function filesInTheStore(page) {
+  return page.evaluate(async () => {
+    const build = document.querySelector('meta[name="tsumekomi-build"]').content;
+    const store = await caches.open("tsumekomi-" + build);
+    return (await store.keys()).map((request) => new URL(request.url).pathname.slice(1));
+  });
+}
+
+// Chromium's own check of a page a phone may install.
+async function checkInstallable(page) {
+  const cdp = await page.target().createCDPSession();
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  const errors = installabilityErrors.map((e) => e.errorId);
+  check(errors.length === 0, `the browser would install the page${errors.length ? ": " + errors.join(", ") : ""}`);
+}
+
+// A phone suspends the page's sound; the next lifted finger (here in the letterbox band,
+// where no game touch lands) starts it again.
+async function checkSoundWakes(page) {
+  const state = () => page.evaluate(() => Module.SDL2.audioContext.state);
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  const before = await state();
+  await page.touchscreen.tap(5, 5);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", { timeout: STEP_MS });
+  check(before === "suspended", "a suspended sound runs again after a finger is lifted");
+}
+
+// Build B: the same page under another build hash (as a rebuilt page would carry), served
+// plain.
+function makeBuildB(folder) {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), "tsumekomi-build-b-"));
+  for (const name of keptFiles(folder).concat(["service-worker.js"])) fs.copyFileSync(path.join(folder, name), path.join(copy, name));
+  const build = /<meta name="tsumekomi-build" content="(\w+)">/.exec(fs.readFileSync(path.join(copy, "tsumekomi.html"), "utf8"))[1];
+  const other = build.split("").reverse().join("");
+  for (const name of ["tsumekomi.html", "service-worker.js"]) {
+    const file = path.join(copy, name);
+    fs.writeFileSync(file, fs.readFileSync(file, "utf8").replaceAll(build, other));
+  }
+  return { folder: copy, build: other };
+}
+
+// A launch: a new tab on the page, up to the title.
+async function launch(browser, url, view) {
+  const page = await browser.newPage();
+  page.on("console", (message) => console.log(`page: ${message.text()}`));
+  page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+  await page.setViewport(view);
+  await page.goto(url);
+  await sceneIs(page, "TitleScene");
+  return page;
+}
+
+// Once the title has shown, the page's keeper holds every file of the build; with the
+// server stopped a reload opens the page from it and plays.
+async function playOffline(page, server) {
+  const wanted = keptFiles(webBuild);
+  await until(page, async () => {
+    const held = await filesInTheStore(page);
+    return wanted.every((name) => held.includes(name));
+  }, "page kept for offline play");
+  await server.stop();
+  await page.reload();
+  await sceneIs(page, "TitleScene");
+  await reachTheTrainingLine(page);
+  check(true, "with the server stopped a reload reaches the title and the training line");
+}
+
+// A new build found on one launch runs from the next one, and the saves stay as they were.
+async function takeANewBuild(browser, page, port) {
+  const buildA = await buildOf(page);
+  const b = makeBuildB(webBuild);
+  const server = await serveFolder(b.folder, port);
+  try {
+    await page.close();
+    const finding = await launch(browser, server.url, TALL_PHONE);
+    await finding.waitForFunction(async () => {
+      const keeper = await navigator.serviceWorker.getRegistration();
+      return Boolean(keeper && keeper.waiting);
+    }, { timeout: STEP_MS });
+    check((await buildOf(finding)) === buildA, "the launch that finds a new build still runs its own");
+    await sendToBackground(finding);
+    const saved = await savedFiles(finding);
+    await finding.close();
+    const next = await launch(browser, server.url, TALL_PHONE);
+    check((await buildOf(next)) === b.build, `the next launch runs the new build ${b.build}`);
+    const now = await savedFiles(next);
+    const changed = Object.keys({ ...saved, ...now }).filter((name) => saved[name] !== now[name]);
+    check(changed.length === 0, `the new build finds the saves as they were${changed.length ? ", not " + changed.join(", ") : ""}`);
+    await next.close();
+  } finally {
+    await server.stop();
+    fs.rmSync(b.folder, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   fs.mkdirSync(shotDir, { recursive: true });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tsumekomi-chromium-"));
@@ -289,13 +420,9 @@ async function main() {
     args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio",
            "--autoplay-policy=no-user-gesture-required"],
   });
+  const server = await serveFolder(webBuild, 0);
   try {
-    const page = await browser.newPage();
-    page.on("console", (message) => console.log(`page: ${message.text()}`));
-    page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
-    await page.setViewport(PHONE);
-    await page.goto(url);
-
+    const page = await launch(browser, server.url, PHONE);
     await shootTheTitle(page, shotName("title", PHONE));
     await checkTheBackingStore(page, PHONE);
     await reachTheTrainingLine(page);
@@ -327,8 +454,13 @@ async function main() {
       reloaded.coins === progress.coins && reloaded.newStation === progress.newStation,
       `after a reload the training line shows ${reloaded.coins} coins and station ${reloaded.newStation + 1} next`,
     );
+    await checkInstallable(page);
+    await checkSoundWakes(page);
+    await playOffline(page, server);
+    await takeANewBuild(browser, page, server.port);
     console.log("page test: every check held");
   } finally {
+    await server.stop();
     await browser.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }

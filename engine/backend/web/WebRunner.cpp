@@ -3,11 +3,16 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdlib>
+#include <sstream>
+
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ShippedFiles.h"
+#include "engine/media/AudioEngine.h"
 
 namespace engine {
 
@@ -72,6 +77,15 @@ EM_JS(void, wakeSoundOnGestures, (), {
 });
 // clang-format on
 
+// The file groups the page is still fetching, one a line.
+EM_JS(char*, groupsOnTheWay, (), {
+    const groups = (Module.tsumekomiOnTheWay || []).join("\n");
+    const size = lengthBytesUTF8(groups) + 1;
+    const text = _malloc(size);
+    stringToUTF8(groups, text, size);
+    return text;
+});
+
 EM_JS(double, canvasCssWidth, (), { return Module.canvas.getBoundingClientRect().width; });
 EM_JS(double, canvasCssHeight, (), { return Module.canvas.getBoundingClientRect().height; });
 
@@ -110,6 +124,10 @@ void WebRunner::frame(void* runner) {
 
 void WebRunner::launch() {
     launched_ = true;
+    char* groups = groupsOnTheWay();
+    std::istringstream lines(groups);
+    std::free(groups);
+    for (std::string group; std::getline(lines, group);) ShippedFiles::expect(group);
     FileUtils& files = *FileUtils::getInstance();
     files.setWritablePath(dataDir_);
     files.setSearchPaths({assetDir_, files.getWritablePath()});
@@ -150,3 +168,9 @@ void WebRunner::reportScene() {
 }
 
 }  // namespace engine
+
+// The page calls this as each group of files lands.
+extern "C" EMSCRIPTEN_KEEPALIVE void tsumekomi_files_arrived(const char* group) {
+    engine::ShippedFiles::arrive(group);
+    engine::AudioEngine::getInstance()->playWaitingMusic();
+}
