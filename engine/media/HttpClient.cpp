@@ -22,7 +22,9 @@ void HttpClient::destroyInstance() {
     instance = nullptr;
 }
 
-HttpClient::HttpClient() : transport_(HttpTransport::create()) {}
+HttpClient::HttpClient() : HttpClient(HttpTransport::create()) {}
+
+HttpClient::HttpClient(std::unique_ptr<HttpTransport> transport) : transport_(std::move(transport)) {}
 
 HttpClient::~HttpClient() {
     if (Director* director = Director::peekInstance()) director->getScheduler()->unschedule(this, frameKey);

@@ -24,6 +24,7 @@ public:
     static void destroyInstance();
 
     HttpClient();
+    explicit HttpClient(std::unique_ptr<HttpTransport> transport);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;

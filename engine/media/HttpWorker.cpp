@@ -164,6 +164,11 @@ std::vector<HttpTransport::Finished> HttpWorker::takeFinished() {
     return std::exchange(finished_, {});
 }
 
+bool HttpWorker::waitForFinished(size_t count, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return finishedGrew_.wait_for(lock, limit, [&] { return finished_.size() >= count; });
+}
+
 void HttpWorker::run() {
     while (true) {
         {
@@ -233,6 +238,7 @@ void HttpWorker::finish(Transfer& transfer, CURLcode result) {
     if (result == CURLE_OK && transfer.failure.empty()) response.body = std::move(transfer.body);
     response.succeeded = response.error.empty();
     finished_.push_back({transfer.id, std::move(response)});
+    finishedGrew_.notify_all();
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,6 +26,8 @@ public:
 
     void submit(uint64_t id, HttpRequest request) override;
     std::vector<Finished> takeFinished() override;
+    // Blocks until `count` finished transfers wait to be taken; false if `limit` passes first.
+    bool waitForFinished(size_t count, std::chrono::milliseconds limit);
 
 private:
     struct Transfer;
@@ -37,6 +41,7 @@ private:
     std::mutex mutex_;
     std::vector<std::unique_ptr<Transfer>> queued_;
     std::vector<Finished> finished_;
+    std::condition_variable finishedGrew_;
     bool stopping_ = false;
     // Touched by the worker thread only.
     std::map<CURL*, std::unique_ptr<Transfer>> running_;

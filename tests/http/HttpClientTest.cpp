@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/media/HttpClient.h"
+#include "engine/media/HttpWorker.h"
 #include "tests/support/LocalServer.h"
 
 using namespace engine;
@@ -135,6 +136,9 @@ TEST_F(HttpClientTest, OurHeadersFollowARedirectOnlyWithinTheOrigin) {
 }
 
 TEST_F(HttpClientTest, RepliesComeOnTheMainThreadDuringFrames) {
+    auto ownWorker = std::make_unique<HttpWorker>();
+    HttpWorker& worker = *ownWorker;
+    client = std::make_unique<HttpClient>(std::move(ownWorker));
     const std::thread::id mainThread = std::this_thread::get_id();
     int replies = 0;
     for (int i = 0; i < 4; ++i) {
@@ -146,10 +150,12 @@ TEST_F(HttpClientTest, RepliesComeOnTheMainThreadDuringFrames) {
             ++replies;
         });
     }
-    // Nothing is handed over outside a frame.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Nothing is handed over outside a frame, even once every reply is in; the next frame
+    // hands over all of them.
+    ASSERT_TRUE(worker.waitForFinished(4, std::chrono::seconds(15))) << "no replies in time";
     EXPECT_EQ(replies, 0);
-    EXPECT_TRUE(runFramesUntil([&] { return replies == 4; }));
+    Director::getInstance()->mainLoop(1.0f / 30);
+    EXPECT_EQ(replies, 4);
 }
 
 TEST_F(HttpClientTest, DestroyingTheClientDropsPendingCallbacks) {
