@@ -3,7 +3,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ScrollView.h"
-#include "tests/menus/TouchFixture.h"
+#include "tests/nodes/TouchFixture.h"
 #include "tests/support/RecordingRenderer.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
-#include "tests/menus/TouchFixture.h"
+#include "tests/nodes/TouchFixture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;

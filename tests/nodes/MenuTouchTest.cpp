@@ -4,7 +4,7 @@
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemToggle.h"
-#include "tests/menus/TouchFixture.h"
+#include "tests/nodes/TouchFixture.h"
 
 using namespace engine;
 
