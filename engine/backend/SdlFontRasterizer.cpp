@@ -25,7 +25,7 @@ public:
     std::optional<FontMetrics> metrics(const FontFace& face) override {
         TTF_Font* font = open(face);
         if (!font) return std::nullopt;
-        return FontMetrics{TTF_FontHeight(font), TTF_FontAscent(font), TTF_FontLineSkip(font)};
+        return FontMetrics{TTF_FontHeight(font), TTF_FontLineSkip(font)};
     }
 
     int measure(const FontFace& face, const std::string& line) override {

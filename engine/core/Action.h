@@ -26,7 +26,6 @@ public:
     float getLeftover() const { return leftover_; }
 
     float getDuration() const { return duration_; }
-    float getElapsed() const { return elapsed_; }
     Node* getTarget() const { return target_; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }

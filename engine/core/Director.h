@@ -47,7 +47,6 @@ public:
     // Replaces the running scene before the next drawing; a TransitionFade fades across.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene_; }
-    bool isSendCleanupToScene() const { return true; }
 
     // The frame loop.
     void setAnimationInterval(float seconds) { animationInterval_ = seconds; }

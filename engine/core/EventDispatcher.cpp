@@ -52,11 +52,6 @@ void EventDispatcher::removeAllEventListeners() {
     purge();
 }
 
-size_t EventDispatcher::listenerCount() const {
-    return static_cast<size_t>(
-        std::count_if(listeners_.begin(), listeners_.end(), [](auto* l) { return !l->removed_; }));
-}
-
 bool EventDispatcher::isLive(const EventListenerTouchOneByOne* listener) {
     return !listener->removed_ && listener->enabled_ && listener->node_->isRunning() &&
            !listener->node_->isPaused();

@@ -24,7 +24,6 @@ public:
     void removeAllEventListeners();
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
-    size_t listenerCount() const;
 
     // Touch input, in design points.
     void touchBegan(Vec2 at);
@@ -33,7 +32,6 @@ public:
     void touchCancelled();
     // The mouse wheel: offered to the listeners in the order of a touch until one uses it.
     void mouseScrolled(Vec2 at, float notches);
-    bool isTouching() const { return touching_; }
     // `keeper` goes on with the current touch alone: every other listener that claimed it
     // gets onTouchCancelled now and nothing more of this touch (a drag that became a scroll).
     void takeOverTouch(EventListenerTouchOneByOne* keeper);

@@ -31,15 +31,11 @@ public:
 
     // A swallowing listener that claims a touch keeps it from the listeners below.
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
-    bool isSwallowTouches() const { return swallow_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
     // Asked before the node's children, as if the node were drawn above them: a container
     // (a scroll view) sees a touch before the buttons inside it.
     void setAheadOfChildren(bool ahead) { aheadOfChildren_ = ahead; }
-    bool isAheadOfChildren() const { return aheadOfChildren_; }
-
-    Node* getNode() const { return node_; }
 
 private:
     friend class EventDispatcher;

@@ -147,13 +147,6 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
     removeChild(getChildByName(name), cleanup);
 }
 
-void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    const auto children = getChildren();
-    for (Node* child : children) {
-        if (child->parent_ == this) detachChild(child, cleanup);
-    }
-}
-
 void Node::detachChild(Node* child, bool cleanup) {
     if (child->running_) {
         child->onExitTransitionDidStart();
@@ -306,10 +299,6 @@ void Node::stopAllActions() { Director::getInstance()->getActionManager()->remov
 void Node::stopAction(Action* action) { Director::getInstance()->getActionManager()->removeAction(action); }
 
 void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
-
-void Node::stopAllActionsByTag(int tag) {
-    Director::getInstance()->getActionManager()->removeAllActionsByTag(tag, this);
-}
 
 Action* Node::getActionByTag(int tag) const {
     return Director::getInstance()->getActionManager()->getActionByTag(tag, this);

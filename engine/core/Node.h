@@ -68,8 +68,6 @@ public:
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
-    virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }
-    virtual void removeAllChildrenWithCleanup(bool cleanup);
     // The child moves behind the others of its new z.
     void reorderChild(Node* child, int localZOrder);
     void setLocalZOrder(int z);
@@ -95,7 +93,6 @@ public:
     void setScale(float scale) { setScale(scale, scale); }
     void setScale(float scaleX, float scaleY);
     void setScaleX(float scaleX) { setScale(scaleX, scaleY_); }
-    void setScaleY(float scaleY) { setScale(scaleX_, scaleY); }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
@@ -149,7 +146,6 @@ public:
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);
-    void stopAllActionsByTag(int tag);
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
 

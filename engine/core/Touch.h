@@ -10,7 +10,6 @@ public:
     Vec2 getLocation() const { return location_; }
     Vec2 getPreviousLocation() const { return previous_; }
     Vec2 getStartLocation() const { return start_; }
-    Vec2 getDelta() const { return location_ - previous_; }
 
     void begin(Vec2 at) { start_ = previous_ = location_ = at; }
     void moveTo(Vec2 at) { previous_ = location_; location_ = at; }

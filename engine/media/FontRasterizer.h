@@ -22,7 +22,6 @@ struct FontFace {
 
 struct FontMetrics {
     int height = 0;    // one line's box, outline excluded
-    int ascent = 0;
     int lineSkip = 0;  // baseline to baseline
 };
 

@@ -19,7 +19,6 @@ public:
 
     Texture* getTexture() const { return texture_.get(); }
     const Rect& getRect() const { return rect_; }
-    Size getOriginalSize() const { return rect_.size; }
     const std::string& getName() const { return name_; }
 
 private:

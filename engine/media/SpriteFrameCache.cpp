@@ -74,18 +74,11 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 
 bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const { return frames_.contains(name); }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
-
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) {
     const auto list = framesOfList_.find(plistPath);
     if (list == framesOfList_.end()) return;
     for (const auto& name : list->second) frames_.erase(name);
     framesOfList_.erase(list);
-}
-
-void SpriteFrameCache::removeSpriteFrames() {
-    frames_.clear();
-    framesOfList_.clear();
 }
 
 }  // namespace engine

@@ -28,10 +28,8 @@ public:
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     bool hasSpriteFrame(const std::string& name) const;
 
-    void removeSpriteFrameByName(const std::string& name);
     // The frames that list added.
     void removeSpriteFramesFromFile(const std::string& plistPath);
-    void removeSpriteFrames();
 
 private:
     std::map<std::string, RefPtr<SpriteFrame>> frames_;

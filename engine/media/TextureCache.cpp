@@ -69,10 +69,6 @@ Texture* TextureCache::getTextureForKey(const std::string& path) const {
     return found == textures_.end() ? nullptr : found->second.get();
 }
 
-void TextureCache::removeTexture(Texture* texture) {
-    std::erase_if(textures_, [texture](const auto& entry) { return entry.second == texture; });
-}
-
 void TextureCache::removeTextureForKey(const std::string& path) {
     textures_.erase(FileUtils::getInstance()->fullPathForFilename(path));
 }
@@ -80,7 +76,5 @@ void TextureCache::removeTextureForKey(const std::string& path) {
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
-
-void TextureCache::removeAllTextures() { textures_.clear(); }
 
 }  // namespace engine

@@ -23,11 +23,9 @@ public:
     // The texture already loaded from that file, or nullptr; never loads.
     Texture* getTextureForKey(const std::string& path) const;
 
-    void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& path);
     // Drops the textures nothing else holds.
     void removeUnusedTextures();
-    void removeAllTextures();
 
 private:
     std::map<std::string, RefPtr<Texture>> textures_;

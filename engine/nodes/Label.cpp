@@ -84,12 +84,6 @@ void Label::enableGlow(const Color4B& color) {
     relayout();
 }
 
-void Label::disableEffect() {
-    style_.outlineWidth = 0;
-    style_.glow = false;
-    relayout();
-}
-
 void Label::setHorizontalAlignment(TextHAlignment alignment) {
     style_.alignment = alignment;
     relayout();

@@ -40,24 +40,18 @@ public:
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     void setTextColor(const Color4B& color);
-    const Color4B& getTextColor() const { return style_.textColor; }
     void enableOutline(const Color4B& color, int width);
     // A soft halo of this colour behind the glyphs.
     void enableGlow(const Color4B& color);
-    // Drops outline and glow.
-    void disableEffect();
     void setHorizontalAlignment(TextHAlignment alignment);
-    TextHAlignment getHorizontalAlignment() const { return style_.alignment; }
     // Baseline to baseline, in points.
     void setLineHeight(float height);
     float getLineHeight() const;
     // Fixes the box's width and wraps the text in it.
     void setWidth(float width) { setDimensions(width, style_.dimensions.height); }
     void setDimensions(float width, float height);
-    const Size& getDimensions() const { return style_.dimensions; }
     // Wraps the text at this width; the box keeps the width of the longest line.
     void setMaxLineWidth(float width);
-    float getMaxLineWidth() const { return style_.wrapWidth; }
     int getStringNumLines() const { return layout_ ? static_cast<int>(layout_->getLines().size()) : 0; }
     // The text as it is broken into lines.
     std::vector<std::string> getLineTexts() const;

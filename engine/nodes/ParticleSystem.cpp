@@ -108,8 +108,6 @@ void ParticleSystem::resetSystem() {
     scheduleUpdate();
 }
 
-void ParticleSystem::stopSystem() { emitting_ = false; }
-
 void ParticleSystem::emit(int howMany) {
     for (int i = 0; i < howMany; ++i) {
         Particle p;

@@ -36,14 +36,11 @@ public:
 
     // Starts the burst again from nothing.
     void resetSystem();
-    // Emits no more; live particles finish their lives.
-    void stopSystem();
     // Emitting or with particles alive.
     bool isActive() const { return active_; }
     size_t getParticleCount() const { return particles_.size(); }
     // Leave the parent once the burst is over.
     void setAutoRemoveOnFinish(bool on) { autoRemoveOnFinish_ = on; }
-    bool isAutoRemoveOnFinish() const { return autoRemoveOnFinish_; }
     Texture* getTexture() const { return texture_.get(); }
 
     void update(float dt) override;

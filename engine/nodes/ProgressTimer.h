@@ -24,9 +24,7 @@ public:
     Type getType() const { return type_; }
     // Fractions of the picture, (0, 0) its lower left.
     void setMidpoint(const Vec2& midpoint);
-    const Vec2& getMidpoint() const { return midpoint_; }
     void setBarChangeRate(const Vec2& rate);
-    const Vec2& getBarChangeRate() const { return rate_; }
     // Clamped to 0..100.
     void setPercentage(float percentage);
     float getPercentage() const { return percentage_; }

@@ -28,10 +28,7 @@ public:
     void addDumpProperties(ValueMap& properties) const override;
 
     void setPreferredSize(const Size& size) { setContentSize(size); }
-    const Size& getPreferredSize() const { return getContentSize(); }
     void setCapInsets(const Rect& capInsets);
-    const Rect& getCapInsets() const { return capInsets_; }
-    const Rect& getSourceRect() const { return rect_; }
     Texture* getTexture() const { return texture_.get(); }
 
     void draw(const DrawContext& context) override;

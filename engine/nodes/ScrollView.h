@@ -41,7 +41,6 @@ public:
     void scrollToBottom() { setContentOffset({0, getBottomOffset()}); }
 
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
-    bool isTouchEnabled() const { return touchEnabled_; }
     bool isDragging() const { return dragging_; }
     void setClippingToBounds(bool clipping) { clipping_ = clipping; }
     bool isClippingToBounds() const { return clipping_; }

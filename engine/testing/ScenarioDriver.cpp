@@ -17,7 +17,6 @@
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/TextureCache.h"
 #include "engine/script/ScriptPlayer.h"
-#include "engine/script/TreeDump.h"
 #include "engine/testing/NodePath.h"
 
 namespace engine {
@@ -130,11 +129,6 @@ bool ScenarioDriver::playScript(const std::string& text) {
 Scene* ScenarioDriver::getRunningScene() const { return Director::getInstance()->getRunningScene(); }
 
 Node* ScenarioDriver::findNode(const std::string& path) const { return NodePath::find(getRunningScene(), path); }
-
-nlohmann::ordered_json ScenarioDriver::dumpTree() const {
-    const Scene* scene = getRunningScene();
-    return scene ? TreeDump::dump(*scene) : nlohmann::ordered_json();
-}
 
 Vec2 ScenarioDriver::centreOf(const Node& node) {
     const Size size = node.getContentSize();

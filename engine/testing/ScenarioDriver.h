@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,7 +65,6 @@ public:
 
     Scene* getRunningScene() const;
     Node* findNode(const std::string& path) const;
-    nlohmann::ordered_json dumpTree() const;
     // The node's centre in world design points.
     static Vec2 centreOf(const Node& node);
 

@@ -99,8 +99,6 @@ void HeaderStatusLayer::pressBack() {
     if (backButton_->isEnabled()) backButton_->activate();
 }
 
-float HeaderStatusLayer::getCoinPlateHeight() const { return coinPlate_->getContentSize().height; }
-
 void HeaderStatusLayer::onBack() {
     AudioManager::getInstance()->clickSe();
     StageManager::getInstance()->resetData();

@@ -33,7 +33,6 @@ public:
 
     // What the back key does here: the back button, unless it is disabled.
     void pressBack();
-    float getCoinPlateHeight() const;
 
 private:
     void onBack();

@@ -62,16 +62,3 @@ const LineMapTable LineMapTable::TRAINING{
     TRAINING_AREA,        "data/tutorial_stage.plist", "tutorial/turtorial_bg.jpg",
     "tutorial/pr_bg.png", "tutorial/icon_pr.png",      {{180, 512}, {587, 512}},
 };
-
-const LineMapTable& LineMapTable::ofArea(int area) {
-    switch (area) {
-        case 1:
-            return SAIKYO;
-        case 2:
-            return CHUO;
-        case 3:
-            return SOBU;
-        default:
-            return YAMANOTE;
-    }
-}

@@ -17,6 +17,4 @@ struct LineMapTable {
     std::vector<engine::Vec2> stations;
 
     static const LineMapTable YAMANOTE, SAIKYO, CHUO, SOBU, TRAINING;
-    // The table of a line number; Yamanote for any other value.
-    static const LineMapTable& ofArea(int area);
 };

@@ -28,7 +28,6 @@ public:
     // The server's scheme, host and port ("http://127.0.0.1:8080"), or "off" for none;
     // false (and no change) for anything else.
     bool setEndpoint(const std::string& base);
-    const std::string& getEndpoint() const { return endpoint_; }
 
     void requestInfo();
     // What a successful info reply does: keep its records, then cache their pictures.

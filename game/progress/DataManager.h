@@ -22,14 +22,13 @@ public:
     };
 
     static DataManager* getInstance();
-    virtual ~DataManager() = default;
 
-    virtual CurrentScene getCurScene() const { return curScene_; }
-    virtual void setCurScene(CurrentScene scene) { curScene_ = scene; }
-    virtual int getAdMobNum() const { return adMobNum_; }
-    virtual void setAdMobNum(int n) { adMobNum_ = n; }
-    virtual int getResultAdMobNum() const { return resultAdMobNum_; }
-    virtual void setResultAdMobNum(int n) { resultAdMobNum_ = n; }
+    CurrentScene getCurScene() const { return curScene_; }
+    void setCurScene(CurrentScene scene) { curScene_ = scene; }
+    int getAdMobNum() const { return adMobNum_; }
+    void setAdMobNum(int n) { adMobNum_ = n; }
+    int getResultAdMobNum() const { return resultAdMobNum_; }
+    void setResultAdMobNum(int n) { resultAdMobNum_ = n; }
 
     void load();
     void stageLoad();

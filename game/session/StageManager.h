@@ -14,26 +14,25 @@ public:
     static const char* const ACHIEVEMENT_CONDITIONS_FOR_GAMESCENE[4];
 
     static StageManager* getInstance();
-    virtual ~StageManager() = default;
 
-    virtual int getArea() const { return area_; }
-    virtual void setArea(int area) { area_ = area; }
-    virtual int getStage() const { return stage_; }
-    virtual void setStage(int stage) { stage_ = stage; }
-    virtual bool getIsScoreUp() const { return isScoreUp_; }
-    virtual void setIsScoreUp(bool on) { isScoreUp_ = on; }
-    virtual bool getIsAddTime() const { return isAddTime_; }
-    virtual void setIsAddTime(bool on) { isAddTime_ = on; }
-    virtual bool getIsRareBlock() const { return isRareBlock_; }
-    virtual void setIsRareBlock(bool on) { isRareBlock_ = on; }
-    virtual bool getIsNewStageYmt() const { return isNewStageYmt_; }
-    virtual void setIsNewStageYmt(bool on) { isNewStageYmt_ = on; }
-    virtual bool getIsNewStageSai() const { return isNewStageSai_; }
-    virtual void setIsNewStageSai(bool on) { isNewStageSai_ = on; }
-    virtual bool getIsNewStageCh() const { return isNewStageCh_; }
-    virtual void setIsNewStageCh(bool on) { isNewStageCh_ = on; }
-    virtual bool getIsNewStageSo() const { return isNewStageSo_; }
-    virtual void setIsNewStageSo(bool on) { isNewStageSo_ = on; }
+    int getArea() const { return area_; }
+    void setArea(int area) { area_ = area; }
+    int getStage() const { return stage_; }
+    void setStage(int stage) { stage_ = stage; }
+    bool getIsScoreUp() const { return isScoreUp_; }
+    void setIsScoreUp(bool on) { isScoreUp_ = on; }
+    bool getIsAddTime() const { return isAddTime_; }
+    void setIsAddTime(bool on) { isAddTime_ = on; }
+    bool getIsRareBlock() const { return isRareBlock_; }
+    void setIsRareBlock(bool on) { isRareBlock_ = on; }
+    bool getIsNewStageYmt() const { return isNewStageYmt_; }
+    void setIsNewStageYmt(bool on) { isNewStageYmt_ = on; }
+    bool getIsNewStageSai() const { return isNewStageSai_; }
+    void setIsNewStageSai(bool on) { isNewStageSai_ = on; }
+    bool getIsNewStageCh() const { return isNewStageCh_; }
+    void setIsNewStageCh(bool on) { isNewStageCh_ = on; }
+    bool getIsNewStageSo() const { return isNewStageSo_; }
+    void setIsNewStageSo(bool on) { isNewStageSo_ = on; }
 
     // Bought items apply to exactly one round.
     void resetData();

@@ -18,7 +18,7 @@ class FixedRasterizer : public FontRasterizer {
 public:
     std::optional<FontMetrics> metrics(const FontFace& face) override {
         if (face.file != "fixed") return std::nullopt;
-        return FontMetrics{20, 16, 24};
+        return FontMetrics{20, 24};
     }
     int measure(const FontFace& face, const std::string& line) override {
         return static_cast<int>(codepoints(line)) * 10 + 2 * face.outline;
