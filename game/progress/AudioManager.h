@@ -25,6 +25,7 @@ public:
     void stopBgm();
     void pauseBgm();
     void resumeBgm();
+    // The file of the music playing now.
     std::string getNowBgm() const { return currentMusic_; }
     void playSe(std::string file);
     void clickSe();

@@ -25,11 +25,14 @@ public:
 
     CurrentScene getCurScene() const { return curScene_; }
     void setCurScene(CurrentScene scene) { curScene_ = scene; }
+    // The counter that paces the interstitials (isAdMobInterstitial).
     int getAdMobNum() const { return adMobNum_; }
     void setAdMobNum(int n) { adMobNum_ = n; }
+    // The result screen's interstitial counter; nothing raises it, so it stays 0.
     int getResultAdMobNum() const { return resultAdMobNum_; }
     void setResultAdMobNum(int n) { resultAdMobNum_ = n; }
 
+    // load and save: data.plist; stageLoad and stageSave: stage.plist.
     void load();
     void stageLoad();
     void save();
@@ -37,8 +40,11 @@ public:
 
     int getCoin() const { return coin_; }
     void addCoin(int n);
+    // Takes n coins, down to 0 at the least.
     void decCoin(int n);
+    // The reward of a watched movie ad.
     void movieRewardAddCoin() { addCoin(3); }
+    // Whether the coins cover `price`.
     bool isBuyItem(int price) const { return coin_ >= price; }
 
     int getClearState(int area, int stage) const;
@@ -59,8 +65,10 @@ public:
     bool isTutorialEnd() const { return tutorial_ > 1; }
     int getPopupVersion() const { return popupVersion_; }
     void setPopupVersion(int version) { popupVersion_ = version; }
+    // The review flag: 1 once the player has been asked for a review.
     int getReviewFlg() const { return reviewFlg_; }
     void setReviewFlg() { reviewFlg_ = 1; }
+    // Whether the review request may still be shown.
     bool isReview() const { return reviewFlg_ == 0; }
     bool isAdMobInterstitial();
 

@@ -10,6 +10,7 @@ public:
 
     static const char* const CLEAR_CONDITIONS[3];
     static const char* const ACHIEVEMENT_CONDITIONS[4];
+    // The same conditions as the pause window words them.
     static const char* const CLEAR_CONDITIONS_FOR_GAMESCENE[3];
     static const char* const ACHIEVEMENT_CONDITIONS_FOR_GAMESCENE[4];
 
@@ -25,6 +26,7 @@ public:
     void setIsAddTime(bool on) { isAddTime_ = on; }
     bool getIsRareBlock() const { return isRareBlock_; }
     void setIsRareBlock(bool on) { isRareBlock_ = on; }
+    // Per line (Yamanote, Saikyo, Chuo, Sobu): a station was just opened there.
     bool getIsNewStageYmt() const { return isNewStageYmt_; }
     void setIsNewStageYmt(bool on) { isNewStageYmt_ = on; }
     bool getIsNewStageSai() const { return isNewStageSai_; }
