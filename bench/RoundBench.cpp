@@ -53,7 +53,7 @@ void RoundDraw(benchmark::State& state) {
     const bool filled = play.playUntil(
         [&] {
             const GameScene* round = play.round();
-            return round && (round->isFullVehicle() || round->currentRideRate() >= NEARLY_FULL);
+            return round && (round->play().isCarFull() || round->play().currentRideRate() >= NEARLY_FULL);
         },
         FILL_LIMIT_SECONDS);
     if (!filled) {
@@ -61,7 +61,7 @@ void RoundDraw(benchmark::State& state) {
         return;
     }
     DrawComparison().run(state);
-    state.counters["ride_rate"] = play.round()->currentRideRate();
+    state.counters["ride_rate"] = play.round()->play().currentRideRate();
 }
 BENCHMARK(RoundDraw)->Args({540, 960})->Args({768, 1024})->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,8 @@
 #include "game/autoplay/AutoPlayer.h"
 
+#include "game/play/RoundSummary.h"
+#include "game/round/CarGrid.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -31,27 +34,23 @@ GameScene* runningRound() {
 // A star's combo counts for about three actions' worth of filling on top of its points.
 constexpr int STAR_COMBO_POINTS = 3000;
 
-PackPlanner::Piece pieceOf(const BlockObj& block) {
-    CarModel::Shape shape;
-    for (const BlockObj::BlockData& cell : block.getBlockCells()) shape.push_back({cell.x, cell.y});
-    return {block.getBlockNumber(), shape};
-}
+PackPlanner::Piece pieceOf(const RoundPassenger& passenger) { return {passenger.kind.number, passenger.shape()}; }
 
 // The car as the planner sees it: each cell held by the number of its passenger.
-CarModel carOf(const GameScene& round) {
-    CarModel car(round.getCarWidth(), round.getCarHeight());
-    const auto cells = round.getCells();
-    for (int row = 0; row < static_cast<int>(cells.size()); ++row) {
-        for (int column = 0; column < static_cast<int>(cells[row].size()); ++column) {
-            const GridCell& cell = cells[row][column];
-            if (cell.state == 1) car.take(column, row, cell.block->getBlockNumber());
+CarModel carOf(const Round& round) {
+    const CarModel& shown = round.car();
+    CarModel car(shown.columns(), shown.rows());
+    for (int row = 0; row < shown.rows(); ++row) {
+        for (int column = 0; column < shown.columns(); ++column) {
+            const int occupant = shown.occupant(column, row);
+            if (occupant != CarModel::FREE) car.take(column, row, round.passenger(occupant).kind.number);
         }
     }
     return car;
 }
 // Passengers every block set serves: a player who has played knows they will come.
-void learnAlwaysServed(PackPlanner& planner, const GameScene& round) {
-    const auto& sets = round.blocksTable();
+void learnAlwaysServed(PackPlanner& planner, const Round& round) {
+    const auto& sets = round.setup().blockSets;
     std::vector<int> always = sets.empty() ? std::vector<int>{} : sets.front();
     std::erase_if(always, [&](int number) {
         return std::any_of(sets.begin(), sets.end(), [&](const auto& set) {
@@ -59,7 +58,7 @@ void learnAlwaysServed(PackPlanner& planner, const GameScene& round) {
         });
     });
     std::string error;
-    const auto kinds = StageDataReader::readUsable(always, round.getCarWidth(), round.getCarHeight(), error);
+    const auto kinds = StageDataReader::readUsable(always, round.stage().width, round.stage().height, error);
     for (const PassengerKind& kind : kinds.value_or(std::vector<PassengerKind>{})) {
         CarModel::Shape shape;
         for (size_t i = 0; i < kind.blockXs.size(); ++i) shape.push_back({kind.blockXs[i], kind.blockYs[i]});
@@ -69,9 +68,9 @@ void learnAlwaysServed(PackPlanner& planner, const GameScene& round) {
 
 // The combo table, as a player may look it up; combos a star asks for are worth chasing
 // beyond their points.
-void addCombos(PackPlanner& planner, const GameScene& round) {
+void addCombos(PackPlanner& planner, const Round& round) {
     std::vector<int> wanted;
-    for (const ConditionRecord& goal : round.getAchievements()) {
+    for (const ConditionRecord& goal : round.stage().achievements) {
         if (Condition::type(goal) == Condition::COMBO) wanted.push_back(Condition::target(goal));
     }
     const std::vector<Combo>& table = ComboTable::shared().entries();
@@ -86,21 +85,7 @@ void addCombos(PackPlanner& planner, const GameScene& round) {
 AutoPlayer::AutoPlayer(Finished onFinished, Moment onMoment)
     : onFinished_(std::move(onFinished)), onMoment_(std::move(onMoment)) {}
 
-std::string AutoPlayer::summarize(const GameScene& round) {
-    std::string stars;
-    for (int tag : {GameScene::TAG_STAR_0, GameScene::TAG_STAR_1, GameScene::TAG_STAR_2}) {
-        Node* slot = round.getChildByTag(tag);
-        stars += slot && slot->getChildByName("AchieveStar") ? '1' : '0';
-    }
-    StageManager* stages = StageManager::getInstance();
-    char line[256];
-    std::snprintf(line, sizeof line,
-                  "round line=%d stage=%d score=%d cars=%d full=%d combos=%d cleared=%d stars=%s",
-                  stages->getArea(), stages->getStage(), round.getScore(),
-                  static_cast<int>(round.getTrainScores().size()), round.getFullCarCount(),
-                  static_cast<int>(round.getComboList().size()), round.isClear() ? 1 : 0, stars.c_str());
-    return line;
-}
+std::string AutoPlayer::summarize(const GameScene& round) { return RoundSummary::line(round.play()); }
 
 void AutoPlayer::tick(float dt) {
     if (finished_) return;
@@ -110,7 +95,7 @@ void AutoPlayer::tick(float dt) {
     if (!round) return;
     noticeMoments(*round);
     if (followScript(*round)) return;
-    if (round->isTimeup()) {
+    if (round->play().isTimeUp()) {
         sinceTimeUp_ += dt;
         if (sinceTimeUp_ >= ROUND_END_AFTER_TIMEUP) {
             moment("result");
@@ -119,14 +104,15 @@ void AutoPlayer::tick(float dt) {
         }
         return;
     }
-    if (sinceAction_ >= ACTION_INTERVAL && !round->isMoveBlock() && !round->isFullVehicle()) act(*round);
+    if (sinceAction_ >= ACTION_INTERVAL && !round->play().isLocked()) act(*round);
 }
 
-void AutoPlayer::noticeMoments(const GameScene& round) {
-    if (!round.isMoveBlock()) moment("start");
-    if (!round.getBlocksInCells().empty()) moment("first-placement");
-    if (round.isFullVehicle()) moment("full-car");
-    if (round.isTimeup()) moment("time-up");
+void AutoPlayer::noticeMoments(const GameScene& scene) {
+    const Round& round = scene.play();
+    if (!round.isLocked()) moment("start");
+    if (!round.inCar().empty()) moment("first-placement");
+    if (round.isCarFull()) moment("full-car");
+    if (round.isTimeUp()) moment("time-up");
 }
 
 // Each moment is told once.
@@ -136,9 +122,9 @@ void AutoPlayer::moment(const std::string& name) {
     onMoment_(name);
 }
 
-PackPlanner& AutoPlayer::plannerFor(const GameScene& round) {
+PackPlanner& AutoPlayer::plannerFor(const Round& round) {
     if (!planner_) {
-        planner_ = std::make_unique<PackPlanner>(round.getCarWidth(), round.getCarHeight());
+        planner_ = std::make_unique<PackPlanner>(round.stage().width, round.stage().height);
         learnAlwaysServed(*planner_, round);
         addCombos(*planner_, round);
     }
@@ -147,11 +133,11 @@ PackPlanner& AutoPlayer::plannerFor(const GameScene& round) {
 
 // The first car's ride rate is judged: it stays until it meets the clear conditions' goal.
 // (A ride-rate star alone does not hold it: clearing the station comes first.)
-bool AutoPlayer::maySend(const GameScene& round, const CarModel& car) const {
+bool AutoPlayer::maySend(const Round& round, const CarModel& car) const {
     if (car.freeCount() == car.cellCount()) return false;
-    if (!round.getTrainScores().empty()) return true;
+    if (!round.tallies().empty()) return true;
     int needed = 0;
-    for (const ConditionRecord& goal : round.getClearConditions()) {
+    for (const ConditionRecord& goal : round.stage().clearConditions) {
         if (Condition::type(goal) == Condition::FIRST_RIDE_RATE)
             needed = std::max(needed, Condition::target(goal));
     }
@@ -159,19 +145,20 @@ bool AutoPlayer::maySend(const GameScene& round, const CarModel& car) const {
 }
 
 void AutoPlayer::act(GameScene& round) {
-    auto* waiting = round.getChildByName<BlockObj>("MoveBlock");
+    const Round& play = round.play();
+    BlockObj* waiting = round.spriteOf(play.waiting());
     if (!waiting) return;
-    PackPlanner& planner = plannerFor(round);
-    auto* next = round.getChildByName<BlockObj>("NextBlock");
-    for (const BlockObj* block : {waiting, next}) {
-        if (block && !block->isFlippedBlock()) planner.learn(pieceOf(*block));
+    PackPlanner& planner = plannerFor(play);
+    const RoundPassenger* next = play.next() >= 0 ? &play.passenger(play.next()) : nullptr;
+    for (const RoundPassenger* passenger : {&play.passenger(play.waiting()), next}) {
+        if (passenger && !passenger->mirrored) planner.learn(pieceOf(*passenger));
     }
-    const CarModel car = carOf(round);
+    const CarModel car = carOf(play);
     const std::optional<PackPlanner::Piece> coming = next ? std::optional(pieceOf(*next)) : std::nullopt;
     sinceAction_ = 0;
-    const PackPlanner::Move move =
-        planner.choose(car, pieceOf(*waiting), coming ? &*coming : nullptr, maySend(round, car),
-                       round.getGameTimer() / ACTION_INTERVAL);
+    const PackPlanner::Move move = planner.choose(car, pieceOf(play.passenger(play.waiting())),
+                                                  coming ? &*coming : nullptr, maySend(play, car),
+                                                  play.timeLeft() / ACTION_INTERVAL);
     switch (move.kind) {
         case PackPlanner::Move::Place:
             place(round, *waiting, move.at);
@@ -200,8 +187,8 @@ bool AutoPlayer::followScript(GameScene& round) {
     }
     const Node* ghost = round.getChildByTag(TutorialGameScene::TAG_GHOST);
     if (!ghost) return false;
-    auto* waiting = round.getChildByName<BlockObj>("MoveBlock");
-    if (!waiting || sinceAction_ < ACTION_INTERVAL || round.isMoveBlock()) return true;
+    BlockObj* waiting = round.spriteOf(round.play().waiting());
+    if (!waiting || sinceAction_ < ACTION_INTERVAL || round.play().isLocked()) return true;
     sinceAction_ = 0;
     const Node* trash = round.getChildByTag(GameScene::TAG_TRASH);
     if (trash && ghost->getPosition() == trash->getPosition()) {
@@ -218,7 +205,7 @@ bool AutoPlayer::followScript(GameScene& round) {
 }
 
 void AutoPlayer::place(GameScene& round, BlockObj& waiting, CarModel::Placement at) {
-    const Sprite* cell = round.getCells()[at.row][at.column].sprite;
+    const Sprite* cell = round.carGrid().cellSprite(at.column, at.row);
     const Vec2 corner = cell->getParent()->convertToWorldSpace(cell->getPosition());
     const Size box = waiting.getContentSize();
     drag(TouchHand::centreOf(waiting), corner + Vec2(box.width / 2, box.height / 2));

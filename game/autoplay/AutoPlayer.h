@@ -12,6 +12,7 @@
 
 class BlockObj;
 class GameScene;
+class Round;
 
 // Plays a round as a person would, through touches only, on what a player sees: the car,
 // the waiting and the next passenger, the combo table and the station's goals. Its
@@ -39,14 +40,14 @@ public:
 
 private:
     void tick(float dt);
-    void noticeMoments(const GameScene& round);
+    void noticeMoments(const GameScene& scene);
     void moment(const std::string& name);
     void act(GameScene& round);
     // A training round's script: its windows are read and closed, its practice done as its
     // finger and ghost show. True while the script, not the planner, leads.
     bool followScript(GameScene& round);
-    PackPlanner& plannerFor(const GameScene& round);
-    bool maySend(const GameScene& round, const CarModel& car) const;
+    PackPlanner& plannerFor(const Round& round);
+    bool maySend(const Round& round, const CarModel& car) const;
     void drag(engine::Vec2 from, engine::Vec2 to);
     void tap(engine::Vec2 at);
     void place(GameScene& round, BlockObj& waiting, CarModel::Placement at);

@@ -46,7 +46,7 @@ Round::Round(RoundSetup setup, StageEntry stage, RoundSupply supply, const Combo
     : setup_(std::move(setup)),
       stage_(std::move(stage)),
       supply_(std::move(supply)),
-      comboTable_(combos),
+      comboTable_(&combos),
       script_(script),
       car_(stage_.width, stage_.height) {
     fullTime_ = RoundClock::fullTime(stage_.timeLimit, setup_.items.time);
@@ -142,12 +142,14 @@ RoundEvents Round::lift(int id) {
     return out;
 }
 
+// The passenger's own cells do not count: it was lifted from them.
 bool Round::isCollisionBlock(int id, CarModel::Placement place) const {
-    return !car_.fits(passenger(id).shape(), place) ||
-           std::any_of(passenger(id).shape().begin(), passenger(id).shape().end(), [&](const CarModel::Cell& c) {
-               const int occupant = car_.occupant(place.column + c.x, place.row + c.y);
-               return occupant != CarModel::FREE && occupant != id;
-           });
+    const CarModel::Shape shape = passenger(id).shape();
+    return std::any_of(shape.begin(), shape.end(), [&](const CarModel::Cell& c) {
+        const int column = place.column + c.x;
+        const int row = place.row + c.y;
+        return !car_.isInside(column, row) || (!car_.isFree(column, row) && car_.occupant(column, row) != id);
+    });
 }
 
 RoundEvents Round::drop(int id, CarModel::Placement place) {
@@ -274,8 +276,11 @@ void Round::advanceCarChange(float dt, RoundEvents& out) {
         case CarChange::Stage::DoorsClosing:
             trainAggregate(out);
             carTallied_ = true;
-            for (int id : inCar_) at(id).place = RoundPassenger::Place::Gone;
             out.push_back(event(Kind::CarLeft, -1, fullCars()));
+            for (int id : inCar_) {
+                at(id).place = RoundPassenger::Place::Gone;
+                out.push_back(event(Kind::PassengerGone, id));
+            }
             inCar_.clear();
             break;
         case CarChange::Stage::SlidingOut:
@@ -339,7 +344,7 @@ void Round::comboBlocks(const RoundPassenger& p, RoundEvents& out) {
 }
 
 void Round::combo(const RoundPassenger& a, const RoundPassenger& b, RoundEvents& out) {
-    const Combo* formed = comboTable_.formedBy(a.kind.number, b.kind.number);
+    const Combo* formed = comboTable_->formedBy(a.kind.number, b.kind.number);
     if (!formed) {
         debugLog("*** コンボ未発生 ***");
         return;
@@ -435,7 +440,7 @@ void Round::achievePackedVehicle(RoundEvents& out) {
 }
 
 bool Round::comboStands(int index) const {
-    const Combo* wanted = comboTable_.at(index);
+    const Combo* wanted = comboTable_->at(index);
     return wanted && std::any_of(combos_.begin(), combos_.end(), [&](const StandingCombo& c) {
                return c.pairsNumbers(wanted->blockA, wanted->blockB);
            });

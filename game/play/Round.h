@@ -56,6 +56,8 @@ public:
     bool hasStar(int achievement) const;
     bool isClear() const;
     float timeLeft() const { return timeLeft_; }
+    float getGameTimer() const { return timeLeft_; }
+    void setGameTimer(float seconds) { timeLeft_ = seconds; }
     float fullTime() const { return fullTime_; }
     int steps() const { return steps_; }
     bool isOpen() const { return open_; }
@@ -112,7 +114,7 @@ private:
     RoundSetup setup_;
     StageEntry stage_;
     RoundSupply supply_;
-    const ComboTable& comboTable_;
+    const ComboTable* comboTable_;
     const RoundScript* script_;
 
     std::vector<RoundPassenger> passengers_;

@@ -31,6 +31,7 @@ struct RoundEvent {
         CarFull,
         CarSent,         // the next-car button
         CarLeft,         // the car at the platform was tallied and leaves; value: full cars so far
+        PassengerGone,   // passenger left with its car
         CarComing,       // an empty car slides in
         CarArrived,      // its doors open
         CarReady,        // the board answers again

@@ -2,7 +2,6 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
-#include "engine/core/Log.h"
 #include "engine/core/Touch.h"
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
@@ -17,45 +16,41 @@
 #include "engine/core/actions/Spawn.h"
 #include "game/progress/AudioManager.h"
 #include "game/round/FloatingText.h"
-#include "game/round/RoundContext.h"
-#include "game/rules/Scoring.h"
+#include "game/round/GameScene.h"
+#include "game/round/PassengerListener.h"
 
 using namespace engine;
 
-namespace {
-constexpr float POOL_SCALE = 0.5f;
-const char* const NAME_WAITING = "MoveBlock";
-const char* const NAME_PLACED = "MOVED_BLOCK";
-const char* const NAME_THROWN = "ThrownBlock";
-}  // namespace
-
-BlockObj* BlockObj::create(int w, int h) { return createRef<BlockObj>(w, h); }
-
-bool BlockObj::init(int w, int h) {
-    if (!Sprite::init()) return false;
-    setTextureRect({0, 0, CELL * w, CELL * h});
-    setOpacity(0);
-    return true;
+BlockObj* BlockObj::create(int id, const PassengerKind& kind, PassengerListener& listener) {
+    return createRef<BlockObj>(id, kind, listener);
 }
 
-RoundContext* BlockObj::round() const {
-    Node* parent = getParent();
-    return parent && parent->getName() == "GameScene" ? dynamic_cast<RoundContext*>(parent) : nullptr;
+bool BlockObj::init(int id, const PassengerKind& kind, PassengerListener& listener) {
+    if (!Sprite::init()) return false;
+    id_ = id;
+    listener_ = &listener;
+    setTextureRect({0, 0, CELL * kind.width, CELL * kind.height});
+    setOpacity(0);
+    setAnchorPoint({0, 0});
+    blockNumber_ = kind.number;
+    blockWidth_ = kind.width;
+    blockHeight_ = kind.height;
+    for (size_t i = 0; i < kind.blockXs.size(); ++i) addBlock(kind.blockXs[i], kind.blockYs[i]);
+    addImage(kind.imageFilename);
+    addEventListener();
+    return true;
 }
 
 void BlockObj::addEventListener() {
     auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](Touch*, Event*) { putBack(); };
+    listener->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t->getLocation()); };
+    listener->onTouchMoved = [this](Touch* t, Event*) {
+        listener_->onDragged(*this, getParent() ? getParent()->convertToNodeSpace(t->getLocation()) : t->getLocation());
+    };
+    listener->onTouchEnded = [this](Touch*, Event*) { listener_->onDropped(*this); };
+    listener->onTouchCancelled = [this](Touch*, Event*) { listener_->onCancelled(*this); };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     beforePoint_ = getPosition();
-}
-
-void BlockObj::setBlockSize(int w, int h) {
-    blockWidth_ = w;
-    blockHeight_ = h;
 }
 
 void BlockObj::addBlock(int x, int y) {
@@ -66,7 +61,7 @@ void BlockObj::addBlock(int x, int y) {
     cell->setColor(Color3B::GREEN);
     cell->setOpacity(0);
     addChild(cell, TAG_CELL, TAG_CELL);
-    blockCells_.push_back({cell, x, y, -1, -1});
+    blockCells_.push_back({cell, x, y});
 }
 
 void BlockObj::addImage(const std::string& frameName) {
@@ -86,36 +81,48 @@ std::vector<Sprite*> BlockObj::cellSprites() const {
     return cells;
 }
 
-void BlockObj::setBlockCell(int column, int row, Sprite* cell) {
-    for (BlockData& data : blockCells_) {
-        if (data.sprite == cell) {
-            data.posX = column;
-            data.posY = row;
-        }
+// The pool's passenger is small: a touch anywhere in the pool, up to three times its box, is meant for it.
+bool BlockObj::onTouchBegan(const Vec2& world) {
+    if (!getParent()) return false;
+    const Vec2 location = getParent()->convertToNodeSpace(world);
+    if (getScale() != POOL_SCALE) {
+        if (!getBoundingBox().containsPoint(location)) return false;
+    } else {
+        const Rect box = getBoundingBox();
+        const Rect stretched(box.origin, Size(box.size.width * 3, box.size.height * 3));
+        if (!poolBox_ || !poolBox_->containsPoint(location) || !stretched.containsPoint(location)) return false;
     }
+    return listener_->onPickedUp(*this, location);
 }
 
-int BlockObj::getBlockPosX(Sprite* cell) const {
-    for (const BlockData& data : blockCells_) {
-        if (data.sprite == cell) return data.posX;
-    }
-    return -1;
+void BlockObj::placeInPool(const Vec2& position, const Rect& poolBox) {
+    setScale(POOL_SCALE);
+    setPosition(position);
+    poolBox_ = poolBox;
 }
 
-int BlockObj::getBlockPosY(Sprite* cell) const {
-    for (const BlockData& data : blockCells_) {
-        if (data.sprite == cell) return data.posY;
-    }
-    return -1;
+void BlockObj::lift(const Vec2& location) {
+    setLocalZOrder(GameScene::TAG_BLOCK_DRAGGED);
+    beforePoint_ = getPosition();
+    setScale(1.0f);
+    followTouch(location);
+    touchBlockAction();
+    AudioManager::getInstance()->playSe("se/button65.mp3");
 }
 
-void BlockObj::setBlockCellBlank() {
-    RoundContext* scene = round();
-    for (BlockData& data : blockCells_) {
-        if (data.posX < 0) break;
-        if (scene) scene->setCellsBlank(data.posX, data.posY);
-        data.posX = data.posY = -1;
-    }
+void BlockObj::followTouch(const Vec2& location) {
+    setPosition(location - Vec2(getContentSize().width / 2, getContentSize().height / 2));
+}
+
+void BlockObj::settle() {
+    setBlockOpacity(0);
+    setLocalZOrder(GameScene::TAG_BLOCK);
+    changeBlockColor(Color3B::GREEN);
+}
+
+void BlockObj::moveBeforePoint(bool inCar) {
+    setScale(inCar ? 1.0f : POOL_SCALE);
+    setPosition(beforePoint_);
 }
 
 void BlockObj::changeBlockColor(const Color3B& color) {
@@ -146,10 +153,7 @@ void BlockObj::touchBlockAction() {
                               MoveBy::create(0.25f, {-5, 0}), MoveBy::create(0.25f, {5, 0})}),
             JumpBy::create(1.0f, {0, 0}, 10, 1),
         }),
-        CallFunc::create([this] {
-            RoundContext* scene = round();
-            if (scene && scene->isMoveBlock() && !scene->isTimeup()) touchBlockAction();
-        }),
+        CallFunc::create([this] { listener_->onWobbled(*this); }),
     });
     wobble->setTag(WOBBLE_ACTION_TAG);
     picture->runAction(wobble);
@@ -171,125 +175,12 @@ void BlockObj::removeLite() {
     if (Node* picture = getChildByTag(TAG_PICTURE)) picture->removeChildByTag(TAG_LITE);
 }
 
-void BlockObj::moveBeforePoint() {
-    RoundContext* scene = round();
-    if (!scene) return;
-    if (scene->isInCells(beforePoint_)) {
-        setScale(1.0f);
-        setPosition(beforePoint_);
-        scene->setCellState(this);
-    } else {
-        setScale(POOL_SCALE);
-        setPosition(beforePoint_);
-    }
-}
-
-void BlockObj::followTouch(const Vec2& location) {
-    setPosition(location - Vec2(getContentSize().width / 2, getContentSize().height / 2));
-}
-
 void BlockObj::showNotYetText() {
     FloatingText text{
         "まだ動かせないよ!!", 20, Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 255), 1, 40, false};
     const Vec2 centre = getPosition() + Vec2(getContentSize().width * getScaleX() / 2,
                                              getContentSize().height * getScaleY() / 2);
-    text.showAt(getParent(), centre, RoundContext::TAG_NOT_YET);
-}
-
-bool BlockObj::onTouchBegan(Touch* touch, Event*) {
-    RoundContext* scene = round();
-    if (!scene) return false;
-    const Vec2 location = getParent()->convertToNodeSpace(touch->getLocation());
-    if (getScale() != POOL_SCALE) {
-        if (!getBoundingBox().containsPoint(location)) return false;
-    } else {
-        Node* pool = getParent()->getChildByTag(RoundContext::TAG_POOL);
-        const Rect box = getBoundingBox();
-        const Rect stretched(box.origin, Size(box.size.width * 3, box.size.height * 3));
-        if (!pool || !pool->getBoundingBox().containsPoint(location) || !stretched.containsPoint(location)) {
-            return false;
-        }
-    }
-    if (!isMoveBlock_) {
-        showNotYetText();
-        return false;
-    }
-    if (scene->isMoveBlock() || scene->isFullVehicle()) return false;
-    if (!isTouchBlock(convertToNodeSpace(touch->getLocation()))) {
-        debugLog("透過部分");
-        return false;
-    }
-    setBlockCellBlank();
-    scene->removeCombo(this);
-    scene->setIsMoveBlock(true);
-    setLocalZOrder(RoundContext::TAG_BLOCK_DRAGGED);
-    beforePoint_ = getPosition();
-    setScale(1.0f);
-    followTouch(location);
-    touchBlockAction();
-    if (getName() == NAME_PLACED)
-        scene->decScore(Scoring::CELL_POINTS * static_cast<int>(blockCells_.size()), this);
-    AudioManager::getInstance()->playSe("se/button65.mp3");
-    return true;
-}
-
-void BlockObj::onTouchMoved(Touch* touch, Event*) {
-    RoundContext* scene = round();
-    followTouch(getParent() ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation());
-    if (!scene) return;
-    setBlockOpacity(200);
-    const bool fits = scene->isInCells(this) && !scene->isCollisionBlock(this);
-    changeBlockColor(fits ? Color3B::GREEN : Color3B::RED);
-}
-
-// The touch was taken away (time up, a trip to the background): back to where it was.
-void BlockObj::putBack() {
-    setBlockOpacity(0);
-    setLocalZOrder(RoundContext::TAG_BLOCK);
-    changeBlockColor(Color3B::GREEN);
-    moveBeforePoint();
-    if (RoundContext* scene = round()) scene->setIsMoveBlock(false);
-}
-
-void BlockObj::onTouchEnded(Touch*, Event*) {
-    setBlockOpacity(0);
-    setLocalZOrder(RoundContext::TAG_BLOCK);
-    changeBlockColor(Color3B::GREEN);
-    RoundContext* scene = round();
-    if (!scene) return;
-    if (scene->isInCells(this)) {
-        dropInsideCar(scene);
-    } else {
-        dropOutsideCar(scene);
-    }
-}
-
-void BlockObj::dropOutsideCar(RoundContext* scene) {
-    if (scene->isBlockPool(this) && getName() == NAME_WAITING) {
-        mirror();
-        moveBeforePoint();
-        scene->setIsMoveBlock(false);
-    } else if (scene->isTrashBox(this)) {
-        throwAway(scene);
-    } else {
-        debugLog("マス領域外");
-        moveBeforePoint();
-        scene->setIsMoveBlock(false);
-    }
-}
-
-void BlockObj::dropInsideCar(RoundContext* scene) {
-    if (getPosition() == beforePoint_) {
-        debugLog("移動してない");
-        moveBeforePoint();
-    } else if (scene->isCollisionBlock(this)) {
-        debugLog("他のブロックと重なっている");
-        moveBeforePoint();
-    } else {
-        scene->setCellPosition(this);
-        if (!scene->isInCells(beforePoint_)) scene->moveToNextBlock();
-    }
-    scene->setIsMoveBlock(false);
+    text.showAt(getParent(), centre, GameScene::TAG_NOT_YET);
 }
 
 void BlockObj::mirror() {
@@ -302,25 +193,15 @@ void BlockObj::mirror() {
     }
 }
 
-void BlockObj::throwAway(RoundContext* scene) {
-    setLocalZOrder(RoundContext::TAG_BLOCK_THROWN);
+void BlockObj::throwAway(std::function<void()> done) {
+    setLocalZOrder(GameScene::TAG_BLOCK_THROWN);
     Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
-    scene->changeTrashBox("pzl/delete_btn01.png");
-    // Renamed before the pool refills: while it shrinks, the new one is the only waiting passenger.
-    setName(NAME_THROWN);
-    if (scene->isInCells(beforePoint_)) {
-        scene->removeBlockInCells(this);
-    } else {
-        scene->moveToNextBlock();
-    }
-    scene->addRemoveBlocks(this);
-    scene->setIsMoveBlock(false);
     setPosition(getPosition() + Vec2(getContentSize().width / 2, getContentSize().height / 2));
     setAnchorPoint({0.5f, 0.5f});
     runAction(Sequence::create({
         Spawn::create({ScaleTo::create(0.5f, 0.0f), FadeOut::create(0.5f),
                        CallFunc::create([] { AudioManager::getInstance()->playSe("se/button12.mp3"); })}),
-        CallFunc::create([scene] { scene->changeTrashBox("pzl/delete_btn00.png"); }),
+        CallFunc::create(std::move(done)),
         RemoveSelf::create(),
     }));
 }

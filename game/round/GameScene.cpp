@@ -19,35 +19,42 @@
 #include "game/data/ComboTable.h"
 #include "game/data/StageDataReader.h"
 #include "game/platform/NativeLauncher.h"
+#include "game/play/RoundBuilder.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
 #include "game/round/BlockObj.h"
 #include "game/round/CarGrid.h"
-#include "game/round/ComboBook.h"
+#include "game/round/FloatingText.h"
 #include "game/round/HeaderLayer.h"
-#include "game/round/PassengerSupply.h"
 #include "game/round/PauseWindow.h"
+#include "game/round/Platform.h"
+#include "game/round/PlayCounters.h"
 #include "game/round/ResultWindow.h"
-#include "game/round/ScoreKeeper.h"
 #include "game/round/StarSlots.h"
-#include "game/rules/RoundClock.h"
-#include "game/rules/Scoring.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/BandColor.h"
 #include "game/ui/PressedButton.h"
 
 using namespace engine;
+using Kind = RoundEvent::Kind;
 
 namespace {
 const char* const DOOR_SE = "se/train-door1.mp3";
-constexpr float DOOR_SECONDS = 0.7f;
-constexpr float SLIDE_SECONDS = 0.3f;
+constexpr float DOOR_SECONDS = CarChange::DOOR_SECONDS;
+constexpr float SLIDE_SECONDS = CarChange::SLIDE_SECONDS;
 
 std::string& lastErrorText() {
     static std::string text;
     return text;
 }
+
+GameScene::MoveObserver& moveObserver() {
+    static GameScene::MoveObserver observer;
+    return observer;
+}
+
+bool refused(const RoundEvents& events) { return events.size() == 1 && events.front().kind == Kind::Refused; }
 }  // namespace
 
 const std::vector<std::vector<int>> GameScene::BLOCKS_TABLE = {
@@ -65,6 +72,8 @@ const std::vector<std::vector<int>> GameScene::BLOCKS_TABLE = {
     {1, 2, 18, 22, 9, 17, 4, 5, 8, 16},      {1, 2, 18, 22, 9, 17, 7, 15, 23, 26, 27},
     {1, 2, 18, 22, 9, 17, 4, 8, 19, 23, 24},
 };
+
+void GameScene::setMoveObserver(MoveObserver observer) { moveObserver() = std::move(observer); }
 
 Scene* GameScene::createScene() { return Scene::createWith(create(), BandColor::ROUND); }
 
@@ -88,26 +97,24 @@ bool GameScene::init() {
     stageManager_ = StageManager::getInstance();
     audioManager_ = AudioManager::getInstance();
     // Bad data refuses the round before anything is built or played.
-    if (!readStageData()) return false;
-    buildCollaborators();
+    if (!build()) return false;
 
     audioManager_->playBgm("bgm/Hey_So_Jungle.mp3", true);
-    if (remembersStation()) dataManager_->setCurStage(stageManager_->getStage());
+    if (round_->setup().policy.remembersStation) dataManager_->setCurStage(stageManager_->getStage());
     dataManager_->setCurScene(GAME);
     showHeader();
     showPlatHome();
-    showStars();
-    showPlayData();
+    stars_->showStars();
+    counters_->showPlayData();
     showPauseBtn();
-    createCell();
+    grid_->build(false);
     showDoor();
-    createBlockPool();
-    createTrashBox();
+    platform_->createBlockPool();
+    platform_->createTrashBox();
     createNextTrainBtn();
-    createInitBlock();
-    setIsMoveBlock(true);
+    play(round_->begin());
     enableNextTrainBtn(false);
-    if (showsAds()) {
+    if (round_->setup().policy.showsAds) {
         NativeLauncher::loadNendNativeAdForSetting();
         NativeLauncher::initAMoAdRectangle();
     }
@@ -116,10 +123,38 @@ bool GameScene::init() {
     return true;
 }
 
+RoundSetup GameScene::makeSetup() const {
+    RoundSetup setup;
+    setup.line = stageManager_->getArea();
+    setup.station = stageManager_->getStage();
+    setup.stageFile = StageDataReader::getStageFileName(setup.line);
+    setup.items = {stageManager_->getIsAddTime(), stageManager_->getIsScoreUp(), stageManager_->getIsRareBlock()};
+    setup.seed = Random::deviceSeed();
+    setup.blockSets = BLOCKS_TABLE;
+    return setup;
+}
+
+bool GameScene::build() {
+    std::string error;
+    round_ = RoundBuilder::build(makeSetup(), ComboTable::shared(), script(), error);
+    if (!round_) {
+        lastErrorText() = error;
+        if (ComboTable::shared().error().empty()) log("%s", error.c_str());
+        return false;
+    }
+    const StageEntry& stage = round_->stage();
+    grid_ = std::make_unique<CarGrid>(*this, carPicture(), stage.width, stage.height);
+    platform_ = std::make_unique<Platform>(*this);
+    counters_ = std::make_unique<PlayCounters>(*this);
+    stars_ = std::make_unique<StarSlots>(*this);
+    pauseWindow_ = std::make_unique<PauseWindow>(
+        *this, PauseWindow::Callbacks{[this] { setIsPause(true); }, [this] { resumeGame(); }});
+    return true;
+}
+
 std::string GameScene::screenName() const {
     char screen[64];
-    std::snprintf(screen, sizeof screen, "GameScene_%d_%d", stageManager_->getArea(),
-                  stageManager_->getStage());
+    std::snprintf(screen, sizeof screen, "GameScene_%d_%d", stageManager_->getArea(), stageManager_->getStage());
     return screen;
 }
 
@@ -128,98 +163,274 @@ std::string GameScene::carPicture() const {
 }
 
 std::string GameScene::doorPicture(bool left) const {
-    return std::string(left ? "pzl/door_l" : "pzl/door_r") + std::to_string(stageManager_->getArea()) +
-           ".png";
+    return std::string(left ? "pzl/door_l" : "pzl/door_r") + std::to_string(stageManager_->getArea()) + ".png";
 }
 
 HeaderLayer* GameScene::createHeader() const { return HeaderLayer::create(); }
-
-BlockObj* GameScene::createPassenger(int w, int h) const { return BlockObj::create(w, h); }
 
 void GameScene::leaveAfterResult() {
     StageManager::getInstance()->resetData();
     SceneRouter::go(Destination::STAGE_SELECT);
 }
 
-bool GameScene::readStageData() {
-    if (const std::string& error = ComboTable::shared().error(); !error.empty()) {
-        lastErrorText() = error;
-        return false;
-    }
-    std::string error;
-    auto entry =
-        StageDataReader::readEntry(getStageFileName(), stageManager_->getStage(), !fixedTimeLimit(), error);
-    if (!entry) {
-        lastErrorText() = error;
-        log("%s", error.c_str());
-        return false;
-    }
-    stage_ = std::move(*entry);
-    stage_.timeLimit = fixedTimeLimit().value_or(stage_.timeLimit);
+RoundResult GameScene::result() const {
+    RoundResult result;
+    result.stationName = round_->stage().name;
+    result.score = round_->score();
+    result.cleared = round_->isClear();
+    for (int i = 0; i < 3; ++i) result.stars[i] = round_->hasStar(i);
+    result.clearConditions = round_->stage().clearConditions;
+    result.achievements = round_->stage().achievements;
+    result.policy = round_->setup().policy;
+    return result;
+}
 
-    random_.emplace(Random::deviceSeed());
-    random_->shuffle(stage_.blockTable);
-    const int set = stage_.blockTable.front();
-    const auto& table = blocksTable();
-    if (set < 0 || set >= static_cast<int>(table.size())) {
-        lastErrorText() = getStageFileName() + ": station " + std::to_string(stageManager_->getStage()) +
-                          ": key \"block_table\" names block set " + std::to_string(set) +
-                          ", which does not exist";
-        log("%s", lastErrorText().c_str());
+BlockObj* GameScene::spriteOf(int id) const {
+    return id >= 0 && id < static_cast<int>(sprites_.size()) ? sprites_[static_cast<size_t>(id)] : nullptr;
+}
+
+// ---- Moves ----
+
+void GameScene::apply(const RoundMove& move) {
+    const RoundEvents events = applyNow(move);
+    if (refused(events)) return;
+    play(events);
+    onMoveTaken(move);
+}
+
+RoundEvents GameScene::applyNow(const RoundMove& move) {
+    RoundEvents events = round_->apply(move);
+    if (!refused(events) && moveObserver()) moveObserver()(*round_, move);
+    return events;
+}
+
+bool GameScene::onPickedUp(BlockObj& block, const Vec2& location) {
+    const int id = block.id();
+    if (id == round_->next()) {
+        block.showNotYetText();
         return false;
     }
-    auto usable = StageDataReader::readUsable(table[set], stage_.width, stage_.height, error);
-    if (!usable) {
-        lastErrorText() = error;
-        log("%s", error.c_str());
+    if (round_->isLocked()) return false;
+    if (!block.isTouchBlock(block.convertToNodeSpace(convertToWorldSpace(location)))) {
+        debugLog("透過部分");
         return false;
     }
-    blockDatas_ = std::move(*usable);
-    for (const BlockData& data : blockDatas_) debugLog("block number : %d", data.number);
-    fullTime_ = RoundClock::fullTime(stage_.timeLimit, stageManager_->getIsAddTime());
-    setGameTimer(fullTime_);
+    const RoundMove lift{RoundMove::Kind::Lift, id};
+    const RoundEvents events = applyNow(lift);
+    if (refused(events)) return false;
+    block.lift(location);
+    play(events);
+    onMoveTaken(lift);
     return true;
 }
 
-// The collaborators read what they are given; what happens in them comes back here.
-void GameScene::buildCollaborators() {
-    grid_ = std::make_unique<CarGrid>(*this, *stageManager_, carPicture(), stage_.width, stage_.height,
-                                      CarGrid::Events{
-                                          [this] { addScore(Scoring::CELL_POINTS); },
-                                          [this] {
-                                              decScore(Scoring::CELL_POINTS);
-                                              removeAchieveRideRate();
-                                          },
-                                          [this](BlockObj* block) {
-                                              achieveRideRate();
-                                              comboBlocks(block);
-                                              achieveCombo();
-                                          },
-                                          [this] { onCarFilled(); },
-                                      });
-    combos_ = std::make_unique<ComboBook>(*this, *grid_,
-                                          ComboBook::Events{
-                                              [this](int points) { addScore(points); },
-                                              [this](int points) { decScore(points); },
-                                              [this] { removeAchieveCombo(); },
-                                          });
-    scores_ = std::make_unique<ScoreKeeper>(*this, *stageManager_,
-                                            ScoreKeeper::Events{
-                                                [this] { achieveScore(); },
-                                                [this] { removeAchieveScore(); },
-                                                [this] { achievePackedVehicle(); },
-                                            });
-    stars_ = std::make_unique<StarSlots>(*this, stage_, *scores_, *grid_, *combos_, *stageManager_);
-    supply_ = std::make_unique<PassengerSupply>(*this, *this, *stageManager_, blockDatas_, *random_);
-    pauseWindow_ = std::make_unique<PauseWindow>(*this, *this);
-    resultWindow_ = std::make_unique<ResultWindow>(*this, *this);
+void GameScene::onDragged(BlockObj& block, const Vec2& location) {
+    block.followTouch(location);
+    if (round_->held() != block.id()) return;
+    block.setBlockOpacity(200);
+    const bool fits = grid_->contains(block) && !grid_->collides(block, round_->car());
+    block.changeBlockColor(fits ? Color3B::GREEN : Color3B::RED);
 }
 
-std::string GameScene::getStageFileName() const {
-    return StageDataReader::getStageFileName(StageManager::getInstance()->getArea());
+// A drop in the car snaps to the nearest cell; over the pool the waiting passenger turns
+// round, over the police box it is thrown; anything else puts it back.
+void GameScene::onDropped(BlockObj& block) {
+    block.settle();
+    const int id = block.id();
+    if (round_->held() != id) return;
+    const auto tryMove = [&](RoundMove move) {
+        const RoundEvents events = applyNow(move);
+        if (refused(events)) return false;
+        dropping_ = move.kind == RoundMove::Kind::Drop;
+        play(events);
+        dropping_ = false;
+        onMoveTaken(move);
+        return true;
+    };
+    bool taken = false;
+    if (grid_->contains(block)) {
+        const std::optional<CellIndex> cell = grid_->snapCell(block);
+        if (block.getPosition() == block.getBeforePoint()) {
+            debugLog("移動してない");
+        } else if (grid_->collides(block, round_->car())) {
+            debugLog("他のブロックと重なっている");
+        } else if (cell) {
+            taken = tryMove({RoundMove::Kind::Drop, id, cell->column, cell->row});
+        }
+    } else if (platform_->isBlockPool(block) && id == round_->waiting()) {
+        taken = tryMove({RoundMove::Kind::Mirror, id});
+    } else if (platform_->isTrashBox(block)) {
+        taken = tryMove({RoundMove::Kind::Throw, id});
+    } else {
+        debugLog("マス領域外");
+    }
+    if (!taken) tryMove({RoundMove::Kind::PutBack, id});
 }
 
-const std::vector<std::vector<int>>& GameScene::blocksTable() const { return BLOCKS_TABLE; }
+void GameScene::onCancelled(BlockObj& block) {
+    if (round_->held() == block.id()) apply({RoundMove::Kind::PutBack, block.id()});
+}
+
+// A picture keeps wobbling while its passenger is held or the car is being sent.
+void GameScene::onWobbled(BlockObj& block) {
+    const bool sending = round_->isCarAway() && !round_->isCarFull();
+    if (!round_->isTimeUp() && (round_->held() >= 0 || sending)) block.touchBlockAction();
+}
+
+void GameScene::gameForeground() {
+    if (round_->held() >= 0) apply({RoundMove::Kind::PutBack, round_->held()});
+}
+
+// ---- Events ----
+
+void GameScene::play(const RoundEvents& events) {
+    bool timeUp = false;
+    for (const RoundEvent& event : events) {
+        playEvent(event);
+        timeUp = timeUp || event.kind == Kind::TimeUp;
+    }
+    if (timeUp && round_->isClear() && round_->setup().policy.recordsResult) updateStageData();
+}
+
+void GameScene::playEvent(const RoundEvent& event) {
+    BlockObj* block = spriteOf(event.passenger);
+    auto* header = getChildByTag<HeaderLayer>(TAG_HEADER);
+    switch (event.kind) {
+        case Kind::PassengerDrawn: {
+            BlockObj* drawn = BlockObj::create(event.passenger, round_->passenger(event.passenger).kind, *this);
+            sprites_.resize(static_cast<size_t>(event.passenger) + 1, nullptr);
+            sprites_[static_cast<size_t>(event.passenger)] = drawn;
+            platform_->showInNextSlot(*drawn);
+            addChild(drawn, TAG_BLOCK, TAG_BLOCK);
+            break;
+        }
+        case Kind::PassengerWaiting:
+            if (block) platform_->placeInPool(*block);
+            break;
+        case Kind::Lifted:
+            if (block && event.value > 0) {
+                FloatingText::showPoints(*this, *block, "-" + std::to_string(event.value), Color4B(255, 0, 0, 255),
+                                         TAG_FLOATING_SCORE);
+            }
+            break;
+        case Kind::PutBack:
+            if (block) putBackInView(*block);
+            break;
+        case Kind::Mirrored:
+            if (block) {
+                block->mirror();
+                block->moveBeforePoint(false);
+            }
+            break;
+        case Kind::Thrown:
+            if (block) showThrown(*block);
+            break;
+        case Kind::Placed:
+            if (block) showPlaced(*block, event);
+            break;
+        case Kind::ComboFormed:
+            if (block) block->addLite();
+            if (BlockObj* other = spriteOf(event.other)) other->addLite();
+            counters_->setCombos(static_cast<int>(round_->combos().size()));
+            break;
+        case Kind::ComboBroken:
+            showComboBroken(event);
+            break;
+        case Kind::ScoreChanged:
+            if (header) header->updateScore(event.value);
+            break;
+        case Kind::StarWon:
+            stars_->win(event.value);
+            break;
+        case Kind::StarLost:
+            stars_->lose(event.value);
+            break;
+        case Kind::CarFull:
+            enableNextTrainBtn(false);
+            audioManager_->playSe("se/flash2.mp3");
+            closeDoorNextTrain();
+            break;
+        case Kind::CarSent:
+            enableNextTrainBtn(false);
+            closeDoorNextTrain();
+            break;
+        case Kind::CarLeft:
+            counters_->setFullCars(event.value);
+            slideCarOut();
+            break;
+        case Kind::PassengerGone:
+            if (block) {
+                block->runAction(Sequence::create(
+                    {MoveBy::create(SLIDE_SECONDS, {grid_->getContainer()->getContentSize().width, 0}),
+                     RemoveSelf::create()}));
+                sprites_[static_cast<size_t>(event.passenger)] = nullptr;
+            }
+            break;
+        case Kind::CarComing:
+            slideCarIn();
+            break;
+        case Kind::CarArrived:
+            openDoor();
+            break;
+        case Kind::CarReady:
+            enableNextTrainBtn(true);
+            break;
+        case Kind::SecondPassed:
+            if (header) {
+                header->updateTimer(static_cast<float>(event.value) / round_->fullTime());
+                header->updateTimer(event.value);
+            }
+            break;
+        case Kind::HurryUp:
+            hurryUp();
+            break;
+        case Kind::TimeUp:
+            unscheduleUpdate();
+            removeChildByTag(TAG_HURRY_UP);
+            // A finger still down lets go: the round has already put its passenger back.
+            Director::getInstance()->getEventDispatcher()->touchCancelled();
+            closeDoorForResult();
+            break;
+        case Kind::BoardOpened:
+        case Kind::CellTaken:
+        case Kind::CellFreed:
+        case Kind::Refused:
+            break;
+    }
+}
+
+void GameScene::showPlaced(BlockObj& block, const RoundEvent& event) {
+    block.setPosition(grid_->cellPosition(event.column, event.row));
+    block.setScale(1.0f);
+    block.setName("MOVED_BLOCK");
+    if (dropping_) audioManager_->playSe("se/button47.mp3");
+    FloatingText::showPoints(*this, block, "+" + std::to_string(event.value), Color4B(0, 0, 0, 255),
+                             TAG_FLOATING_SCORE);
+}
+
+// A passenger whose last combo went stops glowing.
+void GameScene::showComboBroken(const RoundEvent& event) {
+    for (int id : {event.passenger, event.other}) {
+        const bool named = std::any_of(round_->combos().begin(), round_->combos().end(),
+                                       [id](const StandingCombo& c) { return c.names(id); });
+        BlockObj* block = spriteOf(id);
+        if (block && !named) block->removeLite();
+    }
+    counters_->setCombos(static_cast<int>(round_->combos().size()));
+}
+
+// Renamed before the pool refills: while it shrinks, the new one is the only waiting passenger.
+void GameScene::showThrown(BlockObj& block) {
+    platform_->changeTrashBox("pzl/delete_btn01.png");
+    block.setName("ThrownBlock");
+    block.throwAway([this] { platform_->changeTrashBox("pzl/delete_btn00.png"); });
+    sprites_[static_cast<size_t>(block.id())] = nullptr;
+}
+
+void GameScene::putBackInView(BlockObj& block) {
+    block.settle();
+    block.moveBeforePoint(round_->passenger(block.id()).liftedFromCar);
+}
 
 // ---- Flow ----
 
@@ -247,7 +458,7 @@ void GameScene::startGame() {
             CallFunc::create([this] { audioManager_->playSe(DOOR_SE); }),
             MoveBy::create(DOOR_SECONDS, {travel, 0}),
             CallFunc::create([this] {
-                setIsMoveBlock(false);
+                apply({RoundMove::Kind::Start});
                 enableNextTrainBtn(true);
                 scheduleUpdate();
                 onBoardOpened();
@@ -255,31 +466,7 @@ void GameScene::startGame() {
         }));
 }
 
-void GameScene::update(float dt) {
-    if (getGameTimer() <= 0) return;
-    const RoundClock::Tick tick = RoundClock::advance(getGameTimer(), dt);
-    setGameTimer(tick.left);
-    if (!tick.secondPassed) return;
-    if (auto* header = getChildByTag<HeaderLayer>(TAG_HEADER)) {
-        header->updateTimer(static_cast<float>(tick.shown) / fullTime_);
-        header->updateTimer(tick.shown);
-    }
-    if (tick.hurry) hurryUp();
-    if (!tick.timeUp) return;
-    unscheduleUpdate();
-    removeChildByTag(TAG_HURRY_UP);
-    // A passenger still held goes back where it was: the score at time-up is the score.
-    Director::getInstance()->getEventDispatcher()->touchCancelled();
-    closeDoorForResult();
-    // A car already tallied on its way out is not counted twice.
-    if (!carTallied_) trainAggregate();
-    if (isClear()) {
-        debugLog("Stage Clear");
-        if (recordsResult()) updateStageData();
-    } else {
-        debugLog("Stage Failed");
-    }
-}
+void GameScene::update(float dt) { play(round_->advance(dt)); }
 
 void GameScene::hurryUp() {
     if (getChildByTag(TAG_HURRY_UP)) return;
@@ -293,11 +480,9 @@ void GameScene::hurryUp() {
 void GameScene::createNextTrainBtn() {
     Node* trash = getChildByTag(TAG_TRASH);
     MenuItemSprite* item = PressedButton::create("pzl/change_btn.png", [this](Ref*) {
-        if (!allowsNextCar()) return;
+        if (!round_->allowsNextCar()) return;
         audioManager_->clickSe();
-        setIsMoveBlock(true);
-        enableNextTrainBtn(false);
-        closeDoorNextTrain();
+        apply({RoundMove::Kind::SendCar});
     });
     item->setName("NextTrainBtn");
     item->setPosition(trash->getPositionX() + 15, trash->getPositionY() - trash->getContentSize().height / 2 -
@@ -309,14 +494,14 @@ void GameScene::createNextTrainBtn() {
 
 void GameScene::enableNextTrainBtn(bool enable) {
     Node* menu = getChildByTag(TAG_NEXT_TRAIN_MENU);
-    if (auto* item = menu ? menu->getChildByName<MenuItem>("NextTrainBtn") : nullptr)
-        item->setEnabled(enable);
+    if (auto* item = menu ? menu->getChildByName<MenuItem>("NextTrainBtn") : nullptr) item->setEnabled(enable);
 }
 
-float GameScene::doorTravel() const { return (stage_.width * CarGrid::CELL + 2 * CarGrid::MARGIN) / 2; }
+float GameScene::doorTravel() const {
+    return (round_->stage().width * CarGrid::CELL + 2 * CarGrid::MARGIN) / 2;
+}
 
-void GameScene::runDoorMove(Node* door, float dx, float duration, bool withSound,
-                            std::function<void()> then) {
+void GameScene::runDoorMove(Node* door, float dx, float duration, bool withSound, std::function<void()> then) {
     if (withSound) audioManager_->playSe(DOOR_SE);
     Action* move = MoveBy::create(duration, {dx, 0});
     Action* action = then ? Sequence::create({move, CallFunc::create(std::move(then))}) : move;
@@ -328,65 +513,27 @@ void GameScene::closeDoorNextTrain() {
     debugLog("NextTrain CloseDoor");
     const float travel = doorTravel();
     runDoorMove(getChildByTag(TAG_DOOR_LEFT), travel, DOOR_SECONDS, false, nullptr);
-    runDoorMove(getChildByTag(TAG_DOOR_RIGHT), -travel, DOOR_SECONDS, true, [this] { nextTrain(); });
+    runDoorMove(getChildByTag(TAG_DOOR_RIGHT), -travel, DOOR_SECONDS, true, nullptr);
 }
 
-void GameScene::nextTrain() {
-    if (isTimeup()) return;
-    trainAggregate();
-    carTallied_ = true;
-    // The passengers leave with the car: from now on they hold no cell (and they are freed on the way).
-    const std::vector<BlockObj*> leavingBlocks = grid_->blocksInCells();
-    grid_->forgetAllBlocks();
+void GameScene::slideCarOut() {
     Layer* leaving = grid_->getContainer();
-    const Vec2 shift(leaving->getContentSize().width, 0);
-    leaving->runAction(Sequence::create({
-        MoveBy::create(SLIDE_SECONDS, shift),
-        CallFunc::create([this] {
-            grid_->discardCells();
-            createNextCell();
-        }),
-        RemoveSelf::create(),
-    }));
-    for (BlockObj* block : leavingBlocks) {
-        block->runAction(Sequence::create({
-            MoveBy::create(SLIDE_SECONDS, shift),
-            CallFunc::create([block] {
-                // The combo list keeps referring to a highlighted passenger.
-                Node* picture = block->getChildByTag(BlockObj::TAG_PICTURE);
-                if (picture && picture->getChildByTag(BlockObj::TAG_LITE)) {
-                    block->setVisible(false);
-                } else {
-                    block->removeFromParent();
-                }
-            }),
-        }));
-    }
+    leaving->runAction(Sequence::create(
+        {MoveBy::create(SLIDE_SECONDS, {leaving->getContentSize().width, 0}), RemoveSelf::create()}));
 }
 
-void GameScene::onCarFilled() {
-    setIsFullVehicle(true);
-    setIsMoveBlock(true);
-    enableNextTrainBtn(false);
-    audioManager_->playSe("se/flash2.mp3");
-    closeDoorNextTrain();
+void GameScene::slideCarIn() {
+    Layer* container = grid_->build(true);
+    container->runAction(MoveBy::create(SLIDE_SECONDS, {Director::getInstance()->getWinSize().width, 0}));
 }
-
-void GameScene::onCarArrived() { openDoor(); }
 
 void GameScene::openDoor() {
-    if (isTimeup()) return;
     const float travel = doorTravel();
     runDoorMove(getChildByTag(TAG_DOOR_LEFT), -travel, DOOR_SECONDS, false, nullptr);
-    runDoorMove(getChildByTag(TAG_DOOR_RIGHT), travel, DOOR_SECONDS, true, [this] {
-        if (isFullVehicle()) setIsFullVehicle(false);
-        setIsMoveBlock(false);
-        enableNextTrainBtn(true);
-    });
+    runDoorMove(getChildByTag(TAG_DOOR_RIGHT), travel, DOOR_SECONDS, true, nullptr);
 }
 
 void GameScene::closeDoorForResult() {
-    setIsMoveBlock(true);
     enableNextTrainBtn(false);
     Node* left = getChildByTag(TAG_DOOR_LEFT);
     Node* right = getChildByTag(TAG_DOOR_RIGHT);
@@ -404,8 +551,7 @@ void GameScene::closeDoorForResult() {
     const float half = doorTravel();
     debugLog("TimeUp CloseDoor");
     audioManager_->playSe("se/police-whistle2.mp3");
-    left->runAction(
-        Sequence::create({DelayTime::create(1.0f), MoveBy::create(dl / half * DOOR_SECONDS, {dl, 0})}));
+    left->runAction(Sequence::create({DelayTime::create(1.0f), MoveBy::create(dl / half * DOOR_SECONDS, {dl, 0})}));
     right->runAction(Sequence::create({
         DelayTime::create(1.0f),
         CallFunc::create([this] { audioManager_->playSe(DOOR_SE); }),
@@ -421,13 +567,12 @@ void GameScene::showPlatHome() {
     platform->setPosition(visible_.getMidX(), visible_.getMinY());
     addChild(platform, TAG_PLATFORM, TAG_PLATFORM);
     Sprite* shadow = Sprite::create("pzl/shadow.png");
-    shadow->setPosition(platform->getPositionX(),
-                        platform->getPositionY() + platform->getContentSize().height);
+    shadow->setPosition(platform->getPositionX(), platform->getPositionY() + platform->getContentSize().height);
     addChild(shadow, TAG_SHADOW, TAG_SHADOW);
 }
 
 void GameScene::showDoor() {
-    Node* headerBg = getChildByTag(TAG_HEADER)->getChildByTag(TAG_HEADER_BG);
+    Node* headerBg = requireChild({TAG_HEADER, TAG_HEADER_BG});
     const float y = headerBg->getPositionY() - headerBg->getContentSize().height;
     const Vec2 at(visible_.getMidX(), y);
     Sprite* left = Sprite::create(doorPicture(true));
@@ -440,107 +585,18 @@ void GameScene::showDoor() {
     addChild(right, TAG_DOOR_RIGHT, TAG_DOOR_RIGHT);
 }
 
-// The touch that held a dragged passenger never ends when the game leaves the screen.
-void GameScene::gameForeground() {
-    auto* waiting = getChildByName<BlockObj>("MoveBlock");
-    if (waiting && isMoveBlock() && waiting->getLocalZOrder() == TAG_BLOCK_DRAGGED) {
-        waiting->putBack();
-        waiting->setName("MoveBlock");
-    }
-    const auto placed = grid_->blocksInCells();
-    for (BlockObj* block : placed) {
-        if (!isMoveBlock()) break;
-        if (block->getLocalZOrder() == TAG_BLOCK_DRAGGED) block->putBack();
-    }
-}
-
-// ---- Car grid ----
-
-void GameScene::createCell() {
-    grid_->build(false);
-    carTallied_ = false;
-}
-
-void GameScene::createNextCell() {
-    Layer* container = grid_->build(true);
-    carTallied_ = false;
-    container->runAction(
-        Sequence::create({MoveBy::create(SLIDE_SECONDS, {Director::getInstance()->getWinSize().width, 0}),
-                          CallFunc::create([this] { onCarArrived(); })}));
-}
-
-bool GameScene::isInCells(const Vec2& point) const { return grid_->contains(point); }
-bool GameScene::isInCells(BlockObj* block) const { return grid_->contains(block); }
-bool GameScene::isCollisionBlock(BlockObj* block) const { return grid_->collides(block); }
-void GameScene::setCellPosition(BlockObj* block) { grid_->snap(block); }
-std::optional<CellIndex> GameScene::snapCellOf(BlockObj* block) const { return grid_->snapCell(block); }
-void GameScene::setCellState(BlockObj* block) { grid_->mark(block); }
-void GameScene::setCellsBlank(int column, int row) { grid_->clearCell(column, row); }
-void GameScene::removeBlockInCells(BlockObj* block) { grid_->forget(block); }
-std::vector<std::vector<GameScene::CellState>> GameScene::getCells() const { return grid_->cells(); }
-const std::vector<BlockObj*>& GameScene::getBlocksInCells() const { return grid_->blocksInCells(); }
-int GameScene::currentRideRate() const { return grid_->rideRate(); }
-
-// ---- Supply ----
-
-int GameScene::getRareNum() const { return supply_->getRareNum(); }
-void GameScene::setRareNum(int count) { supply_->setRareNum(count); }
-void GameScene::createBlockPool() { supply_->createBlockPool(); }
-void GameScene::createTrashBox() { supply_->createTrashBox(); }
-void GameScene::createInitBlock() { supply_->createInitBlock(); }
-void GameScene::createNextBlock() { supply_->createNextBlock(); }
-void GameScene::moveToNextBlock() { supply_->moveToNextBlock(); }
-bool GameScene::isBlockPool(BlockObj* block) const { return supply_->isBlockPool(block); }
-bool GameScene::isTrashBox(BlockObj* block) const { return supply_->isTrashBox(block); }
-void GameScene::changeTrashBox(const std::string& file) { supply_->changeTrashBox(file); }
-void GameScene::addRemoveBlocks(BlockObj* block) { supply_->addRemoveBlocks(block); }
-
-// ---- Combos ----
-
-void GameScene::comboBlocks(BlockObj* block) { combos_->comboBlocks(block); }
-void GameScene::combo(BlockObj* a, BlockObj* b) { combos_->combo(a, b); }
-bool GameScene::isOverlapCombo(BlockObj* a, BlockObj* b) const { return combos_->isOverlapCombo(a, b); }
-void GameScene::removeCombo(BlockObj* block) { combos_->removeCombo(block); }
-const std::vector<GameScene::ComboList>& GameScene::getComboList() const { return combos_->list(); }
-
-// ---- Score ----
-
-void GameScene::addScore(int points) { scores_->addScore(points); }
-void GameScene::decScore(int points) { scores_->decScore(points); }
-void GameScene::decScore(int points, BlockObj* block) { scores_->decScore(points, block); }
-void GameScene::trainAggregate() { scores_->trainAggregate(grid_->occupiedCount(), grid_->rideRate()); }
-void GameScene::showPlayData() { scores_->showPlayData(static_cast<int>(getComboList().size())); }
-int GameScene::getScore() const { return scores_->score(); }
-int GameScene::getPackedVehicleNum() const { return scores_->packedVehicleNum(); }
-int GameScene::getFullCarCount() const { return scores_->fullCarCount(); }
-const std::vector<GameScene::TrainScore>& GameScene::getTrainScores() const { return scores_->trainScores(); }
-
-// ---- Header and stars ----
-
 void GameScene::showHeader() {
     HeaderLayer* header = createHeader();
     addChild(header, TAG_HEADER, TAG_HEADER);
-    header->showStationName(stage_.name, stage_.nameEn);
-    header->showScore(getScore());
-    header->showTimer();
+    header->showStationName(round_->stage().name, round_->stage().nameEn);
+    header->showScore(round_->score());
+    header->showTimer(static_cast<int>(round_->timeLeft()));
 }
-
-void GameScene::showStars() { stars_->showStars(); }
-void GameScene::achieveScore() { stars_->achieveScore(); }
-void GameScene::removeAchieveScore() { stars_->removeAchieveScore(); }
-void GameScene::achieveRideRate() { stars_->achieveRideRate(); }
-void GameScene::removeAchieveRideRate() { stars_->removeAchieveRideRate(); }
-void GameScene::achievePackedVehicle() { stars_->achievePackedVehicle(); }
-void GameScene::achieveCombo() { stars_->achieveCombo(); }
-void GameScene::removeAchieveCombo() { stars_->removeAchieveCombo(); }
-bool GameScene::isClear() const { return stars_->isClear(); }
-void GameScene::updateStageData() { stars_->updateStageData(); }
-bool GameScene::hasAchieveStar(int achievement) const { return stars_->hasStar(achievement); }
 
 // ---- Windows ----
 
 void GameScene::showPauseBtn() {
-    Node* headerBg = getChildByTag(TAG_HEADER)->getChildByTag(TAG_HEADER_BG);
+    Node* headerBg = requireChild({TAG_HEADER, TAG_HEADER_BG});
     const Vec2 h = headerBg->getPosition();
     const Size hs = headerBg->getContentSize();
     MenuItemSprite* item = PressedButton::create("pzl/pause.png", [this](Ref*) {
@@ -556,7 +612,7 @@ void GameScene::showPauseBtn() {
     addChild(menu, TAG_PAUSE_MENU, TAG_PAUSE_MENU);
 }
 
-void GameScene::pauseGame() { pauseWindow_->open(); }
+void GameScene::pauseGame() { pauseWindow_->open(result()); }
 
 void GameScene::resumeGame() {
     setIsPause(false);
@@ -583,11 +639,34 @@ void GameScene::onBackKey() {
     }
 }
 
-void GameScene::showResult() { resultWindow_->showResult(); }
-void GameScene::showResultData() { resultWindow_->showResultData(); }
-void GameScene::showResultStar() {
-    onResultStars();
-    resultWindow_->showResultStar();
+void GameScene::showResult() {
+    resultWindow_ = std::make_unique<ResultWindow>(
+        *this, result(), ResultWindow::Callbacks{[this] { onResultStars(); }, [this] { leaveAfterResult(); }});
+    resultWindow_->showResult();
 }
-void GameScene::showResultClearAnim(Sprite* glow) { resultWindow_->showResultClearAnim(glow); }
-void GameScene::showResultStarEffect(Sprite* star) { resultWindow_->showResultStarEffect(star); }
+
+// A cleared round writes its outcome: first clears and first stars pay a coin each, and the
+// next station opens.
+void GameScene::updateStageData() {
+    const int area = stageManager_->getArea();
+    const int stage = stageManager_->getStage();
+    if (dataManager_->getClearState(area, stage) != CLEARED) {
+        dataManager_->addCoin(1);
+        dataManager_->save();
+    }
+    dataManager_->setClearState(area, stage, CLEARED);
+    dataManager_->setBestScore(area, stage, round_->score());
+    for (int i = 0; i < 3; ++i) {
+        if (!round_->hasStar(i)) continue;
+        if (!dataManager_->getAchievement(area, stage, i)) {
+            dataManager_->addCoin(1);
+            dataManager_->save();
+        }
+        dataManager_->setAchievement(area, stage, i);
+    }
+    if (stage + 1 < stageManager_->getMaxStage() && dataManager_->getClearState(area, stage + 1) == LOCKED) {
+        dataManager_->setClearState(area, stage + 1, OPENED);
+        stageManager_->setIsNewStage(true);
+    }
+    dataManager_->stageSave();
+}

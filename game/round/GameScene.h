@@ -9,40 +9,66 @@
 #include "engine/core/Color.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
-#include "game/play/RoundRandom.h"
-#include "game/round/RoundContext.h"
-#include "game/round/RoundData.h"
+#include "game/play/Round.h"
+#include "game/round/PassengerListener.h"
+#include "game/round/RoundResult.h"
 #include "game/session/BackKeyHandler.h"
 
 class BlockObj;
 class CarGrid;
 class HeaderLayer;
-class ComboBook;
-class DataManager;
 class AudioManager;
-class PassengerSupply;
+class DataManager;
 class PauseWindow;
+class Platform;
+class PlayCounters;
 class ResultWindow;
-class ScoreKeeper;
+class RoundScript;
 class StageManager;
 class StarSlots;
-namespace engine {
-class Sprite;
-}
 
-// The puzzle round: one station from the first countdown until the result takes over.
-// The board, supply, combos, score and stars live in collaborators, which GameScene builds
-// and wires: they read what they are given and raise what happened. The members below are
-// the round's face, which passengers, windows and the application call.
-class GameScene : public engine::Layer, public RoundContext, public BackKeyHandler {
+// The puzzle round's scene: it turns touches into moves, applies them to the round's rules
+// (Round) and plays what happened on its views. The car, the platform, the counters, the
+// stars, the header and the windows only show what they are told.
+class GameScene : public engine::Layer, public PassengerListener, public BackKeyHandler {
 public:
-    using BlockData = PassengerKind;
-    using CellState = GridCell;
-    using ComboList = ComboRecord;
-    using TrainScore = CarTally;
-
+    // Children of the round (tag equals z-order).
+    enum Tag {
+        TAG_POOL = 34,
+        TAG_NEXT_SLOT = 35,
+        TAG_CAR = 36,
+        TAG_PLATFORM = 38,
+        TAG_SHADOW = 39,
+        TAG_BLOCK = 42,
+        TAG_DOOR_LEFT = 43,
+        TAG_DOOR_RIGHT = 44,
+        TAG_TRASH = 45,
+        TAG_BLOCK_THROWN = 46,
+        TAG_NEXT_TRAIN_MENU = 47,
+        TAG_BLOCK_DRAGGED = 49,
+        TAG_FLOATING_SCORE = 52,
+        TAG_HURRY_UP = 53,
+        TAG_STAR_2 = 54,
+        TAG_STAR_1 = 55,
+        TAG_STAR_0 = 56,
+        TAG_COMBO_BG = 57,
+        TAG_COMBO_NUM = 58,
+        TAG_FULL_BG = 59,
+        TAG_FULL_NUM = 60,
+        TAG_PAUSE_MENU = 61,
+        TAG_NOT_YET = 62,
+        TAG_START_SIGN = 63,
+        TAG_HEADER = 64,
+        TAG_HEADER_BG = 65,
+        TAG_PAUSE_WINDOW = 67,
+        TAG_RESULT_WINDOW = 68,
+    };
     static constexpr int DOOR_ACTION_TAG = 1000;
     static const std::vector<std::vector<int>> BLOCKS_TABLE;
+
+    // Every move a round's scene applies, with the round's step it was applied at.
+    using MoveObserver = std::function<void(const Round& round, const RoundMove& move)>;
+    static void setMoveObserver(MoveObserver observer);
 
     // nullptr (with a log line) when the station's data cannot be read.
     static engine::Scene* createScene();
@@ -54,179 +80,94 @@ public:
     // Why the last round could not be built ("" when it could).
     static const std::string& lastError();
 
-    float getGameTimer() const override { return gameTimer_; }
-    virtual void setGameTimer(float seconds) { gameTimer_ = seconds; }
-    virtual bool getIsPause() const { return isPause_; }
-    void setIsPause(bool pause) override { isPause_ = pause; }
-    virtual int getRareNum() const;
-    virtual void setRareNum(int count);
+    // The round's rules and state, as the screen shows them.
+    const Round& play() const { return *round_; }
+    Round& play() { return *round_; }
+    // The passenger's sprite, nullptr once it is gone.
+    BlockObj* spriteOf(int id) const;
+    const CarGrid& carGrid() const { return *grid_; }
+    void apply(const RoundMove& move);
 
     // Flow.
     void startGame();
     void update(float dt) override;
     void hurryUp();
-    bool isTimeup() const override { return gameTimer_ <= 0; }
-    void createNextTrainBtn();
-    void enableNextTrainBtn(bool enable);
-    void closeDoorNextTrain();
-    void nextTrain();
-    void openDoor();
-    void closeDoorForResult();
-    void showPlatHome();
-    void showDoor();
-    virtual void gameForeground();
-    void setIsMoveBlock(bool locked) override { isMoveBlock_ = locked; }
-    bool isMoveBlock() const override { return isMoveBlock_; }
-    void setIsFullVehicle(bool full) { isFullVehicle_ = full; }
-    bool isFullVehicle() const override { return isFullVehicle_; }
-
-    // Stage data.
-    bool readStageData();
-    virtual std::string getStageFileName() const;
-    // The block sets a station's "block_table" indexes.
-    virtual const std::vector<std::vector<int>>& blocksTable() const;
-    const std::string& getStationName() const override { return stage_.name; }
-    const std::string& getStationNameEn() const { return stage_.nameEn; }
-    int getCarWidth() const { return stage_.width; }
-    int getCarHeight() const { return stage_.height; }
-    float getFullTime() const { return fullTime_; }
-    const std::vector<ConditionRecord>& getClearConditions() const override { return stage_.clearConditions; }
-    const std::vector<ConditionRecord>& getAchievements() const override { return stage_.achievements; }
-    std::vector<BlockData>& getBlockDatas() { return blockDatas_; }
-
-    // Car grid.
-    void createCell();
-    void createNextCell();
-    bool isInCells(const engine::Vec2& point) const override;
-    bool isInCells(BlockObj* block) const override;
-    bool isCollisionBlock(BlockObj* block) const override;
-    void setCellPosition(BlockObj* block) override;
-    std::optional<CellIndex> snapCellOf(BlockObj* block) const override;
-    void setCellState(BlockObj* block) override;
-    void setCellsBlank(int column, int row) override;
-    void removeBlockInCells(BlockObj* block) override;
-    std::vector<std::vector<CellState>> getCells() const;
-    const CarGrid& getCarGrid() const { return *grid_; }
-    const std::vector<BlockObj*>& getBlocksInCells() const;
-    int currentRideRate() const;
-
-    // Passenger supply.
-    void createBlockPool();
-    void createTrashBox();
-    void createInitBlock();
-    void createNextBlock();
-    void moveToNextBlock() override;
-    bool isBlockPool(BlockObj* block) const override;
-    bool isTrashBox(BlockObj* block) const override;
-    void changeTrashBox(const std::string& file) override;
-    void addRemoveBlocks(BlockObj* block) override;
-
-    // Combos.
-    void comboBlocks(BlockObj* block);
-    void combo(BlockObj* a, BlockObj* b);
-    bool isOverlapCombo(BlockObj* a, BlockObj* b) const;
-    void removeCombo(BlockObj* block) override;
-    const std::vector<ComboList>& getComboList() const;
-
-    // Score.
-    void addScore(int points);
-    void decScore(int points);
-    void decScore(int points, BlockObj* block) override;
-    void trainAggregate();
-    void showPlayData();
-    int getScore() const override;
-    int getPackedVehicleNum() const;
-    // Cars tallied with a ride rate above 99.
-    int getFullCarCount() const;
-    const std::vector<TrainScore>& getTrainScores() const;
-
-    // Header and stars.
-    void showHeader();
-    void showStars();
-    void achieveScore();
-    void removeAchieveScore();
-    void achieveRideRate();
-    void removeAchieveRideRate();
-    void achievePackedVehicle();
-    void achieveCombo();
-    void removeAchieveCombo();
-    bool isClear() const override;
-    virtual void updateStageData();
-    bool hasAchieveStar(int achievement) const override;
-
-    // Windows.
-    void showPauseBtn();
     void pauseGame();
-    void resumeGame() override;
-    virtual void showResult();
-    void showResultData() override;
-    void showResultStar() override;
-    void showResultClearAnim(engine::Sprite* glow) override;
-    void showResultStarEffect(engine::Sprite* star) override;
+    virtual void resumeGame();
+    bool getIsPause() const { return isPause_; }
+    void setIsPause(bool pause) { isPause_ = pause; }
+    // The touch that held a dragged passenger never ends when the game leaves the screen.
+    void gameForeground();
     // The back key presses what a player would: OK on the result, resume on the pause
     // window, else the pause button.
     void onBackKey() override;
 
-    // Seams of a scripted round (the training rounds override them; those the supply and
-    // the windows ask are declared in RoundContext).
-    // A round time that replaces the stage file's, which is then not read.
-    virtual std::optional<int> fixedTimeLimit() const { return std::nullopt; }
-    virtual std::string carPicture() const;
-    virtual std::string doorPicture(bool left) const;
-    virtual HeaderLayer* createHeader() const;
-    // Whether the station played becomes the line's current one in the save.
-    virtual bool remembersStation() const { return true; }
-    bool showsAds() const override { return true; }
-    virtual std::string screenName() const;
-    // Called once the countdown has opened the board and the timer runs.
-    virtual void onBoardOpened() {}
-    BlockObj* createPassenger(int w, int h) const override;
-    std::optional<PassengerKind> scriptedPassenger() override { return std::nullopt; }
-    bool drawsRare() const override { return true; }
-    // Whether time-up writes the clear, stars and best score to the save.
-    virtual bool recordsResult() const { return true; }
-    // Called as the result window starts to show its stars.
-    virtual void onResultStars() {}
-    void leaveAfterResult() override;
-    bool canRetry() const override { return true; }
-    bool canLeaveRound() const override { return true; }
-    bool sharesStation() const override { return true; }
-    // Whether the next-car button's press is honoured now.
-    virtual bool allowsNextCar() const { return true; }
+    // The passengers' touches.
+    bool onPickedUp(BlockObj& block, const engine::Vec2& location) override;
+    void onDragged(BlockObj& block, const engine::Vec2& location) override;
+    void onDropped(BlockObj& block) override;
+    void onCancelled(BlockObj& block) override;
+    void onWobbled(BlockObj& block) override;
 
 protected:
     static void clearLastError();
+    // What a training round sets up and shows otherwise.
+    virtual RoundSetup makeSetup() const;
+    virtual const RoundScript* script() const { return nullptr; }
+    virtual std::string carPicture() const;
+    virtual std::string doorPicture(bool left) const;
+    virtual HeaderLayer* createHeader() const;
+    virtual std::string screenName() const;
+    // Called once the countdown has opened the board and the timer runs.
+    virtual void onBoardOpened() {}
+    // Called after a move was taken, with what it did.
+    virtual void onMoveTaken(const RoundMove&) {}
+    // Called as the result window starts to show its stars.
+    virtual void onResultStars() {}
+    // The result's OK: where the player goes from the result window.
+    virtual void leaveAfterResult();
+    RoundResult result() const;
+    void play(const RoundEvents& events);
 
 private:
-    void buildCollaborators();
-    void onCarFilled();
-    void onCarArrived();
-    void runDoorMove(engine::Node* door, float dx, float duration, bool withSound,
-                     std::function<void()> then);
+    bool build();
+    void showHeader();
+    void showPlatHome();
+    void showDoor();
+    void showPauseBtn();
+    void createNextTrainBtn();
+    void enableNextTrainBtn(bool enable);
+    void closeDoorNextTrain();
+    void slideCarOut();
+    void slideCarIn();
+    void openDoor();
+    void closeDoorForResult();
+    void showResult();
+    void updateStageData();
+    void runDoorMove(engine::Node* door, float dx, float duration, bool withSound, std::function<void()> then);
     float doorTravel() const;
+    void playEvent(const RoundEvent& event);
+    void showPlaced(BlockObj& block, const RoundEvent& event);
+    void showComboBroken(const RoundEvent& event);
+    void showThrown(BlockObj& block);
+    void putBackInView(BlockObj& block);
+    RoundEvents applyNow(const RoundMove& move);
 
     // The part of the design area on screen, taken once in init.
     engine::Rect visible_;
     DataManager* dataManager_ = nullptr;
     StageManager* stageManager_ = nullptr;
     AudioManager* audioManager_ = nullptr;
-
-    bool isMoveBlock_ = false;
-    bool isFullVehicle_ = false;
     bool isPause_ = false;
-    float gameTimer_ = 0;
-    float fullTime_ = 0;
-    bool carTallied_ = false;  // the car at the platform has been tallied
+    bool dropping_ = false;  // a drop is being played: its placement clicks
 
-    StageEntry stage_;
-    std::optional<RoundRandom> random_;
-    std::vector<BlockData> blockDatas_;
-
+    std::optional<Round> round_;
+    std::vector<BlockObj*> sprites_;  // by passenger id; nullptr once gone
+    std::vector<BlockObj*> leaving_;  // the passengers riding out with the car
     std::unique_ptr<CarGrid> grid_;
-    std::unique_ptr<ComboBook> combos_;
-    std::unique_ptr<ScoreKeeper> scores_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<PlayCounters> counters_;
     std::unique_ptr<StarSlots> stars_;
-    std::unique_ptr<PassengerSupply> supply_;
     std::unique_ptr<PauseWindow> pauseWindow_;
     std::unique_ptr<ResultWindow> resultWindow_;
 };

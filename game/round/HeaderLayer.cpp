@@ -7,7 +7,7 @@
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
-#include "game/round/RoundContext.h"
+#include "game/round/GameScene.h"
 #include "game/session/StageManager.h"
 #include "game/ui/GameFont.h"
 
@@ -38,10 +38,10 @@ bool HeaderLayer::init() {
             edge->setAnchorPoint({side < 0 ? 1.0f : 0.0f, 1.0f});
             edge->setPosition(visible_.getMidX() + side * size.width / 2, visible_.getMaxY());
             edge->setScaleX(wing / EDGE_COLUMN);
-            addChild(edge, RoundContext::TAG_HEADER_BG);
+            addChild(edge, GameScene::TAG_HEADER_BG);
         }
     }
-    addChild(bg, RoundContext::TAG_HEADER_BG, RoundContext::TAG_HEADER_BG);
+    addChild(bg, GameScene::TAG_HEADER_BG, GameScene::TAG_HEADER_BG);
     return true;
 }
 
@@ -51,7 +51,7 @@ std::string HeaderLayer::backgroundPicture() const {
     return file;
 }
 
-Node* HeaderLayer::background() const { return getChildByTag(RoundContext::TAG_HEADER_BG); }
+Node* HeaderLayer::background() const { return getChildByTag(GameScene::TAG_HEADER_BG); }
 
 void HeaderLayer::showStationName(std::string name, std::string nameEn) {
     Node* bg = background();
@@ -86,7 +86,7 @@ void HeaderLayer::updateScore(int score) {
         number->setString(std::to_string(score));
 }
 
-void HeaderLayer::showTimer() {
+void HeaderLayer::showTimer(int seconds) {
     Node* bg = background();
     const Size size = bg->getContentSize();
     Sprite* caption = Sprite::create("pzl_header/time_txt.png");
@@ -105,8 +105,6 @@ void HeaderLayer::showTimer() {
                      caption->getPositionY() - 6);
     bg->addChild(bar);
 
-    auto* round = dynamic_cast<RoundContext*>(getParent());
-    const int seconds = round ? static_cast<int>(round->getGameTimer()) : 0;
     Label* number = Label::createWithTTF(std::to_string(seconds), GAME_FONT, 13);
     number->setName("TimerNum");
     number->enableGlow(Color4B(255, 160, 40, 255));

@@ -18,7 +18,7 @@ public:
     void showStationName(std::string name, std::string nameEn);
     void showScore(int score);
     void updateScore(int score);
-    void showTimer();
+    void showTimer(int seconds);
     void updateTimer(float ratio);
     void updateTimer(int seconds);
 

@@ -8,7 +8,7 @@
 #include "game/platform/HouseAdButton.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
-#include "game/round/RoundContext.h"
+#include "game/round/GameScene.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/ButtonPair.h"
@@ -30,25 +30,25 @@ constexpr float TEXT_X = 70;  // the left edge of the condition lines
 float height(const Node* node) { return node->getContentSize().height; }
 }  // namespace
 
-PauseWindow::PauseWindow(Node& layer, RoundContext& round) : layer_(layer), round_(round) {}
+PauseWindow::PauseWindow(Node& layer, Callbacks callbacks) : layer_(layer), callbacks_(std::move(callbacks)) {}
 
-void PauseWindow::open() {
-    round_.setIsPause(true);
+void PauseWindow::open(const RoundResult& round) {
+    callbacks_.paused();
     layer_.pause();
     for (Node* child : layer_.getChildren()) child->pause();
     ModalLayer* modal = ModalLayer::create();
-    layer_.addChild(modal, RoundContext::TAG_PAUSE_WINDOW, RoundContext::TAG_PAUSE_WINDOW);
-    Node* mainWindow = buildMainWindow(*modal);
-    if (round_.showsAds()) NativeLauncher::showNendNativeAdForSetting();
-    buildExitMenu(*modal);
-    buildConditionsWindow(*modal, *mainWindow);
+    layer_.addChild(modal, GameScene::TAG_PAUSE_WINDOW, GameScene::TAG_PAUSE_WINDOW);
+    Node* mainWindow = buildMainWindow(*modal, round.policy.showsAds);
+    if (round.policy.showsAds) NativeLauncher::showNendNativeAdForSetting();
+    buildExitMenu(*modal, round.policy.canLeaveRound);
+    buildConditionsWindow(*modal, *mainWindow, round);
 }
 
-Node* PauseWindow::buildMainWindow(Node& modal) {
+Node* PauseWindow::buildMainWindow(Node& modal, bool showsAds) {
     const SoundSwitchWindow::Built built = SoundSwitchWindow::create("停止中");
     Node* window = built.frame;
     modal.addChild(window);
-    MenuItemSprite* ad = round_.showsAds() ? HouseAdButton::forHouseAd("GameScene_") : nullptr;
+    MenuItemSprite* ad = showsAds ? HouseAdButton::forHouseAd("GameScene_") : nullptr;
     if (ad) {
         ad->setAnchorPoint({0, 0.5f});
         ad->setPosition(WINDOW_W / 2 + 5, built.seBottom - 140);
@@ -60,35 +60,35 @@ Node* PauseWindow::buildMainWindow(Node& modal) {
     return window;
 }
 
-void PauseWindow::buildExitMenu(Node& modal) {
+void PauseWindow::buildExitMenu(Node& modal, bool canLeave) {
     MenuItemSprite* mapReturn = PressedButton::create("setting/map_return_btn.png", [](Ref*) {
         AudioManager::getInstance()->clickSe();
         StageManager::getInstance()->resetData();
         NativeLauncher::hideNendNativeAdForSetting();
         SceneRouter::go(Destination::STAGE_SELECT);
     });
-    if (!round_.canLeaveRound()) PressedButton::disable(*mapReturn);
+    if (!canLeave) PressedButton::disable(*mapReturn);
     MenuItemSprite* resume = PressedButton::create("setting/resume_btn.png", [this](Ref*) {
         AudioManager::getInstance()->clickSe();
         NativeLauncher::hideNendNativeAdForSetting();
-        round_.resumeGame();
+        callbacks_.resume();
     });
     resume->setName("ResumeBtn");
     ButtonPair::addTo(modal, mapReturn, resume);
 }
 
-void PauseWindow::buildConditionsWindow(Node& modal, const Node& mainWindow) {
+void PauseWindow::buildConditionsWindow(Node& modal, const Node& mainWindow, const RoundResult& round) {
     Node* window = WindowFrame::create(WINDOW_W, CONDITIONS_H);
     window->setName("ConditionsWindow");
     window->setPosition(mainWindow.getPositionX(),
                         mainWindow.getPositionY() + WINDOW_H / 2 + CONDITIONS_H / 2 + 10);
     modal.addChild(window);
-    const auto& clears = round_.getClearConditions();
+    const auto& clears = round.clearConditions;
     const std::string goal =
         clears.empty() ? ""
                        : ConditionText::clear(StageManager::CLEAR_CONDITIONS_FOR_GAMESCENE, clears.front());
     std::vector<Label*> lines = {GameLabel::create("クリア条件:" + goal, 24, Color4B(217, 0, 0, 255))};
-    const auto& achievements = round_.getAchievements();
+    const auto& achievements = round.achievements;
     for (int k = 0; k < 3; ++k) {
         std::string words = "★" + std::to_string(k + 1) + ":";
         if (k < static_cast<int>(achievements.size())) {

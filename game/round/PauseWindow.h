@@ -1,24 +1,33 @@
 #pragma once
 
+#include <functional>
+
+#include "game/round/RoundResult.h"
+
 namespace engine {
 class Label;
 class Node;
 }  // namespace engine
-class RoundContext;
 
 // The window of a paused round: its goals, the sound switches, and the ways out.
 class PauseWindow {
 public:
-    // The window opens on `layer`, the round's own, and asks `round` what it shows.
-    PauseWindow(engine::Node& layer, RoundContext& round);
+    struct Callbacks {
+        std::function<void()> paused;  // the window is open and the round stands still
+        std::function<void()> resume;
+    };
 
-    void open();
+    // The window opens on `layer`, the round's own, which it pauses.
+    PauseWindow(engine::Node& layer, Callbacks callbacks);
+
+    // Shows the round's goals and what it allows.
+    void open(const RoundResult& round);
 
 private:
-    engine::Node* buildMainWindow(engine::Node& modal);
-    void buildConditionsWindow(engine::Node& modal, const engine::Node& mainWindow);
-    void buildExitMenu(engine::Node& modal);
+    engine::Node* buildMainWindow(engine::Node& modal, bool showsAds);
+    void buildConditionsWindow(engine::Node& modal, const engine::Node& mainWindow, const RoundResult& round);
+    void buildExitMenu(engine::Node& modal, bool canLeave);
 
     engine::Node& layer_;
-    RoundContext& round_;
+    Callbacks callbacks_;
 };

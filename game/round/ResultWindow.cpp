@@ -23,7 +23,7 @@
 #include "game/platform/NativeLauncher.h"
 #include "game/platform/ShareText.h"
 #include "game/progress/AudioManager.h"
-#include "game/round/RoundContext.h"
+#include "game/round/GameScene.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/ButtonPair.h"
@@ -58,19 +58,20 @@ std::string screenName(const char* pattern) {
 }
 }  // namespace
 
-ResultWindow::ResultWindow(Node& layer, RoundContext& round) : layer_(layer), round_(round) {}
+ResultWindow::ResultWindow(Node& layer, RoundResult result, Callbacks callbacks)
+    : layer_(layer), result_(std::move(result)), callbacks_(std::move(callbacks)) {}
 
 ModalLayer* ResultWindow::layer() const {
-    return layer_.getChildByTag<ModalLayer>(RoundContext::TAG_RESULT_WINDOW);
+    return layer_.getChildByTag<ModalLayer>(GameScene::TAG_RESULT_WINDOW);
 }
 
 void ResultWindow::showResult() {
     ModalLayer* modal = ModalLayer::create();
     modal->setOpacity(0);
-    layer_.addChild(modal, RoundContext::TAG_RESULT_WINDOW, RoundContext::TAG_RESULT_WINDOW);
-    AudioManager::getInstance()->playBgm(round_.isClear() ? "bgm/success.mp3" : "bgm/failed.mp3", false);
+    layer_.addChild(modal, GameScene::TAG_RESULT_WINDOW, GameScene::TAG_RESULT_WINDOW);
+    AudioManager::getInstance()->playBgm(result_.cleared ? "bgm/success.mp3" : "bgm/failed.mp3", false);
     modal->runAction(Sequence::create({FadeTo::create(0.5f, 180), DelayTime::create(0.2f),
-                                       CallFunc::create([this] { round_.showResultData(); })}));
+                                       CallFunc::create([this] { showResultData(); })}));
 }
 
 void ResultWindow::showResultData() {
@@ -90,7 +91,7 @@ void ResultWindow::showResultData() {
 
     DrawNode* rules = DrawNode::create();
     background->addChild(rules);  // under the stars
-    const float ruleY = addStamp(*modal, *background, round_.isClear());
+    const float ruleY = addStamp(*modal, *background, result_.cleared);
     const float captionsBottom = addStarFrames(*background, ruleY);
     const float rowTop = addScoreAndShares(*background);
     const float w = background->getContentSize().width;
@@ -98,7 +99,7 @@ void ResultWindow::showResultData() {
     // The lower rule parts the captions from the score row, whatever their sizes.
     const float lowerY = (captionsBottom + rowTop) / 2;
     rules->drawSegment({FRAME_EDGE, lowerY}, {w - FRAME_EDGE, lowerY}, 1, RULE_COLOR);
-    if (round_.showsAds()) NativeLauncher::showAMoAdRectangle();
+    if (result_.policy.showsAds) NativeLauncher::showAMoAdRectangle();
     addButtons(*modal);
 }
 
@@ -119,15 +120,15 @@ float ResultWindow::addStamp(ModalLayer& modal, Sprite& background, bool cleared
         entrance =
             Sequence::create({Spawn::create({ScaleTo::create(0.3f, 1.0f), MoveTo::create(0.3f, landing)}),
                               CallFunc::create([this, glow] {
-                                  round_.showResultClearAnim(glow);
-                                  round_.showResultStar();
+                                  showResultClearAnim(glow);
+                                  showResultStar();
                               })});
         NativeLauncher::sendScreen(screenName("Clear_%d_%d"));
     } else {
         stamp->setOpacity(0);
         stamp->setPosition(landing);
         entrance =
-            Sequence::create({FadeIn::create(0.7f), CallFunc::create([this] { round_.showResultStar(); })});
+            Sequence::create({FadeIn::create(0.7f), CallFunc::create([this] { showResultStar(); })});
         NativeLauncher::sendScreen(screenName("GameOver_%d_%d"));
     }
     modal.addChild(stamp);
@@ -140,7 +141,7 @@ float ResultWindow::addStarFrames(Sprite& background, float ruleY) {
     const float gap = (bs.width - 100 - 189) / 2;
     float x = 0;
     float bottom = ruleY;
-    const auto& achievements = round_.getAchievements();
+    const auto& achievements = result_.achievements;
     for (int i = 0; i < 3; ++i) {
         Sprite* frame = Sprite::create("result/star00_l.png");
         const Size fs = frame->getContentSize();
@@ -172,15 +173,15 @@ float ResultWindow::addScoreAndShares(Sprite& background) {
     Label* caption = GameLabel::create("獲得スコア", 28, NAVY);
     caption->setPosition(caption->getContentSize().width / 2 + 13, caption->getContentSize().height / 2 + 15);
     background.addChild(caption);
-    Label* score = GameLabel::create(Config::numberFormat(round_.getScore()), 28, NAVY);
+    Label* score = GameLabel::create(Config::numberFormat(result_.score), 28, NAVY);
     score->setAnchorPoint({1, 0.5f});
     score->setPosition(bs.width - 233, caption->getPositionY());
     background.addChild(score);
 
-    const bool station = round_.sharesStation();
-    baseText_ = station ? ShareText::base(round_.getStationName(), round_.getScore()) : ShareText::title();
+    const bool station = result_.policy.sharesStation;
+    baseText_ = station ? ShareText::base(result_.stationName, result_.score) : ShareText::title();
     linkedText_ =
-        station ? ShareText::linked(round_.getStationName(), round_.getScore()) : ShareText::titleLinked();
+        station ? ShareText::linked(result_.stationName, result_.score) : ShareText::titleLinked();
     MenuItemSprite* twitter = PressedButton::create("sns/tw.png", [this](Ref*) {
         NativeLauncher::openTweetDialog(linkedText_, Config::getSnsFileName());
     });
@@ -213,11 +214,11 @@ void ResultWindow::addButtons(ModalLayer& modal) {
         StageManager::getInstance()->resetData();
         SceneRouter::go(Destination::ROUND);
     });
-    if (!round_.canRetry()) PressedButton::disable(*retry);
+    if (!result_.policy.canRetry) PressedButton::disable(*retry);
     MenuItemSprite* ok = PressedButton::create("result/ok_btn.png", [this](Ref*) {
         AudioManager::getInstance()->clickSe();
-        if (round_.showsAds()) NativeLauncher::hideAMoAdRectangle();
-        round_.leaveAfterResult();
+        if (result_.policy.showsAds) NativeLauncher::hideAMoAdRectangle();
+        callbacks_.leave();
     });
     ok->setName("OkBtn");
     ButtonPair::addTo(modal, retry, ok);
@@ -229,10 +230,11 @@ void ResultWindow::showResultClearAnim(Sprite* glow) {
 }
 
 void ResultWindow::showResultStar() {
+    if (callbacks_.starsShowing) callbacks_.starsShowing();
     ModalLayer* modal = layer();
     Node* background = modal ? modal->getChildByName("ResultBg") : nullptr;
     if (!background) return;
-    const bool cleared = round_.isClear();
+    const bool cleared = result_.cleared;
     float delay = 0.2f;
     for (int i = 0; i < 3; ++i) {
         Node* frame = background->getChildByName(starFrameName(i));
@@ -249,7 +251,7 @@ void ResultWindow::showResultStar() {
             grey->runAction(ProgressTo::create(0.3f, 100));
             continue;
         }
-        if (!round_.hasAchieveStar(i)) continue;
+        if (!result_.stars[i]) continue;
         Sprite* star = Sprite::create("result/star01_l.png");
         star->setScale(0);
         star->setPosition(centre);
@@ -257,7 +259,7 @@ void ResultWindow::showResultStar() {
         star->runAction(Sequence::create({
             DelayTime::create(delay),
             Spawn::create({ScaleTo::create(0.5f, 1.0f), JumpBy::create(0.5f, {0, 0}, 10, 1)}),
-            CallFunc::create([this, star] { round_.showResultStarEffect(star); }),
+            CallFunc::create([this, star] { showResultStarEffect(star); }),
         }));
         delay += 0.2f;
     }

@@ -1,20 +1,26 @@
 #pragma once
 
+#include "game/round/RoundResult.h"
+
 #include <string>
 
 namespace engine {
 class Node;
 class Sprite;
 }  // namespace engine
-class RoundContext;
 class ModalLayer;
 
 // The window laid over the round at time-up: the outcome stamp, the stars of this round
 // with their conditions, the score, the share buttons, retry and OK.
 class ResultWindow {
 public:
-    // The window opens on `layer`, the round's own, and asks `round` what it shows.
-    ResultWindow(engine::Node& layer, RoundContext& round);
+    struct Callbacks {
+        std::function<void()> starsShowing;  // the stars start to show
+        std::function<void()> leave;         // OK
+    };
+
+    // The window opens on `layer`, the round's own, and shows `result`.
+    ResultWindow(engine::Node& layer, RoundResult result, Callbacks callbacks);
 
     void showResult();
     void showResultData();
@@ -32,7 +38,8 @@ private:
     void addButtons(ModalLayer& layer);
 
     engine::Node& layer_;
-    RoundContext& round_;
+    RoundResult result_;
+    Callbacks callbacks_;
     std::string baseText_;
     std::string linkedText_;
 };

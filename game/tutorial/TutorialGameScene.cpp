@@ -9,12 +9,13 @@
 #include "engine/core/actions/RepeatForever.h"
 #include "engine/core/actions/Sequence.h"
 #include "engine/nodes/Sprite.h"
+#include "game/data/StageDataReader.h"
 #include "game/progress/DataManager.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/tutorial/BouncingArrow.h"
 #include "game/tutorial/ScriptWindow.h"
-#include "game/tutorial/TutorialBlockObj.h"
+#include "game/round/BlockObj.h"
 #include "game/tutorial/TutorialHeaderLayer.h"
 #include "game/ui/BandColor.h"
 #include "game/ui/ModalLayer.h"
@@ -84,21 +85,32 @@ bool TutorialGameScene::firstLesson() { return DataManager::getInstance()->getTu
 
 HeaderLayer* TutorialGameScene::createHeader() const { return TutorialHeaderLayer::create(); }
 
-BlockObj* TutorialGameScene::createPassenger(int w, int h) const { return TutorialBlockObj::create(w, h); }
-
 std::string TutorialGameScene::screenName() const {
     return "TutorialGame_" + std::to_string(DataManager::getInstance()->getTutorial() + 1);
 }
 
-std::optional<PassengerKind> TutorialGameScene::scriptedPassenger() {
-    const std::vector<int>& script = firstLesson() ? FIRST_LESSON_PASSENGERS : SECOND_LESSON_PASSENGERS;
-    while (scriptedTaken_ < script.size()) {
-        const int number = script[scriptedTaken_++];
-        for (const PassengerKind& kind : getBlockDatas()) {
-            if (kind.number == number) return kind;
-        }
-    }
-    return std::nullopt;
+RoundSetup TutorialGameScene::makeSetup() const {
+    RoundSetup setup = GameScene::makeSetup();
+    setup.stageFile = StageDataReader::TUTORIAL_FILE;
+    setup.fixedTimeLimit = TIME_LIMIT;
+    setup.blockSets = BLOCKS_TABLE;
+    setup.scriptedKinds = firstLesson() ? FIRST_LESSON_PASSENGERS : SECOND_LESSON_PASSENGERS;
+    setup.policy = {.showsAds = false,
+                    .recordsResult = false,
+                    .remembersStation = false,
+                    .canRetry = false,
+                    .canLeaveRound = false,
+                    .sharesStation = false,
+                    .drawsRare = false};
+    return setup;
+}
+
+// A practice drop from the pool, or a practice throw, moves the script on.
+void TutorialGameScene::onMoveTaken(const RoundMove& move) {
+    const bool placed = move.kind == RoundMove::Kind::Drop && practice() == Practice::PLACE &&
+                        !play().passenger(move.passenger).liftedFromCar;
+    const bool thrown = move.kind == RoundMove::Kind::Throw && practice() == Practice::THROW;
+    if (placed || thrown) showTutorialWindow();
 }
 
 TutorialGameScene::Practice TutorialGameScene::practice() const {
@@ -285,8 +297,7 @@ void TutorialGameScene::showFinger() {
         spot = getChildByTag(TAG_TRASH)->getPosition();
     } else {
         const CellIndex cell = targetCell();
-        const Sprite* cellSprite =
-            getCells()[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)].sprite;
+        const Sprite* cellSprite = carGrid().cellSprite(cell.column, cell.row);
         spot = convertToNodeSpace(cellSprite->getParent()->convertToWorldSpace(cellSprite->getPosition()));
     }
     Sprite* ghost = Sprite::createWithSpriteFrameName(lesson.ghostFrame);
@@ -301,7 +312,7 @@ void TutorialGameScene::showFinger() {
     finger->setScale(0.5f);
     const Size size = finger->getBoundingBox().size;
     Vec2 start;
-    if (const Node* waiting = getChildByName("MoveBlock")) {
+    if (const Node* waiting = spriteOf(play().waiting())) {
         const Rect box = waiting->getBoundingBox();
         start = Vec2(box.getMidX(), box.getMidY()) - Vec2(size.width / 2, size.height / 2);
     }

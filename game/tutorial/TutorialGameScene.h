@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
+#include "game/round/CarGrid.h"
 #include "game/round/GameScene.h"
+#include "game/tutorial/TutorialScript.h"
 
 // A training round: the normal round on the training line's stations, 45 s long, running
 // the round half of the tutorial script. Explanation windows pause the round; in a practice
 // step only the taught move is taken (TutorialBlockObj), a finger and a blinking ghost show
-// it, and the timer stays stopped until free play.
+// it (TutorialScript), and the timer stays stopped until free play.
 class TutorialGameScene : public GameScene {
 public:
     static constexpr int TIME_LIMIT = 45;
@@ -44,30 +48,22 @@ public:
     // The placement practice's target cell.
     CellIndex targetCell() const;
 
-    std::string getStageFileName() const override { return "data/tutorial_stage.plist"; }
-    const std::vector<std::vector<int>>& blocksTable() const override { return BLOCKS_TABLE; }
-    std::optional<int> fixedTimeLimit() const override { return TIME_LIMIT; }
-    std::string carPicture() const override { return "tutorial/puzzule_bg4.jpg"; }
-    std::string doorPicture(bool left) const override { return left ? "pzl/door_l.png" : "pzl/door_r.png"; }
-    HeaderLayer* createHeader() const override;
-    bool remembersStation() const override { return false; }
-    bool showsAds() const override { return false; }
-    std::string screenName() const override;
-    void onBoardOpened() override { showTutorialWindow(); }
-    BlockObj* createPassenger(int w, int h) const override;
-    std::optional<PassengerKind> scriptedPassenger() override;
-    bool drawsRare() const override { return false; }
-    bool recordsResult() const override { return false; }
-    void onResultStars() override;
-    void leaveAfterResult() override;
-    bool canRetry() const override { return false; }
-    bool sharesStation() const override { return false; }
-    bool canLeaveRound() const override { return false; }
-    bool allowsNextCar() const override { return inFreePlay(); }
     // Before free play only the passengers come back to life; the timer stays stopped.
     void resumeGame() override;
     // The back key does nothing while the script waits for its OK.
     void onBackKey() override;
+
+protected:
+    RoundSetup makeSetup() const override;
+    const RoundScript* script() const override { return &script_; }
+    std::string carPicture() const override { return "tutorial/puzzule_bg4.jpg"; }
+    std::string doorPicture(bool left) const override { return left ? "pzl/door_l.png" : "pzl/door_r.png"; }
+    HeaderLayer* createHeader() const override;
+    std::string screenName() const override;
+    void onBoardOpened() override { showTutorialWindow(); }
+    void onMoveTaken(const RoundMove& move) override;
+    void onResultStars() override;
+    void leaveAfterResult() override;
 
 private:
     // Windows follow the training station; the touch rules follow the tutorial's progress.
@@ -83,5 +79,5 @@ private:
     void finishTutorialStep(int progress);
 
     int step_ = 0;
-    size_t scriptedTaken_ = 0;
+    TutorialScript script_{*this};
 };

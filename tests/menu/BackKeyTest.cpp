@@ -78,7 +78,7 @@ TEST_F(BackKeyTest, InARoundItPausesResumesAndOnTheResultDoesWhatOkDoes) {
     EXPECT_EQ(round()->getChildByTag(GameScene::TAG_PAUSE_WINDOW), nullptr);
 
     // Time-up, the result 1.9 s later, its buttons 0.7 s after that; Esc waits for them.
-    round()->setGameTimer(0.5f);
+    round()->play().setGameTimer(0.5f);
     run(2.6f);
     ASSERT_NE(round()->getChildByTag(GameScene::TAG_RESULT_WINDOW), nullptr);
     back();

@@ -10,7 +10,7 @@ class FirstClearTest : public RoundFixture {};
 // The fixture's station 4 is a 5 x 2 car: one full car wins all three stars.
 TEST_F(FirstClearTest, ThreeStarsPayTheirCoinsAndOkRidesOnToTheNewStationsWindow) {
     DataManager::getInstance()->setTutorial(2);
-    start(CAR_5X2);
+    start(CAR_5X2, std::vector<int>(10, 22));
     fillCar();
     runUntilLeft(0.1f);
     run(3.5f);

@@ -2,6 +2,7 @@
 
 #include "engine/nodes/Sprite.h"
 #include "game/round/BlockObj.h"
+#include "game/round/CarGrid.h"
 #include "tests/round/ShippedRound.h"
 
 using namespace engine;
@@ -20,8 +21,8 @@ TEST(BackgroundTrip, TheRepairAfterTheTripTouchesNoPassengerThatLeftWithTheCar) 
     const GameScene* round = shipped.round();
     ASSERT_NE(round, nullptr);
     // The fresh car has come in and the round takes a passenger again.
-    EXPECT_TRUE(round->getBlocksInCells().empty());
-    EXPECT_FALSE(round->isMoveBlock());
+    EXPECT_TRUE(round->play().inCar().empty());
+    EXPECT_FALSE(round->play().isLocked());
 }
 
 namespace {
@@ -33,9 +34,9 @@ Vec2 firstCellCentre(const BlockObj& block) {
 
 // The middle of the car, where the drop of a small passenger would count.
 Vec2 carCentre(const GameScene& round) {
-    const auto cells = round.getCells();
-    const Sprite* first = cells.front().front().sprite;
-    const Sprite* last = cells.back().back().sprite;
+    const CarModel& car = round.play().car();
+    const Sprite* first = round.carGrid().cellSprite(0, 0);
+    const Sprite* last = round.carGrid().cellSprite(car.columns() - 1, car.rows() - 1);
     const Vec2 low = first->getParent()->convertToWorldSpace(first->getPosition());
     const Vec2 high = last->getParent()->convertToWorldSpace(last->getPosition());
     return (low + high) / 2 + Vec2(BlockObj::CELL / 2, BlockObj::CELL / 2);
@@ -58,14 +59,13 @@ TEST(BackgroundTrip, AFingerHeldAcrossTheTripIsCancelled) {
         if (fromTheCar) {
             ASSERT_TRUE(
                 driver.playScript("down 397 140\nwait 0.1\nmove 384 700\nwait 0.1\nup 384 700\nwait 0.5\n"));
-            ASSERT_EQ(round->getBlocksInCells().size(), 1u);
+            ASSERT_EQ(round->play().inCar().size(), 1u);
         }
-        BlockObj* held =
-            fromTheCar ? round->getBlocksInCells().front() : round->getChildByName<BlockObj>("MoveBlock");
+        BlockObj* held = round->spriteOf(fromTheCar ? round->play().inCar().front() : round->play().waiting());
         ASSERT_NE(held, nullptr);
         const Vec2 at = held->getPosition();
         const float scale = held->getScale();
-        const int score = round->getScore();
+        const int score = round->play().score();
 
         driver.touchDown(firstCellCentre(*held));
         driver.advanceFrames(1);
@@ -85,9 +85,9 @@ TEST(BackgroundTrip, AFingerHeldAcrossTheTripIsCancelled) {
         EXPECT_EQ(held->getPosition(), at);
         EXPECT_FLOAT_EQ(held->getScale(), scale);
         EXPECT_EQ(held->getLocalZOrder(), GameScene::TAG_BLOCK);
-        EXPECT_EQ(round->getScore(), score);
-        EXPECT_EQ(round->getBlocksInCells().size(), fromTheCar ? 1u : 0u);
-        EXPECT_FALSE(round->isMoveBlock());
+        EXPECT_EQ(round->play().score(), score);
+        EXPECT_EQ(round->play().inCar().size(), fromTheCar ? 1u : 0u);
+        EXPECT_FALSE(round->play().isLocked());
         // The board answers the next finger.
         driver.touchDown(firstCellCentre(*held));
         driver.advanceFrames(1);

@@ -4,7 +4,24 @@
 
 using namespace engine;
 
-class CarGridTest : public RoundFixture {};
+// Sprites of passengers that no round serves: the car's geometry alone is looked at.
+class CarGridTest : public RoundFixture {
+protected:
+    struct Untouched : PassengerListener {
+        bool onPickedUp(BlockObj&, const Vec2&) override { return false; }
+        void onDragged(BlockObj&, const Vec2&) override {}
+        void onDropped(BlockObj&) override {}
+        void onCancelled(BlockObj&) override {}
+        void onWobbled(BlockObj&) override {}
+    };
+    BlockObj* oneCell(Vec2 at) {
+        BlockObj* block = BlockObj::create(-1, PassengerKind{22, 1, 1, {0}, {0}, ""}, untouched_);
+        block->setPosition(at);
+        round_->addChild(block, GameScene::TAG_BLOCK, GameScene::TAG_BLOCK);
+        return block;
+    }
+    Untouched untouched_;
+};
 
 TEST_F(CarGridTest, CellsAreCentredInTheBodyWithATwentyPointMargin) {
     const struct { int station; float bodyW, bodyH, firstCellFromCentre; } cars[] = {
@@ -19,7 +36,8 @@ TEST_F(CarGridTest, CellsAreCentredInTheBodyWithATwentyPointMargin) {
         EXPECT_FLOAT_EQ(cellCorner(0, 0).x, 384 - car.firstCellFromCentre);
         EXPECT_FLOAT_EQ(cellCorner(0, 0).y, body->getBoundingBox().getMinY() + 20);
         EXPECT_FLOAT_EQ(cellCorner(1, 1).x - cellCorner(0, 0).x, 70);
-        EXPECT_EQ(round.getCells().size(), 4u);
+        EXPECT_NE(round.carGrid().cellSprite(0, 3), nullptr);
+        EXPECT_EQ(round.carGrid().cellSprite(0, 4), nullptr);
         TearDown();
     }
 }
@@ -27,16 +45,16 @@ TEST_F(CarGridTest, CellsAreCentredInTheBodyWithATwentyPointMargin) {
 TEST_F(CarGridTest, InsideTheBodyUpToItsEdge) {
     GameScene& round = start(CAR_5X4);
     const Vec2 corner = cellCorner(0, 0);
-    BlockObj* block = passenger(1, one(), corner - Vec2(20, 20));
-    EXPECT_TRUE(round.isInCells(block));
+    BlockObj* block = oneCell(corner - Vec2(20, 20));
+    EXPECT_TRUE(round.carGrid().contains(*block));
     block->setPosition(corner - Vec2(21, 0));
-    EXPECT_FALSE(round.isInCells(block));
+    EXPECT_FALSE(round.carGrid().contains(*block));
     block->setPosition(corner - Vec2(0, 21));
-    EXPECT_FALSE(round.isInCells(block));
+    EXPECT_FALSE(round.carGrid().contains(*block));
     block->setPosition(cellCorner(4, 3) + Vec2(20, 20));
-    EXPECT_TRUE(round.isInCells(block));
+    EXPECT_TRUE(round.carGrid().contains(*block));
     block->setPosition(cellCorner(4, 3) + Vec2(21, 0));
-    EXPECT_FALSE(round.isInCells(block));
+    EXPECT_FALSE(round.carGrid().contains(*block));
 }
 
 TEST_F(CarGridTest, DropSnapsToTheNearestCellTiesToTheEarlier) {
@@ -44,35 +62,35 @@ TEST_F(CarGridTest, DropSnapsToTheNearestCellTiesToTheEarlier) {
     const struct { float dx, dy; int column, row; } drops[] = {
         {34, 0, 0, 0}, {36, 0, 1, 0}, {0, 0, 0, 0}, {35, 35, 0, 0}, {-10, 105, 0, 1}};
     for (const auto& d : drops) {
-        BlockObj* block = passenger(1, one(), cellCorner(0, 0) + Vec2(d.dx, d.dy));
-        round.setCellPosition(block);
-        EXPECT_EQ(block->getPosition(), cellCorner(d.column, d.row)) << d.dx << "," << d.dy;
-        EXPECT_EQ(block->getName(), "MOVED_BLOCK");
-        block->setBlockCellBlank();
-        round.removeBlockInCells(block);
+        BlockObj* block = oneCell(cellCorner(0, 0) + Vec2(d.dx, d.dy));
+        EXPECT_EQ(round.carGrid().snapCell(*block), (CellIndex{d.column, d.row})) << d.dx << "," << d.dy;
         block->removeFromParent();
     }
 }
 
 TEST_F(CarGridTest, CellsCollideWithinFortyPointsOnBothAxes) {
-    GameScene& round = start(CAR_5X4);
-    place(1, one(), 1, 1);
+    GameScene& round = start(CAR_5X4, {22});
+    place(1, 1);
     const struct { float dx, dy; bool collides; } cases[] = {
         {40, 40, true}, {-40, -40, true}, {41, 41, false}, {41, 0, false}, {0, 41, false}, {70, 0, false}};
     for (const auto& c : cases) {
-        BlockObj* block = passenger(2, one(), cellCorner(1, 1) + Vec2(c.dx, c.dy));
-        EXPECT_EQ(round.isCollisionBlock(block), c.collides) << c.dx << "," << c.dy;
+        BlockObj* block = oneCell(cellCorner(1, 1) + Vec2(c.dx, c.dy));
+        EXPECT_EQ(round.carGrid().collides(*block, round.play().car()), c.collides) << c.dx << "," << c.dy;
         block->removeFromParent();
     }
 }
 
-TEST_F(CarGridTest, PlacingScoresEachCellAndShowsTheSum) {
+TEST_F(CarGridTest, ADropSnapsToTheNearestCellAndScoresEachCell) {
     for (bool scoreItem : {false, true}) {
         SetUp();
         StageManager::getInstance()->setIsScoreUp(scoreItem);
-        GameScene& round = start(CAR_5X4);
-        place(4, square(), 0, 0);
-        EXPECT_EQ(round.getScore(), scoreItem ? 600 : 400);
+        GameScene& round = start(CAR_5X4, {4});
+        BlockObj* block = waiting();
+        const Size box = block->getContentSize();
+        drag(waitingCentre(), cellCorner(1, 1) + Vec2(box.width / 2 + 30, box.height / 2 - 30));
+        EXPECT_EQ(block->getPosition(), cellCorner(1, 1));
+        EXPECT_EQ(block->getName(), "MOVED_BLOCK");
+        EXPECT_EQ(round.play().score(), scoreItem ? 600 : 400);
         auto* text = round.getChildByTag<Label>(GameScene::TAG_FLOATING_SCORE);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->getString(), scoreItem ? "+600" : "+400");
@@ -82,23 +100,23 @@ TEST_F(CarGridTest, PlacingScoresEachCellAndShowsTheSum) {
 }
 
 TEST_F(CarGridTest, AFullCarLocksTheBoardAndAnEmptyCarOpensTwoSecondsLater) {
-    GameScene& round = start(CAR_5X2);
+    GameScene& round = start(CAR_5X2, std::vector<int>(10, 22));
     fillCar();
     EXPECT_TRUE(log().contains("！！満員！！"));
-    EXPECT_TRUE(round.isFullVehicle());
-    EXPECT_TRUE(round.isMoveBlock());
+    EXPECT_TRUE(round.play().isCarFull());
+    EXPECT_TRUE(round.play().isLocked());
     EXPECT_NE(round.getChildByTag(GameScene::TAG_DOOR_LEFT)->getActionByTag(GameScene::DOOR_ACTION_TAG), nullptr);
     run(1.9f);
-    EXPECT_TRUE(round.isMoveBlock());
+    EXPECT_TRUE(round.play().isLocked());
     run(0.2f);
-    EXPECT_FALSE(round.isMoveBlock());
-    EXPECT_FALSE(round.isFullVehicle());
+    EXPECT_FALSE(round.play().isLocked());
+    EXPECT_FALSE(round.play().isCarFull());
     EXPECT_EQ(occupied(), 0);
-    EXPECT_TRUE(round.getBlocksInCells().empty());
-    ASSERT_EQ(round.getTrainScores().size(), 1u);
-    EXPECT_EQ(round.getTrainScores()[0].rideRate, 100);
-    EXPECT_EQ(round.getTrainScores()[0].score, 1000);
-    EXPECT_EQ(round.getScore(), 1000 + 10000);
-    EXPECT_EQ(round.getPackedVehicleNum(), 1);
+    EXPECT_TRUE(round.play().inCar().empty());
+    ASSERT_EQ(round.play().tallies().size(), 1u);
+    EXPECT_EQ(round.play().tallies()[0].rideRate, 100);
+    EXPECT_EQ(round.play().tallies()[0].score, 1000);
+    EXPECT_EQ(round.play().score(), 1000 + 10000);
+    EXPECT_EQ(round.play().fullCars(), 1);
     EXPECT_EQ(round.getChildByTag<Label>(GameScene::TAG_FULL_NUM)->getString(), "1");
 }

@@ -17,15 +17,15 @@ protected:
 TEST_F(ComboTest, APairFormsEitherWayRoundWithTheTablesFirstPartnerFirst) {
     for (bool eightFirst : {true, false}) {
         SetUp();
-        GameScene& round = start(CAR_5X4);
-        BlockObj* first = place(eightFirst ? 8 : 4, square(), 0, 0);
-        BlockObj* second = place(eightFirst ? 4 : 8, square(), 2, 0);
-        ASSERT_EQ(round.getComboList().size(), 1u);
-        const auto& combo = round.getComboList()[0];
+        GameScene& round = start(CAR_5X4, {eightFirst ? 8 : 4, eightFirst ? 4 : 8});
+        BlockObj* first = place(0, 0);
+        BlockObj* second = place(2, 0);
+        ASSERT_EQ(round.play().combos().size(), 1u);
+        const StandingCombo& combo = round.play().combos()[0];
         EXPECT_EQ(combo.numberA, 4);
-        EXPECT_EQ(combo.blockA, eightFirst ? second : first);
+        EXPECT_EQ(combo.passengerA, eightFirst ? second->id() : first->id());
         EXPECT_EQ(combo.score, 25);
-        EXPECT_EQ(round.getScore(), 800 + 25);
+        EXPECT_EQ(round.play().score(), 800 + 25);
         EXPECT_TRUE(lit(first) && lit(second));
         EXPECT_EQ(counter(), "1");
         TearDown();
@@ -33,50 +33,50 @@ TEST_F(ComboTest, APairFormsEitherWayRoundWithTheTablesFirstPartnerFirst) {
 }
 
 TEST_F(ComboTest, APassengerPairedWithItsOwnKind) {
-    GameScene& round = start(CAR_5X4);
-    place(8, square(), 0, 0);
-    place(8, square(), 0, 2);
-    ASSERT_EQ(round.getComboList().size(), 1u);
-    EXPECT_EQ(round.getComboList()[0].score, 40);
+    GameScene& round = start(CAR_5X4, {8, 8});
+    place(0, 0);
+    place(0, 2);
+    ASSERT_EQ(round.play().combos().size(), 1u);
+    EXPECT_EQ(round.play().combos()[0].score, 40);
 }
 
 TEST_F(ComboTest, CornerContactFormsNoCombo) {
-    GameScene& round = start(CAR_5X4);
-    BlockObj* a = place(4, square(), 0, 0);
-    BlockObj* b = place(8, square(), 2, 2);
-    EXPECT_TRUE(round.getComboList().empty());
+    GameScene& round = start(CAR_5X4, {4, 8});
+    BlockObj* a = place(0, 0);
+    BlockObj* b = place(2, 2);
+    EXPECT_TRUE(round.play().combos().empty());
     EXPECT_FALSE(lit(a) || lit(b));
 }
 
 TEST_F(ComboTest, ThePassengerBetweenTwoPartnersFormsTwoAndBreaksBoth) {
-    GameScene& round = start(CAR_7X6);
-    BlockObj* left = place(4, square(), 0, 0);
-    BlockObj* right = place(8, square(), 4, 0);
-    BlockObj* keeper = place(8, square(), 4, 2);  // a second combo for `right`
-    ASSERT_EQ(round.getComboList().size(), 1u);
-    BlockObj* middle = place(8, square(), 2, 0);
-    EXPECT_EQ(round.getComboList().size(), 3u);
+    GameScene& round = start(CAR_7X6, {4, 8, 8, 8});
+    BlockObj* left = place(0, 0);
+    BlockObj* right = place(4, 0);
+    BlockObj* keeper = place(4, 2);  // a second combo for `right`
+    ASSERT_EQ(round.play().combos().size(), 1u);
+    BlockObj* middle = place(2, 0);
+    EXPECT_EQ(round.play().combos().size(), 3u);
     EXPECT_EQ(counter(), "3");
-    const int before = round.getScore();
+    const int before = round.play().score();
 
-    down(cellCorner(2, 0) + Vec2(35, 35));  // pick the middle one up
-    EXPECT_EQ(round.getComboList().size(), 1u);
+    down(onCell(2, 0));  // pick the middle one up
+    EXPECT_EQ(round.play().combos().size(), 1u);
     EXPECT_EQ(counter(), "1");
-    EXPECT_EQ(round.getScore(), before - 400 - 25 - 40);
+    EXPECT_EQ(round.play().score(), before - 400 - 25 - 40);
     EXPECT_FALSE(lit(middle));
     EXPECT_FALSE(lit(left));
     EXPECT_TRUE(lit(right));
     EXPECT_TRUE(lit(keeper));
-    up(cellCorner(2, 0) + Vec2(35, 35));
+    up(onCell(2, 0));
 }
 
 TEST_F(ComboTest, TheScoreItemAppliesToEachComboBothWays) {
     StageManager::getInstance()->setIsScoreUp(true);
-    GameScene& round = start(CAR_5X4);
-    place(4, square(), 0, 0);
-    place(8, square(), 2, 0);
-    EXPECT_EQ(round.getScore(), 600 + 600 + 37);
-    down(cellCorner(2, 0) + Vec2(35, 35));
-    EXPECT_EQ(round.getScore(), 600);
-    up(cellCorner(2, 0) + Vec2(35, 35));
+    GameScene& round = start(CAR_5X4, {4, 8});
+    place(0, 0);
+    place(2, 0);
+    EXPECT_EQ(round.play().score(), 600 + 600 + 37);
+    down(onCell(2, 0));
+    EXPECT_EQ(round.play().score(), 600);
+    up(onCell(2, 0));
 }

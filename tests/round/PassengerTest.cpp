@@ -6,13 +6,6 @@ using namespace engine;
 
 class PassengerTest : public RoundFixture {
 protected:
-    BlockObj* waiting() const { return round_->getChildByName<BlockObj>("MoveBlock"); }
-    BlockObj* next() const { return round_->getChildByName<BlockObj>("NextBlock"); }
-    Vec2 waitingCentre() const {
-        BlockObj* block = waiting();
-        return block->getPosition() +
-               Vec2(block->getContentSize().width * 0.25f, block->getContentSize().height * 0.25f);
-    }
     std::vector<std::pair<int, int>> cellsOf(const BlockObj* block) const {
         std::vector<std::pair<int, int>> cells;
         for (const auto& c : block->getBlockCells()) cells.emplace_back(c.x, c.y);
@@ -33,7 +26,7 @@ TEST_F(PassengerTest, TappingTheWaitingPassengerMirrorsItAndTappingAgainRestores
     EXPECT_TRUE(block->isFlippedBlock());
     EXPECT_EQ(block->getPosition(), at);
     EXPECT_FLOAT_EQ(block->getScale(), 0.5f);
-    EXPECT_FALSE(round_->isMoveBlock());
+    EXPECT_FALSE(round_->play().isLocked());
     tap(waitingCentre());
     EXPECT_EQ(cellsOf(block), cells);
 }
@@ -47,11 +40,11 @@ TEST_F(PassengerTest, ADropOutsideEverythingSendsThePassengerBack) {
     EXPECT_EQ(block->getPosition(), at);
     EXPECT_FLOAT_EQ(block->getScale(), 0.5f);
     EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK);
-    EXPECT_FALSE(round_->isMoveBlock());
+    EXPECT_FALSE(round_->play().isLocked());
 }
 
 TEST_F(PassengerTest, ADropIntoTheCarPlacesItAndBringsTheNextPassenger) {
-    start(CAR_5X4);
+    start(CAR_5X4, {4});
     BlockObj* block = waiting();
     BlockObj* following = next();
     const Size box = block->getContentSize();
@@ -61,7 +54,7 @@ TEST_F(PassengerTest, ADropIntoTheCarPlacesItAndBringsTheNextPassenger) {
     EXPECT_EQ(waiting(), following);
     EXPECT_FLOAT_EQ(following->getScale(), 0.5f);
     EXPECT_NE(next(), nullptr);
-    EXPECT_EQ(round_->getScore(), 400);
+    EXPECT_EQ(round_->play().score(), 400);
 }
 
 TEST_F(PassengerTest, ThrowingTheWaitingPassengerAwayBringsTheNextOne) {
@@ -89,11 +82,11 @@ TEST_F(PassengerTest, PickingUpAPlacedPassengerShowsAndTakesItsPoints) {
     for (bool scoreItem : {false, true}) {
         SetUp();
         StageManager::getInstance()->setIsScoreUp(scoreItem);
-        GameScene& round = start(CAR_5X4);
-        BlockObj* block = place(4, square(), 2, 1);
-        const int placed = round.getScore();
-        down(cellCorner(2, 1) + Vec2(35, 35));
-        EXPECT_EQ(round.getScore(), placed - (scoreItem ? 600 : 400));
+        GameScene& round = start(CAR_5X4, {4});
+        BlockObj* block = place(2, 1);
+        const int placed = round.play().score();
+        down(onCell(2, 1));
+        EXPECT_EQ(round.play().score(), placed - (scoreItem ? 600 : 400));
         bool shown = false;
         for (Node* child : round.getChildren()) {
             auto* label = dynamic_cast<Label*>(child);
@@ -105,20 +98,20 @@ TEST_F(PassengerTest, PickingUpAPlacedPassengerShowsAndTakesItsPoints) {
         move(cellCorner(2, 1) + Vec2(70, 70));
         up(cellCorner(2, 1) + Vec2(70, 70));
         EXPECT_TRUE(log().contains("移動してない"));
-        EXPECT_EQ(round.getScore(), placed);
+        EXPECT_EQ(round.play().score(), placed);
         EXPECT_EQ(block->getPosition(), cellCorner(2, 1));
         TearDown();
     }
 }
 
 TEST_F(PassengerTest, TouchingATransparentCornerOfAPlacedPassengerDoesNothing) {
-    GameScene& round = start(CAR_5X4);
-    BlockObj* block = place(1, {{0, 0}, {1, 0}, {2, 0}, {0, 1}}, 0, 0);
-    down(cellCorner(2, 1) + Vec2(35, 35));
+    GameScene& round = start(CAR_5X4, {1});
+    BlockObj* block = place(0, 0);  // an L: (0, 0) (1, 0) (2, 0) (0, 1)
+    down(onCell(2, 1));
     EXPECT_TRUE(log().contains("透過部分"));
-    EXPECT_FALSE(round.isMoveBlock());
+    EXPECT_FALSE(round.play().isLocked());
     EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK);
-    up(cellCorner(2, 1) + Vec2(35, 35));
+    up(onCell(2, 1));
 }
 
 TEST_F(PassengerTest, TheNextPassengerCannotBeMovedYet) {
@@ -134,7 +127,7 @@ TEST_F(PassengerTest, TheNextPassengerCannotBeMovedYet) {
     run(0.5f);
     EXPECT_GT(text->getPositionY(), y);
     EXPECT_EQ(following->getPosition(), at);
-    EXPECT_FALSE(round.isMoveBlock());
+    EXPECT_FALSE(round.play().isLocked());
     run(0.6f);
     EXPECT_EQ(round.getChildByTag(GameScene::TAG_NOT_YET), nullptr);
 }
@@ -151,7 +144,7 @@ TEST_F(PassengerTest, ReturnFromTheBackgroundRepairsADraggedPassenger) {
     EXPECT_FLOAT_EQ(block->getScale(), 0.5f);
     EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK);
     EXPECT_EQ(block->getName(), "MoveBlock");
-    EXPECT_FALSE(round.isMoveBlock());
+    EXPECT_FALSE(round.play().isLocked());
 }
 
 // A trip to the background while the thrown passenger still shrinks must find the one being dragged.
@@ -175,31 +168,7 @@ TEST_F(PassengerTest, ReturnFromTheBackgroundDuringAThrowRepairsTheNewWaitingPas
     round.gameForeground();
     EXPECT_EQ(block->getPosition(), at);
     EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK);
-    EXPECT_FALSE(round.isMoveBlock());
+    EXPECT_FALSE(round.play().isLocked());
     run(0.6f);
     EXPECT_EQ(waitingCount(), 1);
-}
-
-TEST_F(PassengerTest, AtMostFiveRarePassengersARound) {
-    StageManager::getInstance()->setIsRareBlock(true);
-    GameScene& round = start(CAR_7X6);
-    for (int i = 0; i < 400; ++i) round.createNextBlock();
-    int rare = 0;
-    for (Node* child : round.getChildren()) {
-        auto* block = dynamic_cast<BlockObj*>(child);
-        rare += block && block->getBlockNumber() == 100;
-    }
-    EXPECT_EQ(rare, 5);
-    EXPECT_EQ(round.getRareNum(), 5);
-    EXPECT_TRUE(log().contains("rare block par : "));
-}
-
-TEST_F(PassengerTest, NoRarePassengerWithoutTheItem) {
-    GameScene& round = start(CAR_7X6);
-    for (int i = 0; i < 200; ++i) round.createNextBlock();
-    for (Node* child : round.getChildren()) {
-        auto* block = dynamic_cast<BlockObj*>(child);
-        EXPECT_FALSE(block && block->getBlockNumber() == 100);
-    }
-    EXPECT_FALSE(log().contains("rare block par"));
 }

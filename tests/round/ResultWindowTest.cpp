@@ -54,9 +54,9 @@ protected:
 
 // Fixture: stars 0 (score 500) and 2 (score 700) won, star 1 (a combo) not.
 TEST_F(ResultWindowTest, WonStarsLandOneAfterAnotherAndTheOthersStayEmpty) {
-    start(FIRST_AND_LAST_STARS);
-    place(4, square(), 0, 0);
-    place(4, square(), 2, 0);
+    start(FIRST_AND_LAST_STARS, {4, 4});
+    place(0, 0);
+    place(2, 0);
     ASSERT_TRUE(star(0) && !star(1) && star(2));
     runUntilStars();
     ASSERT_NE(starIn(0), nullptr);
@@ -91,19 +91,19 @@ TEST_F(ResultWindowTest, RetryStartsANewRoundWithoutTheBoughtItems) {
     StageManager::getInstance()->setIsScoreUp(true);
     StageManager::getInstance()->setIsAddTime(true);
     start(CAR_5X4);
-    round_->setGameTimer(1.5f);
+    round_->play().setGameTimer(1.5f);
     runUntilStars();
     ASSERT_TRUE(retryChangesTheScene());
     EXPECT_FALSE(StageManager::getInstance()->getIsScoreUp() || StageManager::getInstance()->getIsAddTime());
     EXPECT_TRUE(sent("hideNendNativeAdForResult()"));
     auto* fresh = dynamic_cast<GameScene*>(Director::getInstance()->getRunningScene()->getTopLayer());
     ASSERT_NE(fresh, nullptr);
-    EXPECT_FLOAT_EQ(fresh->getGameTimer(), 60);
+    EXPECT_FLOAT_EQ(fresh->play().timeLeft(), 60);
 }
 
 TEST_F(ResultWindowTest, TheScoreAndTheStarCaptionsAreShown) {
-    start(FIRST_AND_LAST_STARS);
-    place(4, square(), 0, 0);
+    start(FIRST_AND_LAST_STARS, {4});
+    place(0, 0);
     runUntilStars();
     Node* background = round_->getChildByTag(GameScene::TAG_RESULT_WINDOW)->getChildByName("ResultBg");
     std::vector<std::string> texts;
@@ -124,18 +124,18 @@ TEST_F(ResultWindowTest, APassengerHeldThroughTimeUpGoesBackAndTheButtonsStillAn
     ASSERT_NE(waiting, nullptr);
     const Vec2 slot = waiting->getPosition();
     const Vec2 overCar = cellCorner(1, 1) + Vec2(BlockObj::CELL / 2, BlockObj::CELL / 2);
-    round_->setGameTimer(1.5f);
+    round_->play().setGameTimer(1.5f);
     down(centreOf(*waiting));
     frame();
     move(overCar);
     frame();
-    const int score = round_->getScore();
+    const int score = round_->play().score();
     runUntilStars();
     move(overCar + Vec2(BlockObj::CELL, 0));
     frame();
     up(overCar + Vec2(BlockObj::CELL, 0));
     frame();
-    EXPECT_EQ(round_->getScore(), score);
+    EXPECT_EQ(round_->play().score(), score);
     EXPECT_EQ(waiting->getPosition(), slot);
     EXPECT_EQ(occupied(), 0);
     EXPECT_TRUE(retryChangesTheScene());

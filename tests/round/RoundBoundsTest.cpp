@@ -47,7 +47,7 @@ TEST_P(RoundBoundsTest, ThePauseWindowFitsTheScreen) {
 }
 
 TEST_P(RoundBoundsTest, TheResultWindowFitsTheScreen) {
-    shipped->driver.advanceSeconds(round->getGameTimer() + 8);
+    shipped->driver.advanceSeconds(round->play().timeLeft() + 8);
     const Node* window = round->getChildByTag(GameScene::TAG_RESULT_WINDOW);
     ASSERT_NE(window, nullptr);
     expectAllInside(*window);

@@ -20,11 +20,37 @@
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
 #include "game/round/BlockObj.h"
+#include "game/round/CarGrid.h"
 #include "game/round/GameScene.h"
+#include "game/ui/BandColor.h"
 #include "game/session/StageManager.h"
 
+// A round whose supply serves the passengers a test names before any drawn one.
+class ScriptedRound : public GameScene {
+public:
+    static ScriptedRound* create(std::vector<int> kinds) {
+        clearLastError();
+        return engine::createRef<ScriptedRound>(std::move(kinds));
+    }
+    bool init(std::vector<int> kinds) {
+        kinds_ = std::move(kinds);
+        return GameScene::init();
+    }
+
+protected:
+    RoundSetup makeSetup() const override {
+        RoundSetup setup = GameScene::makeSetup();
+        setup.scriptedKinds = kinds_;
+        return setup;
+    }
+
+private:
+    std::vector<int> kinds_;
+};
+
 // A round of the fixture's stations (tests/round/fixture/data), at a 768 x 1024 frame so
-// that design points and touches coincide. Pictures come from the built assets.
+// that design points and touches coincide. Pictures come from the built assets. The
+// fixture's passengers: 1 an L of four cells, 4 and 8 squares of four, 22 a single cell.
 class RoundFixture : public ::testing::Test {
 protected:
     // Stations of the fixture's Yamanote file.
@@ -57,16 +83,17 @@ protected:
 
     static void resetGame() { GameApp::forgetState(); }
 
-    // Builds the round of that station and plays its start sequence until the board opens.
-    GameScene& start(int stage, int area = 0) {
+    // Builds the round of that station and plays its start sequence until the board opens;
+    // the supply serves `kinds` (passenger numbers) first, in this order.
+    GameScene& start(int stage, std::vector<int> kinds = {}, int area = 0) {
         StageManager::getInstance()->setArea(area);
         StageManager::getInstance()->setStage(stage);
-        engine::Scene* scene = GameScene::createScene();
+        engine::Scene* scene = engine::Scene::createWith(ScriptedRound::create(std::move(kinds)), BandColor::ROUND);
         EXPECT_NE(scene, nullptr) << GameScene::lastError();
         driver_->startScene(scene);
         round_ = static_cast<GameScene*>(scene->getTopLayer());
         run(3.4f);
-        EXPECT_FALSE(round_->isMoveBlock());
+        EXPECT_FALSE(round_->play().isLocked());
         return *round_;
     }
 
@@ -74,14 +101,15 @@ protected:
     void frame() { driver_->advanceFrames(1); }
     // Plays on until the timer shows less than `left` seconds.
     void runUntilLeft(float left) {
-        while (round_->getGameTimer() >= left) frame();
+        while (round_->play().timeLeft() >= left) frame();
     }
+    // Fills the car with one-cell passengers; the round must serve them.
     void fillCar() {
-        for (int column = 0; column < round_->getCarWidth(); ++column) {
-            for (int row = 0; row < round_->getCarHeight(); ++row) place(1, one(), column, row);
+        for (int column = 0; column < round_->play().stage().width; ++column) {
+            for (int row = 0; row < round_->play().stage().height; ++row) place(column, row);
         }
     }
-    bool star(int achievement) const { return round_->hasAchieveStar(achievement); }
+    bool star(int achievement) const { return round_->play().hasStar(achievement); }
 
     void down(engine::Vec2 at) { driver_->touchDown(at); }
     void move(engine::Vec2 at) { driver_->touchMove(at); }
@@ -98,47 +126,36 @@ protected:
 
     // The lower-left corner of a car cell, in the round's (and the world's) coordinates.
     engine::Vec2 cellCorner(int column, int row) const {
-        const engine::Sprite* cell = round_->getCells()[row][column].sprite;
+        const engine::Sprite* cell = round_->carGrid().cellSprite(column, row);
         return cell->getParent()->convertToWorldSpace(cell->getPosition());
     }
     static engine::Vec2 centreOf(const engine::Node& node) { return engine::ScenarioDriver::centreOf(node); }
     engine::LogCapture& log() { return driver_->log(); }
 
-    // A passenger made as the supply makes one, standing at `at` (its lower-left corner).
-    BlockObj* passenger(int number, const Cells& cells, engine::Vec2 at) {
-        int w = 0, h = 0;
-        for (const auto& [x, y] : cells) {
-            w = std::max(w, x + 1);
-            h = std::max(h, y + 1);
-        }
-        BlockObj* block = BlockObj::create(w, h);
-        block->setAnchorPoint({0, 0});
-        block->setBlockNumber(number);
-        block->setBlockSize(w, h);
-        for (const auto& [x, y] : cells) block->addBlock(x, y);
-        block->addImage("p" + std::to_string(number) + ".png");
-        block->setPosition(at);
-        round_->addChild(block, GameScene::TAG_BLOCK, GameScene::TAG_BLOCK);
-        block->setIsMoveBlock(true);
-        block->addEventListener();
+    BlockObj* waiting() const { return round_->spriteOf(round_->play().waiting()); }
+    BlockObj* next() const { return round_->spriteOf(round_->play().next()); }
+    // A point of the waiting passenger that takes a touch.
+    engine::Vec2 waitingCentre() const {
+        BlockObj* block = waiting();
+        return block->getPosition() +
+               engine::Vec2(block->getContentSize().width * 0.25f, block->getContentSize().height * 0.25f);
+    }
+    // The waiting passenger dragged onto a cell, its lower-left corner there, as a finger does.
+    BlockObj* place(int column, int row) {
+        BlockObj* block = waiting();
+        EXPECT_NE(block, nullptr);
+        if (!block) return nullptr;
+        const engine::Size box = block->getContentSize();
+        const engine::Vec2 to = cellCorner(column, row) + engine::Vec2(box.width / 2, box.height / 2);
+        down(waitingCentre());
+        move(to);
+        up(to);
+        frame();
         return block;
     }
-    // A passenger dropped onto a cell as a valid drop would place it.
-    BlockObj* place(int number, const Cells& cells, int column, int row) {
-        BlockObj* block = passenger(number, cells, cellCorner(column, row));
-        round_->setCellPosition(block);
-        return block;
-    }
-    static Cells square() { return {{0, 0}, {1, 0}, {0, 1}, {1, 1}}; }
-    static Cells one() { return {{0, 0}}; }
-
-    int occupied() const {
-        int n = 0;
-        for (const auto& row : round_->getCells()) {
-            for (const auto& cell : row) n += cell.state;
-        }
-        return n;
-    }
+    // Where a finger picks up the passenger standing on that cell.
+    engine::Vec2 onCell(int column, int row) const { return cellCorner(column, row) + engine::Vec2(35, 35); }
+    int occupied() const { return round_->play().car().takenCount(); }
 
     GameScene* round_ = nullptr;
 

@@ -25,12 +25,12 @@ TEST_F(RoundFlowTest, TheBoardOpensThreePointThreeSecondsAfterSetUp) {
     Scene* scene = GameScene::createScene();
     Director::getInstance()->runWithScene(scene);
     round_ = static_cast<GameScene*>(scene->getTopLayer());
-    EXPECT_TRUE(round_->isMoveBlock());
+    EXPECT_TRUE(round_->play().isLocked());
     EXPECT_FALSE(nextTrainButton()->isEnabled());
     run(3.2f);
-    EXPECT_TRUE(round_->isMoveBlock());
+    EXPECT_TRUE(round_->play().isLocked());
     run(0.2f);
-    EXPECT_FALSE(round_->isMoveBlock());
+    EXPECT_FALSE(round_->play().isLocked());
     EXPECT_TRUE(nextTrainButton()->isEnabled());
 }
 
@@ -67,15 +67,15 @@ TEST_F(RoundFlowTest, HurryUpAtFifteenSecondsAndTimeUpClosesTheRound) {
     runUntilLeft(16);
     EXPECT_NE(round.getChildByTag(GameScene::TAG_HURRY_UP), nullptr);
     runUntilLeft(1);
-    EXPECT_TRUE(round.isTimeup());
+    EXPECT_TRUE(round.play().isTimeUp());
     EXPECT_EQ(round.getChildByTag(GameScene::TAG_HURRY_UP), nullptr);
     EXPECT_EQ(seconds(), "0");
     EXPECT_TRUE(log().contains("TimeUp CloseDoor"));
     EXPECT_TRUE(log().contains("Stage Failed"));
-    EXPECT_TRUE(round.isMoveBlock());
+    EXPECT_TRUE(round.play().isLocked());
     EXPECT_FALSE(nextTrainButton()->isEnabled());
-    ASSERT_EQ(round.getTrainScores().size(), 1u);  // the empty car at the platform
-    EXPECT_EQ(round.getTrainScores()[0].rideRate, 0);
+    ASSERT_EQ(round.play().tallies().size(), 1u);  // the empty car at the platform
+    EXPECT_EQ(round.play().tallies()[0].rideRate, 0);
     run(1.8f);
     EXPECT_EQ(round.getChildByTag(GameScene::TAG_RESULT_WINDOW), nullptr);
     run(0.2f);
@@ -85,7 +85,7 @@ TEST_F(RoundFlowTest, HurryUpAtFifteenSecondsAndTimeUpClosesTheRound) {
 TEST_F(RoundFlowTest, AShortRoundNeverHurries) {
     GameScene& round = start(SHORT_15S);
     bool hurried = false;
-    while (!round.isTimeup()) {
+    while (!round.play().isTimeUp()) {
         frame();
         hurried |= round.getChildByTag(GameScene::TAG_HURRY_UP) != nullptr;
     }
@@ -93,15 +93,15 @@ TEST_F(RoundFlowTest, AShortRoundNeverHurries) {
 }
 
 TEST_F(RoundFlowTest, TimeUpWhileTheDoorsCloseStopsTheCarChange) {
-    GameScene& round = start(SHORT_15S);
-    place(4, square(), 0, 0);
+    GameScene& round = start(SHORT_15S, {4});
+    place(0, 0);
     runUntilLeft(1.3f);
     tap(centreOf(*nextTrainButton()));
     runUntilLeft(1);
-    EXPECT_TRUE(round.isTimeup());
+    EXPECT_TRUE(round.play().isTimeUp());
     run(3);
-    ASSERT_EQ(round.getTrainScores().size(), 1u);
-    EXPECT_EQ(round.getTrainScores()[0].score, 400);
+    ASSERT_EQ(round.play().tallies().size(), 1u);
+    EXPECT_EQ(round.play().tallies()[0].score, 400);
     EXPECT_EQ(occupied(), 4);  // no new car came
     Node* left = round.getChildByTag(GameScene::TAG_DOOR_LEFT);
     Node* right = round.getChildByTag(GameScene::TAG_DOOR_RIGHT);
@@ -109,27 +109,27 @@ TEST_F(RoundFlowTest, TimeUpWhileTheDoorsCloseStopsTheCarChange) {
 }
 
 TEST_F(RoundFlowTest, ACarLeavingAsTheTimeRunsOutIsTalliedOnce) {
-    GameScene& round = start(CAR_5X2);
+    GameScene& round = start(CAR_5X2, std::vector<int>(10, 22));
     fillCar();
     // The doors close for 0.7 s, then the car slides away for 0.3 s: end the time inside that slide.
-    round.setGameTimer(1.0f + 0.7f + 0.15f);
+    round.play().setGameTimer(1.0f + 0.7f + 0.15f);
     run(1.5f);
-    EXPECT_TRUE(round.isTimeup());
-    ASSERT_EQ(round.getTrainScores().size(), 1u);
-    EXPECT_EQ(round.getPackedVehicleNum(), 1);
-    EXPECT_EQ(round.getScore(), 1000 + 10000);
+    EXPECT_TRUE(round.play().isTimeUp());
+    ASSERT_EQ(round.play().tallies().size(), 1u);
+    EXPECT_EQ(round.play().fullCars(), 1);
+    EXPECT_EQ(round.play().score(), 1000 + 10000);
 }
 
 TEST_F(RoundFlowTest, PausingFreezesTheTimer) {
     GameScene& round = start(CAR_5X4);
     runUntilLeft(13);
-    const float left = round.getGameTimer();
+    const float left = round.play().timeLeft();
     round.pauseGame();
     run(30);
-    EXPECT_FLOAT_EQ(round.getGameTimer(), left);
+    EXPECT_FLOAT_EQ(round.play().timeLeft(), left);
     round.resumeGame();
     frame();
-    EXPECT_LT(round.getGameTimer(), left);
+    EXPECT_LT(round.play().timeLeft(), left);
 }
 
 TEST_F(RoundFlowTest, BadStationDataRefusesTheRoundNamingFileEntryAndKey) {

@@ -13,14 +13,14 @@ protected:
 
 // Fixture achievements of the 5x4 car: score 10000, first car's ride rate 80, one full car.
 TEST_F(StarsTest, ScoreAndRideRateStarsFlickerUntilTheFirstCarLeaves) {
-    GameScene& round = start(CAR_5X4);
-    for (int column = 0; column < 4; ++column) place(4, square(), column / 2 * 2, column % 2 * 2);
+    GameScene& round = start(CAR_5X4, {4, 4, 4, 4, 22, 22});
+    for (int column = 0; column < 4; ++column) place(column / 2 * 2, column % 2 * 2);
     EXPECT_EQ(occupied(), 16);
     EXPECT_TRUE(star(1));   // 16 of 20: 80 %
     EXPECT_FALSE(star(0));  // 1600 points
-    place(1, one(), 4, 0);
+    place(4, 0);
     EXPECT_TRUE(star(1));
-    down(cellCorner(0, 0) + Vec2(35, 35));  // picking up a square: 13 of 20
+    down(onCell(0, 0));  // picking up a square: 13 of 20
     EXPECT_FALSE(star(1));
     move({60, 500});
     up({60, 500});  // back to its place: 17 of 20
@@ -28,17 +28,17 @@ TEST_F(StarsTest, ScoreAndRideRateStarsFlickerUntilTheFirstCarLeaves) {
     // The first car leaves: the ride-rate star stays as it was.
     tap(centreOf(*round.getChildByTag(GameScene::TAG_NEXT_TRAIN_MENU)->getChildByName("NextTrainBtn")));
     run(2.1f);
-    ASSERT_EQ(round.getTrainScores().size(), 1u);
+    ASSERT_EQ(round.play().tallies().size(), 1u);
     EXPECT_TRUE(star(1));
-    place(1, one(), 0, 0);
+    place(0, 0);
     EXPECT_TRUE(star(1));
 }
 
 TEST_F(StarsTest, AFullCarWinsTheScoreAndFullCarStarsForGood) {
-    GameScene& round = start(CAR_5X2);
+    GameScene& round = start(CAR_5X2, std::vector<int>(10, 22));
     fillCar();
     run(2.1f);
-    EXPECT_EQ(round.getScore(), 11000);
+    EXPECT_EQ(round.play().score(), 11000);
     EXPECT_TRUE(star(0));
     EXPECT_TRUE(star(1));
     EXPECT_TRUE(star(2));
@@ -47,16 +47,16 @@ TEST_F(StarsTest, AFullCarWinsTheScoreAndFullCarStarsForGood) {
 }
 
 TEST_F(StarsTest, AFirstClearWithTwoStarsPaysThreeCoinsAndOpensTheNextStation) {
-    GameScene& round = start(TWO_STARS);
-    place(4, square(), 0, 0);
-    place(4, square(), 2, 0);
-    place(4, square(), 0, 2);
+    GameScene& round = start(TWO_STARS, {4, 4, 4});
+    place(0, 0);
+    place(2, 0);
+    place(0, 2);
     EXPECT_TRUE(star(0) && star(1) && !star(2));
     playOut();
     EXPECT_TRUE(log().contains("Stage Clear"));
     EXPECT_EQ(data.getCoin(), 3);
     EXPECT_EQ(data.getClearState(0, TWO_STARS), CLEARED);
-    EXPECT_EQ(data.getBestScore(0, TWO_STARS), round.getScore());
+    EXPECT_EQ(data.getBestScore(0, TWO_STARS), round.play().score());
     EXPECT_TRUE(data.getAchievement(0, TWO_STARS, 0) && data.getAchievement(0, TWO_STARS, 1));
     EXPECT_FALSE(data.getAchievement(0, TWO_STARS, 2));
     EXPECT_EQ(data.getClearState(0, TWO_STARS + 1), OPENED);
@@ -74,7 +74,7 @@ TEST_F(StarsTest, AReplayPaysOnlyForStarsNeverWonBefore) {
     data.setAchievement(0, CAR_5X2, 0);
     data.setAchievement(0, CAR_5X2, 1);
     data.setClearState(0, CAR_5X2 + 1, CLEARED);
-    start(CAR_5X2);
+    start(CAR_5X2, std::vector<int>(10, 22));
     fillCar();
     run(2.1f);
     playOut();
@@ -84,9 +84,9 @@ TEST_F(StarsTest, AReplayPaysOnlyForStarsNeverWonBefore) {
 }
 
 TEST_F(StarsTest, TheLastStationOpensNothingAndStillWritesTheFile) {
-    start(LAST);
-    place(4, square(), 0, 0);
-    place(4, square(), 2, 0);
+    start(LAST, {4, 4});
+    place(0, 0);
+    place(2, 0);
     playOut();
     EXPECT_TRUE(log().contains("Stage Clear"));
     EXPECT_FALSE(StageManager::getInstance()->getIsNewStageYmt());

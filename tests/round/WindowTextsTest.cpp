@@ -91,7 +91,7 @@ TEST_F(WindowTextsTest, ThePauseWindowsFourGoalLinesStayInsideTheirPanel) {
 // inside its yellow line, and neither rule runs through a text.
 TEST_F(WindowTextsTest, TheResultsStarCaptionsStayOnItsBackgroundAndClearOfItsRules) {
     forEveryStation([&](GameScene& round) {
-        round.setGameTimer(0.1f);
+        round.play().setGameTimer(0.1f);
         driver->advanceSeconds(4);
         const Node* background = driver->findNode("GameScene/#68/ResultBg");
         ASSERT_NE(background, nullptr);

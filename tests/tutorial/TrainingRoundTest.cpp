@@ -41,7 +41,7 @@ TEST_F(TrainingRoundTest, AFreshStartMeetsTheTrainingLineAndRoundOneOpensWithIts
     EXPECT_TRUE(hostWasCalled("sendView(TutorialGame_1)"));
     run(BOARD_OPENS);
     EXPECT_TRUE(scriptStarts("乗客を電車に詰め込む簡単なお仕事だよ！"));
-    EXPECT_FLOAT_EQ(round()->getGameTimer(), 45);
+    EXPECT_FLOAT_EQ(round()->play().timeLeft(), 45);
     // The back key waits for the script's OK: no pause window.
     pressBack();
     EXPECT_EQ(round()->getChildByTag(GameScene::TAG_PAUSE_WINDOW), nullptr);
@@ -54,7 +54,7 @@ TEST_F(TrainingRoundTest, AFreshStartMeetsTheTrainingLineAndRoundOneOpensWithIts
     EXPECT_NE(round()->getChildByTag(TutorialGameScene::TAG_GHOST), nullptr);
     // The timer waits for the practice.
     run(3);
-    EXPECT_FLOAT_EQ(round()->getGameTimer(), 45);
+    EXPECT_FLOAT_EQ(round()->play().timeLeft(), 45);
 }
 
 TEST_F(TrainingRoundTest, ThePlacementPracticeTakesOnlyTheDropOnItsTargetCell) {
@@ -77,13 +77,13 @@ TEST_F(TrainingRoundTest, ThePlacementPracticeTakesOnlyTheDropOnItsTargetCell) {
         ASSERT_NE(waiting(), nullptr);
         EXPECT_EQ(waiting()->getPosition(), pool);
         EXPECT_EQ(waiting()->getBlockNumber(), 0);
-        EXPECT_EQ(round()->getScore(), 0);
+        EXPECT_EQ(round()->play().score(), 0);
         EXPECT_EQ(round()->getShowTutoWindowNum(), 2);
-        EXPECT_FALSE(round()->isMoveBlock());
+        EXPECT_FALSE(round()->play().isLocked());
     }
 
     dropWaitingOnCell(0, 0);
-    EXPECT_EQ(round()->getScore(), 700);
+    EXPECT_EQ(round()->play().score(), 700);
     EXPECT_TRUE(scriptStarts("【タップ】で乗客を【反転】"));
     EXPECT_EQ(round()->getChildByTag(TutorialGameScene::TAG_FINGER), nullptr);
     EXPECT_NE(round()->getChildByTag(GameScene::TAG_HEADER)->getChildByTag(TutorialHeaderLayer::TAG_ARROW),
@@ -100,24 +100,24 @@ TEST_F(TrainingRoundTest, TheThrowAwayPracticeTakesOnlyThePoliceBoxAndTheNextCar
     reachThrowAway();
     EXPECT_NE(round()->getChildByTag(TutorialGameScene::TAG_ARROW), nullptr);
     // The placed passenger stays put; a drop into the car goes back.
-    const int placedBefore = static_cast<int>(round()->getBlocksInCells().size());
+    const int placedBefore = static_cast<int>(round()->play().inCar().size());
     driver().tap(cellCorner(0, 0) + engine::Vec2(35, 35));
     frame();
-    EXPECT_FALSE(round()->isMoveBlock());
+    EXPECT_FALSE(round()->play().isLocked());
     dropWaitingOnCell(0, 2);
-    EXPECT_EQ(static_cast<int>(round()->getBlocksInCells().size()), placedBefore);
+    EXPECT_EQ(static_cast<int>(round()->play().inCar().size()), placedBefore);
     EXPECT_EQ(waiting()->getBlockNumber(), 1);
     pressNextCar();
     run(1);
-    EXPECT_EQ(round()->getCells().size(), 3u);
-    EXPECT_EQ(round()->getCells()[0][0].state, 1);  // the same car stands there
+    EXPECT_EQ(round()->play().car().rows(), 3);
+    EXPECT_FALSE(round()->play().car().isFree(0, 0));  // the same car stands there
     // Pausing and resuming leaves the timer stopped.
     ASSERT_TRUE(tap("GameScene/#61/PauseBtn"));
     ASSERT_NE(round()->getChildByTag(GameScene::TAG_PAUSE_WINDOW), nullptr);
     EXPECT_FALSE(firstButtonOf(GameScene::TAG_PAUSE_WINDOW)->isEnabled());  // back to the map
     ASSERT_TRUE(tap("GameScene/#67/Buttons/ResumeBtn"));
     run(2);
-    EXPECT_FLOAT_EQ(round()->getGameTimer(), 45);
+    EXPECT_FLOAT_EQ(round()->play().timeLeft(), 45);
 
     dropWaitingOnTrash();
     EXPECT_TRUE(scriptStarts("乗客を選んで配置すればピッタリ満車も狙えるよ！"));
@@ -125,7 +125,7 @@ TEST_F(TrainingRoundTest, TheThrowAwayPracticeTakesOnlyThePoliceBoxAndTheNextCar
     EXPECT_EQ(next()->getBlockNumber(), 6);
     pressScriptOk();
     run(2);
-    EXPECT_LT(round()->getGameTimer(), 44);
+    EXPECT_LT(round()->play().timeLeft(), 44);
 }
 
 TEST_F(TrainingRoundTest, ARoundOneThatEndsWithNothingScoredStillClosesTheScriptAndRecordsProgressOne) {
@@ -133,7 +133,7 @@ TEST_F(TrainingRoundTest, ARoundOneThatEndsWithNothingScoredStillClosesTheScript
     dropWaitingOnTrash();
     pressScriptOk();  // T5: free play
     throwAwayFromCell(0, 0);
-    EXPECT_EQ(round()->getScore(), 0);
+    EXPECT_EQ(round()->play().score(), 0);
     runToClosingWindow();
     EXPECT_TRUE(scriptStarts("お疲れ様！大成功だね！"));
     EXPECT_EQ(DataManager::getInstance()->getTutorial(), 0);
@@ -168,9 +168,9 @@ TEST_F(TrainingRoundTest, RoundTwoTeachesTheComboAndAFailedRoundStillRecordsProg
     EXPECT_NE(round()->getChildByTag(TutorialGameScene::TAG_FINGER), nullptr);
     dropWaitingOnCell(2, 0);
     EXPECT_EQ(waiting()->getBlockNumber(), 8);
-    EXPECT_EQ(round()->getComboList().size(), 0u);
+    EXPECT_EQ(round()->play().combos().size(), 0u);
     dropWaitingOnCell(1, 0);
-    EXPECT_EQ(round()->getComboList().size(), 1u);
+    EXPECT_EQ(round()->play().combos().size(), 1u);
     EXPECT_TRUE(scriptStarts("特定の乗客を密着させて詰め込むとコンボが発生！"));
     pressScriptOk();
     // Free play: both go back out, and the round fails.
@@ -178,7 +178,7 @@ TEST_F(TrainingRoundTest, RoundTwoTeachesTheComboAndAFailedRoundStillRecordsProg
     run(1);
     throwAwayFromCell(1, 0);
     runToClosingWindow();
-    EXPECT_FALSE(round()->isClear());
+    EXPECT_FALSE(round()->play().isClear());
     EXPECT_TRUE(scriptStarts("これで研修は終了です！"));
     pressScriptOk();
     EXPECT_EQ(DataManager::getInstance()->getTutorial(), 2);

@@ -6,6 +6,7 @@
 
 #include "game/menu/TitleScene.h"
 #include "game/round/BlockObj.h"
+#include "game/round/CarGrid.h"
 #include "game/tutorial/TutorialGameScene.h"
 #include "tests/menu/FrontDoorFixture.h"
 #include "tests/support/NodeTexts.h"
@@ -48,7 +49,7 @@ protected:
     BlockObj* next() const { return round()->getChildByName<BlockObj>("NextBlock"); }
     // The lower-left corner of a car cell in world points.
     engine::Vec2 cellCorner(int column, int row) const {
-        const engine::Sprite* cell = round()->getCells()[row][column].sprite;
+        const engine::Sprite* cell = round()->carGrid().cellSprite(column, row);
         return cell->getParent()->convertToWorldSpace(cell->getPosition());
     }
     // Picks the waiting passenger up by its first cell and drops it with its lower-left

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+// The two counters under the header: standing combos and full cars.
+class PlayCounters {
+public:
+    // The counters stand on `round`, under its header.
+    explicit PlayCounters(engine::Node& round);
+
+    void showPlayData();
+    void setCombos(int count);
+    void setFullCars(int count);
+
+private:
+    engine::Node& round_;
+};
