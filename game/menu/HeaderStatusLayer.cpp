@@ -73,6 +73,8 @@ void HeaderStatusLayer::createMovieBtn() {
 
 void HeaderStatusLayer::updateCoin(int n) { coinCount_->setString(std::to_string(n)); }
 
+void HeaderStatusLayer::updateCoinsLeft(int n) { coinCount_->setString("残り " + std::to_string(n)); }
+
 void HeaderStatusLayer::enableMovieBtn(bool enable) {
     if (enable) {
         if (!movieButton_->isEnabled()) {

@@ -29,6 +29,7 @@ public:
     void createPrevBtn();
     void createMovieBtn();
     void updateCoin(int n) override;
+    void updateCoinsLeft(int n) override;
     void enableMovieBtn(bool enable) override;
 
     // What the back key does here: the back button, unless it is disabled.

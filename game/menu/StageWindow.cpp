@@ -182,6 +182,7 @@ void StageWindow::addShop() {
     MenuText::placeLeft(*title, 75, 152);
     background_->addChild(title);
     for (int item = 0; item < 3; ++item) addItem(item);
+    showCoinsLeft();
 }
 
 void StageWindow::addItem(int item) {
@@ -255,9 +256,10 @@ void StageWindow::untick(int item) {
 }
 
 void StageWindow::showCoinsLeft() {
-    if (CoinDisplay* statusBar = statusBarOf(*layer_)) {
-        statusBar->updateCoin(DataManager::getInstance()->getCoin() - layer_->getCost());
-    }
+    const int coins = DataManager::getInstance()->getCoin();
+    if (CoinDisplay* statusBar = statusBarOf(*layer_)) statusBar->showCoins(coins, layer_->getCost());
+    // An item the coins left cannot pay for looks it before the player tries.
+    for (int item = 0; item < 3; ++item) items_[item]->setGray(!isTicked(item) && !canAfford(item));
 }
 
 void StageWindow::addButtons() {

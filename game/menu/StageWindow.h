@@ -53,6 +53,7 @@ protected:
     bool isTicked(int item) const;
     bool canAfford(int item) const;
     void tick(int item);
+    // The status bar's coins and the shop's grey items, after the cost changed.
     void showCoinsLeft();
 
 private:

@@ -1,5 +1,6 @@
 #include "game/menu/TitleScene.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Director.h"
@@ -27,6 +28,7 @@
 #include "game/ui/Config.h"
 #include "game/ui/PressedButton.h"
 #include "game/ui/RandomIndex.h"
+#include "game/ui/ShortNotice.h"
 
 using namespace engine;
 
@@ -35,6 +37,8 @@ const Vec2 MIDDLE_TOP(0.5f, 1), MIDDLE_BOTTOM(0.5f, 0);
 constexpr float DOOR_SECONDS = 0.7f;
 // How far each door stays inside the car's picture once open.
 constexpr float DOOR_OVERLAP = 110;
+// The white of the sign right of the game's name, above its coloured stripes.
+const Rect BOARD_AD_SPACE(372, 36, 174, 58);
 
 std::string variantFile(const char* pattern, int variant) {
     char file[48];
@@ -124,18 +128,19 @@ void TitleScene::openDoor(float) {
 void TitleScene::showBtn() {
     const float cx = visible_.getMidX();
     const std::string picture = Config::getSnsFileName();
-    MenuItemSprite* facebook = PressedButton::create("title/t_sns01.png", [picture](Ref*) {
-        NativeLauncher::openFacebookDialog(ShareText::title(), picture);
+    MenuItemSprite* facebook = PressedButton::create("title/t_sns01.png", [this, picture](Ref*) {
+        answerShare(NativeLauncher::openFacebookDialog(ShareText::title(), picture));
     });
     facebook->setName("FacebookBtn");
     facebook->setPosition(cx, visible_.getMinY() + 120 + halfHeight(facebook));
-    MenuItemSprite* twitter = PressedButton::create("title/t_sns00.png", [picture](Ref*) {
-        NativeLauncher::openTweetDialog(ShareText::titleLinked(), picture);
+    MenuItemSprite* twitter = PressedButton::create("title/t_sns00.png", [this, picture](Ref*) {
+        answerShare(NativeLauncher::openTweetDialog(ShareText::titleLinked(), picture));
     });
     twitter->setName("TwitterBtn");
     twitter->setPosition(left(facebook) - 10 - halfWidth(twitter), facebook->getPositionY());
-    MenuItemSprite* line = PressedButton::create(
-        "title/t_sns02.png", [](Ref*) { NativeLauncher::openLineDialog(ShareText::titleLinked()); });
+    MenuItemSprite* line = PressedButton::create("title/t_sns02.png", [this](Ref*) {
+        answerShare(NativeLauncher::openLineDialog(ShareText::titleLinked()));
+    });
     line->setName("LineBtn");
     line->setPosition(right(facebook) + 10 + halfWidth(line), facebook->getPositionY());
     MenuItemSprite* settings = PressedButton::create("title/config_btn.png", [this](Ref*) {
@@ -153,6 +158,13 @@ void TitleScene::showBtn() {
     menu->setOpacity(0);
     addChild(menu, TAG_MENU, TAG_MENU);
     menu->runAction(FadeIn::create(0.4f));
+}
+
+void TitleScene::answerShare(bool opened) {
+    if (opened) return;
+    // Above the buttons, under any window.
+    const Node* start = getChildByTag(TAG_MENU)->getChildByName("StartBtn");
+    ShortNotice::show(*this, SHARE_FAILED, top(start) + 90, TAG_NOTICE);
 }
 
 void TitleScene::start() {
@@ -195,8 +207,11 @@ void TitleScene::showHouseAd() {
     MenuItemSprite* ad = HouseAdButton::forHouseAd("TitleScene_Board_");
     if (!ad) return;
     ad->setName("HouseAdBoard");
-    ad->setScale(BOARD_AD_SCALE);
-    ad->setPosition(295, 75);
+    // Beside the game's name, in the sign's white space right of it, never over it.
+    const Size picture = ad->getContentSize();
+    ad->setScale(std::min({BOARD_AD_SCALE, BOARD_AD_SPACE.size.width / picture.width,
+                           BOARD_AD_SPACE.size.height / picture.height}));
+    ad->setPosition(BOARD_AD_SPACE.getMidX(), BOARD_AD_SPACE.getMidY());
     Menu* menu = Menu::create(ad);
     menu->setPosition(0, 0);
     board->addChild(menu);

@@ -23,11 +23,14 @@ public:
         TAG_BOARD = 14,
         TAG_LOGO = 16,
         TAG_MENU = 17,
+        TAG_NOTICE = 18,
         TAG_SETTING_WINDOW = 67,
         TAG_POPUP = 68
     };
     static constexpr float DOOR_DELAY_SECONDS = 0.7f;
+    // The board ad's scale, smaller only for a picture too large for its place.
     static constexpr float BOARD_AD_SCALE = 0.6313f;
+    static constexpr const char* SHARE_FAILED = "共有できませんでした";
 
     static engine::Scene* createScene();
     static TitleScene* create();
@@ -49,6 +52,8 @@ public:
 private:
     engine::Node* place(const std::string& file, int tag, engine::Vec2 anchor, engine::Vec2 at);
     void start();
+    // A share that could not open says so on screen.
+    void answerShare(bool opened);
 
     // The part of the design area on screen, taken once in init.
     engine::Rect visible_;

@@ -13,9 +13,10 @@ public:
     virtual void setLocalNotification(const std::string& text, int delaySeconds, int id) = 0;
     virtual void cancelLocalNotification(int id) = 0;
 
-    virtual void openTweetDialog(const std::string& text, const std::string& picturePath) = 0;
-    virtual void openFacebookDialog(const std::string& storePageUrl) = 0;
-    virtual void openLineDialog(const std::string& text) = 0;
+    // Each share tells whether its dialog (or page) could open.
+    virtual bool openTweetDialog(const std::string& text, const std::string& picturePath) = 0;
+    virtual bool openFacebookDialog(const std::string& storePageUrl) = 0;
+    virtual bool openLineDialog(const std::string& text) = 0;
     virtual void openReview(const std::string& storeId) = 0;
     virtual void openUrl(const std::string& link) = 0;
     virtual void sendView(const std::string& screenName) = 0;

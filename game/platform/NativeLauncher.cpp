@@ -28,6 +28,12 @@ void forward(void (Host::*method)(Params...), Args&&... args) {
     if (Host* host = currentHost().get()) (host->*method)(std::forward<Args>(args)...);
 }
 
+template <class... Params, class... Args>
+bool ask(bool (Host::*method)(Params...), Args&&... args) {
+    Host* host = currentHost().get();
+    return host && (host->*method)(std::forward<Args>(args)...);
+}
+
 void createNativeAd(void (Host::*create)(float, float, float, float),
                     const NativeAdFrame::Placement& placement) {
     Host* host = currentHost().get();
@@ -69,15 +75,15 @@ void NativeLauncher::setLocalNotification(const std::string& text, int delaySeco
 
 void NativeLauncher::cancelLocalNotification(int id) { forward(&Host::cancelLocalNotification, id); }
 
-void NativeLauncher::openTweetDialog(const std::string& text, const std::string& picturePath) {
-    forward(&Host::openTweetDialog, text, picturePath);
+bool NativeLauncher::openTweetDialog(const std::string& text, const std::string& picturePath) {
+    return ask(&Host::openTweetDialog, text, picturePath);
 }
 
-void NativeLauncher::openFacebookDialog(const std::string&, const std::string&) {
-    forward(&Host::openFacebookDialog, PlatformSettings::storePageUrl());
+bool NativeLauncher::openFacebookDialog(const std::string&, const std::string&) {
+    return ask(&Host::openFacebookDialog, PlatformSettings::storePageUrl());
 }
 
-void NativeLauncher::openLineDialog(const std::string& text) { forward(&Host::openLineDialog, text); }
+bool NativeLauncher::openLineDialog(const std::string& text) { return ask(&Host::openLineDialog, text); }
 
 void NativeLauncher::showReview(const std::string& storeId) { forward(&Host::openReview, storeId); }
 
@@ -136,7 +142,7 @@ void NativeLauncher::completeMovieReward() {
     const engine::Node* layer = menuLayerOnScreen();
     if (!layer) return;
     if (CoinDisplay* statusBar = statusBarOf(*layer))
-        statusBar->updateCoin(data->getCoin() - reservedCoins(*layer));
+        statusBar->showCoins(data->getCoin(), reservedCoins(*layer));
 }
 
 void NativeLauncher::bgmPause() { AudioManager::getInstance()->pauseBgm(); }

@@ -17,10 +17,11 @@ public:
     static void setLocalNotification(const std::string& text, int delaySeconds, int id);
     static void cancelLocalNotification(int id);
 
-    // Sharing and pages. Facebook always gets the store page alone.
-    static void openTweetDialog(const std::string& text, const std::string& picturePath);
-    static void openFacebookDialog(const std::string& text, const std::string& picturePath);
-    static void openLineDialog(const std::string& text);
+    // Sharing and pages. Facebook always gets the store page alone. A share tells whether
+    // it could open (never without a host).
+    static bool openTweetDialog(const std::string& text, const std::string& picturePath);
+    static bool openFacebookDialog(const std::string& text, const std::string& picturePath);
+    static bool openLineDialog(const std::string& text);
     static void showReview(const std::string& storeId);
     static void openUrl(const std::string& link);
     static void sendScreen(const std::string& screenName);

@@ -57,23 +57,25 @@ void DesktopHost::cancelLocalNotification(int id) {
     notifications_.cancel(id);
 }
 
-void DesktopHost::browse(const std::optional<std::string>& page) {
-    if (page && engine::openInBrowser(*page)) logCall("browser", *page);
+bool DesktopHost::browse(const std::optional<std::string>& page) {
+    if (!page || !engine::openInBrowser(*page)) return false;
+    logCall("browser", *page);
+    return true;
 }
 
-void DesktopHost::openTweetDialog(const std::string& text, const std::string& picturePath) {
+bool DesktopHost::openTweetDialog(const std::string& text, const std::string& picturePath) {
     share("openTweetDialog", text, picturePath);
-    browse(WebLinks::tweet(text));
+    return browse(WebLinks::tweet(text));
 }
 
-void DesktopHost::openFacebookDialog(const std::string& storePageUrl) {
+bool DesktopHost::openFacebookDialog(const std::string& storePageUrl) {
     share("openFacebookDialog", storePageUrl);
-    browse(WebLinks::facebook(storePageUrl));
+    return browse(WebLinks::facebook(storePageUrl));
 }
 
-void DesktopHost::openLineDialog(const std::string& text) {
+bool DesktopHost::openLineDialog(const std::string& text) {
     share("openLineDialog", text);
-    browse(WebLinks::line(text));
+    return browse(WebLinks::line(text));
 }
 
 void DesktopHost::openReview(const std::string& storeId) {

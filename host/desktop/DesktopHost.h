@@ -19,9 +19,9 @@ public:
     void setLocalNotification(const std::string& text, int delaySeconds, int id) override;
     void cancelLocalNotification(int id) override;
 
-    void openTweetDialog(const std::string& text, const std::string& picturePath) override;
-    void openFacebookDialog(const std::string& storePageUrl) override;
-    void openLineDialog(const std::string& text) override;
+    bool openTweetDialog(const std::string& text, const std::string& picturePath) override;
+    bool openFacebookDialog(const std::string& storePageUrl) override;
+    bool openLineDialog(const std::string& text) override;
     void openReview(const std::string& storeId) override;
     void openUrl(const std::string& link) override;
     void sendView(const std::string& screenName) override;
@@ -46,7 +46,8 @@ private:
     static void logCall(const char* method, const std::string& arguments = "");
     static void logFrame(const char* method, float x, float y, float width, float height);
     static void share(const char* method, const std::string& text, const std::string& extra = "");
-    static void browse(const std::optional<std::string>& page);
+    // Whether the browser was asked to open the page.
+    static bool browse(const std::optional<std::string>& page);
 
     NotificationBook notifications_;
     DesktopMovieAd movie_;

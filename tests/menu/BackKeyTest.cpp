@@ -31,12 +31,12 @@ TEST_F(BackKeyTest, OnTheMapItClosesTheTopWindowFirstThenGoesBack) {
     ASSERT_TRUE(driver_->tapNode("StageSelectScene/#20/#27/Background/AddTimeItem"));
     ASSERT_TRUE(driver_->tapNode("StageSelectScene/#20/#27/Background/ScoreUpItem"));
     ASSERT_NE(smallWindow(), nullptr);
-    ASSERT_EQ(coinsShown(), "2");
+    ASSERT_EQ(coinsShown(), "残り 2");
 
     back();
     EXPECT_EQ(smallWindow(), nullptr);
     ASSERT_NE(stageWindow(), nullptr);
-    EXPECT_EQ(coinsShown(), "2");
+    EXPECT_EQ(coinsShown(), "残り 2");
     back();
     EXPECT_EQ(stageWindow(), nullptr);
     EXPECT_EQ(coinsShown(), "12");

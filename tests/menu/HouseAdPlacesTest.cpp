@@ -62,6 +62,13 @@ TEST_F(HouseAdPlacesTest, EveryPlaceShowsItsReadyAdAndOpensItsStorePage) {
     showTitle();
     ASSERT_NE(named("HouseAdBoard"), nullptr);
     EXPECT_FLOAT_EQ(named("HouseAdBoard")->getScale(), TitleScene::BOARD_AD_SCALE);
+    // On the sign, beside the game's name in its middle, not over it.
+    const Rect ad = named("HouseAdBoard")->getBoundingBox();
+    const Size sign = find("TitleScene/#14")->getContentSize();
+    EXPECT_GE(ad.getMinX(), sign.width / 2 + 90);
+    EXPECT_LE(ad.getMaxX(), sign.width);
+    EXPECT_GE(ad.getMinY(), 0);
+    EXPECT_LE(ad.getMaxY(), sign.height);
     EXPECT_TRUE(tapOpens("HouseAdBoard", "TitleScene_Board_", "com.maker.board"));
 
     ASSERT_TRUE(tap("TitleScene/#17/SettingBtn"));

@@ -51,10 +51,10 @@ TEST_F(StageWindowTest, WithFourteenCoinsTheShopReservesWhatTheCoinsCoverAndNoMo
         bool shortage;
     };
     const Step steps[] = {
-        {"AddTimeItem", "4", false},   // 10 reserved
-        {"ScoreUpItem", "4", true},    // 10 + 5 > 14: the coin-shortage window instead
-        {"AddTimeItem", "14", false},  // untick
-        {"ScoreUpItem", "9", false},
+        {"AddTimeItem", "残り 4", false},  // 10 reserved
+        {"ScoreUpItem", "残り 4", true},   // 10 + 5 > 14: the coin-shortage window instead
+        {"AddTimeItem", "14", false},     // untick
+        {"ScoreUpItem", "残り 9", false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.item);
@@ -75,6 +75,39 @@ TEST_F(StageWindowTest, WithFourteenCoinsTheShopReservesWhatTheCoinsCoverAndNoMo
     EXPECT_EQ(DataManager::getInstance()->getCoin(), 14);
 }
 
+// An item the coins left cannot pay for is grey from the moment the window opens, and
+// follows every tick; a ticked item is never grey. Prices: time 10, score 5, rare 20.
+TEST_F(StageWindowTest, ItemsTheCoinsLeftCannotPayForAreGreyBeforeATap) {
+    const struct {
+        int coins;
+        std::vector<const char*> taps;
+        const char* grey;  // time, score, rare: 'g' grey, '.' not
+        const char* shown;
+    } cases[] = {
+        {0, {}, "ggg", "0"},
+        {14, {}, "..g", "14"},
+        {14, {"AddTimeItem"}, ".gg", "残り 4"},
+        {14, {"AddTimeItem", "AddTimeItem"}, "..g", "14"},
+        {35, {"RareBlockItem", "AddTimeItem"}, "...", "残り 5"},
+        {25, {"RareBlockItem"}, "g..", "残り 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.coins) + " coins, " + std::to_string(c.taps.size()) + " taps");
+        startDriver({768, 1024});
+        openWindow(c.coins);
+        for (const char* item : c.taps) tapItem(item);
+        std::string grey;
+        for (const char* item : {"AddTimeItem", "ScoreUpItem", "RareBlockItem"}) {
+            const auto* picture = dynamic_cast<const engine::Sprite*>(
+                driver_->findNode(std::string("StageSelectScene/#20/#27/Background/") + item));
+            ASSERT_NE(picture, nullptr);
+            grey += picture->isGray() ? 'g' : '.';
+        }
+        EXPECT_EQ(grey, c.grey);
+        EXPECT_EQ(coinsShown(), c.shown);
+    }
+}
+
 TEST_F(StageWindowTest, ATapOutsideEveryItemTicksNothing) {
     openWindow(50);
     engine::Node* item = driver_->findNode("StageSelectScene/#20/#27/Background/AddTimeItem");
@@ -89,7 +122,7 @@ TEST_F(StageWindowTest, CancelDropsTheTickedItemsAndShowsEveryCoinAgain) {
     openWindow(40);
     tapItem("AddTimeItem");
     tapItem("RareBlockItem");
-    ASSERT_EQ(coinsShown(), "10");
+    ASSERT_EQ(coinsShown(), "残り 10");
     press("#-1");  // cancel, the first button
     EXPECT_EQ(stageWindow(), nullptr);
     EXPECT_EQ(coinsShown(), "40");
@@ -220,7 +253,7 @@ TEST_F(StageWindowTest, AMovieRewardDuringTheShopShowsTheCoinsLeftAfterTheItems)
     openWindow(12);
     tapItem("AddTimeItem");
     NativeLauncher::completeMovieReward();
-    EXPECT_EQ(coinsShown(), "5");
+    EXPECT_EQ(coinsShown(), "残り 5");
     EXPECT_EQ(savedCoins(), 15);
 }
 

@@ -23,7 +23,7 @@ TEST_F(StatusBarTest, BackClosesTheStageWindowFirstAndThenLeavesForTheAreaSelect
     openMap(0);
     tapStation(0);
     tapItem("RareBlockItem");
-    ASSERT_EQ(coinsShown(), "10");
+    ASSERT_EQ(coinsShown(), "残り 10");
     ASSERT_TRUE(StageManager::getInstance()->getIsRareBlock());
 
     ASSERT_TRUE(driver_->tapNode("StageSelectScene/#28/#29/#-1"));

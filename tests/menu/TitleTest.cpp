@@ -5,7 +5,9 @@
 #include "game/platform/PlatformSettings.h"
 #include "game/platform/ShareText.h"
 #include "game/ui/Config.h"
+#include "game/ui/ShortNotice.h"
 #include "tests/menu/FrontDoorFixture.h"
+#include "tests/support/NodeTexts.h"
 
 using namespace engine;
 
@@ -83,6 +85,27 @@ TEST_F(TitleTest, TheShareButtonsHandTheirTextsToTheHostWithoutAClick) {
     EXPECT_TRUE(hostWasCalled("openFacebookDialog(" + PlatformSettings::storePageUrl() + ")"));
     EXPECT_TRUE(hostWasCalled("openLineDialog(" + linked + ")"));
     EXPECT_EQ(clicks(), 0);
+}
+
+// A share that cannot open (no browser, no share sheet) says so for a moment; one that
+// opens says nothing.
+TEST_F(TitleTest, AShareThatCannotOpenSaysSoOnScreenForAMoment) {
+    for (const bool opens : {true, false}) {
+        for (const char* button : {"TwitterBtn", "FacebookBtn", "LineBtn"}) {
+            SCOPED_TRACE(std::string(button) + (opens ? " opens" : " fails"));
+            host_->sharesOpen = opens;
+            showTitle();
+            ASSERT_TRUE(tap(std::string("TitleScene/#17/") + button));
+            const Node* notice = topLayer()->getChildByName(ShortNotice::NAME);
+            ASSERT_EQ(notice != nullptr, !opens);
+            if (!notice) continue;
+            EXPECT_EQ(textsIn(notice), std::vector<std::string>{TitleScene::SHARE_FAILED});
+            ASSERT_TRUE(tap("TitleScene/#17/SettingBtn")) << "the notice takes no touch";
+            EXPECT_NE(topLayer()->getChildByTag(TitleScene::TAG_SETTING_WINDOW), nullptr);
+            run(ShortNotice::SHOWN_SECONDS + ShortNotice::FADE_SECONDS + 0.1f);
+            EXPECT_EQ(topLayer()->getChildByName(ShortNotice::NAME), nullptr);
+        }
+    }
 }
 
 TEST_F(TitleTest, EscapeLeavesTheGameAfterSaving) {

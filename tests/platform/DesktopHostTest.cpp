@@ -64,7 +64,8 @@ TEST_F(DesktopHostTest, EachCallIsOneLineOfTheLog) {
     NativeLauncher::openUrl("market://details?id=x.y");
     NativeLauncher::sendScreen("TitleScene");
     NativeLauncher::loadNendNativeAdForTitle();
-    NativeLauncher::openTweetDialog("渋谷で10,000獲得!! ", "/a/sns/sns.png");
+    EXPECT_FALSE(NativeLauncher::openTweetDialog("渋谷で10,000獲得!! ", "/a/sns/sns.png"))
+        << "with no browser to ask, the share did not open";
     NativeLauncher::showAdMobInterstitial();
     const std::vector<std::string> expected = {
         "host: openUrl market://details?id=x.y",
@@ -130,7 +131,7 @@ TEST_F(DesktopHostTest, APlayedMovieCountsDownOverTheScreenAndThenPays) {
     run(1);
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_EQ(savedCoins(), 13);
-    EXPECT_EQ(menu_->statusBar->coins, std::vector<int>{13});
+    EXPECT_EQ(menu_->statusBar->coins, std::vector<std::string>{"13"});
 }
 
 TEST_F(DesktopHostTest, TheCountdownSwallowsTouches) {

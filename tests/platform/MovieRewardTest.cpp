@@ -22,15 +22,15 @@ protected:
 struct Screen {
     const char* layerName;  // nullptr: no scene runs
     int cost;
-    std::vector<int> shown;  // what the status bar is told
+    std::vector<std::string> shown;  // what the status bar is told
 };
 
 // The stage select shows the coins left after its chosen items, the area select all of
 // them; any other screen keeps its display.
 const Screen SCREENS[] = {
-    {"StageSelectScene", 4, {13 - 4}},
-    {"StageSelectScene", 0, {13}},
-    {"AreaSelectScene", 4, {13}},
+    {"StageSelectScene", 4, {"left 9"}},
+    {"StageSelectScene", 0, {"13"}},
+    {"AreaSelectScene", 4, {"13"}},
     {"GameScene", 4, {}},
     {"TitleScene", 0, {}},
     {"", 0, {}},

@@ -11,16 +11,24 @@ class RecordingHost : public Host {
 public:
     std::vector<std::string> calls;
     bool movieReady = false;
+    bool sharesOpen = true;
 
     void setLocalNotification(const std::string& text, int delaySeconds, int id) override {
         record("setLocalNotification", text + "," + std::to_string(delaySeconds) + "," + std::to_string(id));
     }
     void cancelLocalNotification(int id) override { record("cancelLocalNotification", std::to_string(id)); }
-    void openTweetDialog(const std::string& text, const std::string& picturePath) override {
+    bool openTweetDialog(const std::string& text, const std::string& picturePath) override {
         record("openTweetDialog", text + "," + picturePath);
+        return sharesOpen;
     }
-    void openFacebookDialog(const std::string& storePageUrl) override { record("openFacebookDialog", storePageUrl); }
-    void openLineDialog(const std::string& text) override { record("openLineDialog", text); }
+    bool openFacebookDialog(const std::string& storePageUrl) override {
+        record("openFacebookDialog", storePageUrl);
+        return sharesOpen;
+    }
+    bool openLineDialog(const std::string& text) override {
+        record("openLineDialog", text);
+        return sharesOpen;
+    }
     void openReview(const std::string& storeId) override { record("openReview", storeId); }
     void openUrl(const std::string& link) override { record("openUrl", link); }
     void sendView(const std::string& screenName) override { record("sendView", screenName); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Layer.h"
@@ -11,10 +12,11 @@
 class StubStatusBar : public engine::Layer, public CoinDisplay {
 public:
     static StubStatusBar* create() { return engine::createRef<StubStatusBar>(); }
-    void updateCoin(int n) override { coins.push_back(n); }
+    void updateCoin(int n) override { coins.push_back(std::to_string(n)); }
+    void updateCoinsLeft(int n) override { coins.push_back("left " + std::to_string(n)); }
     void enableMovieBtn(bool enable) override { movieButton.push_back(enable); }
 
-    std::vector<int> coins;
+    std::vector<std::string> coins;
     std::vector<bool> movieButton;
 };
 

@@ -129,7 +129,7 @@ TEST_F(TrainingLineTest, TheSecondVisitRidesToStationTwoAndTeachesTheScoreItemBe
     EXPECT_FALSE(roundStarted());
 
     tapItem("ScoreUpItem");
-    EXPECT_EQ(coinsShown(), "0");
+    EXPECT_EQ(coinsShown(), "残り 0");
     EXPECT_TRUE(StageManager::getInstance()->getIsScoreUp());
     EXPECT_EQ(scoreItem()->getParent()->getChildByName(BouncingArrow::NAME), nullptr);
     const std::vector<std::string> explanation = guidanceTexts();
@@ -140,7 +140,7 @@ TEST_F(TrainingLineTest, TheSecondVisitRidesToStationTwoAndTeachesTheScoreItemBe
     // A tick cannot be taken back.
     tapItem("ScoreUpItem");
     EXPECT_EQ(map().getCost(), 5);
-    EXPECT_EQ(coinsShown(), "0");
+    EXPECT_EQ(coinsShown(), "残り 0");
     EXPECT_EQ(guidance(), nullptr);
 
     pressPlay();
