@@ -141,7 +141,7 @@ void LoadingScene::createHeader() {
     header->addChild(percentage_);
     // One run more than the steps: the last one finds the bar full and opens the title (a
     // run that holds the bar short of full comes on top).
-    schedule([this](float) { step(); }, STEP_SECONDS, REPEAT_FOREVER, STEP_SECONDS, "loadTimer");
+    schedule([this](float) { advanceBar(); }, STEP_SECONDS, REPEAT_FOREVER, STEP_SECONDS, "loadTimer");
 
     Sprite* board = Sprite::create("loading/board.png");
     board->setAnchorPoint({0.5f, 1});
@@ -149,7 +149,7 @@ void LoadingScene::createHeader() {
     addChild(board, TAG_BOARD, TAG_BOARD);
 }
 
-void LoadingScene::step() {
+void LoadingScene::advanceBar() {
     if (bar_->getPercentage() >= 100) {
         unschedule("loadTimer");
         SceneRouter::go(Destination::TITLE);

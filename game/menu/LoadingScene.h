@@ -32,7 +32,7 @@ public:
     static std::string getStageFilename(int line);
 
 private:
-    void step();
+    void advanceBar();
 
     // The part of the design area on screen, taken once in init.
     engine::Rect visible_;

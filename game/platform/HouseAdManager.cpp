@@ -89,10 +89,10 @@ bool HouseAdManager::setEndpoint(const std::string& base) {
 void HouseAdManager::requestInfo() {
     if (endpoint_.empty()) return;
     HttpClient::getInstance()->send(getRequest(endpoint_ + INFO_PATH, MAX_REPLY_BYTES),
-                                    [this](const HttpResponse& response) { onInfo(response); });
+                                    [this](const HttpResponse& response) { onInfoReply(response); });
 }
 
-void HouseAdManager::onInfo(const HttpResponse& response) {
+void HouseAdManager::onInfoReply(const HttpResponse& response) {
     if (!response.succeeded) {
         log("house ads: unavailable (%s)", response.error.c_str());
         return;

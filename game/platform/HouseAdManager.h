@@ -51,7 +51,7 @@ public:
 
 private:
     HouseAdManager();
-    void onInfo(const engine::HttpResponse& response);
+    void onInfoReply(const engine::HttpResponse& response);
 
     std::string endpoint_;
     std::vector<HouseAd> houseAds_;
