@@ -1,8 +1,5 @@
 #include "game/autoplay/AutoPlayer.h"
 
-#include "game/play/RoundSummary.h"
-#include "game/round/CarGrid.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -12,7 +9,9 @@
 #include "engine/nodes/Sprite.h"
 #include "game/data/ComboTable.h"
 #include "game/data/StageDataReader.h"
+#include "game/play/RoundSummary.h"
 #include "game/round/BlockObj.h"
+#include "game/round/CarGrid.h"
 #include "game/round/GameScene.h"
 #include "game/rules/Condition.h"
 #include "game/session/StageManager.h"
@@ -34,7 +33,9 @@ GameScene* runningRound() {
 // A star's combo counts for about three actions' worth of filling on top of its points.
 constexpr int STAR_COMBO_POINTS = 3000;
 
-PackPlanner::Piece pieceOf(const RoundPassenger& passenger) { return {passenger.kind.number, passenger.shape()}; }
+PackPlanner::Piece pieceOf(const RoundPassenger& passenger) {
+    return {passenger.kind.number, passenger.shape()};
+}
 
 // The car as the planner sees it: each cell held by the number of its passenger.
 CarModel carOf(const Round& round) {
@@ -156,9 +157,9 @@ void AutoPlayer::act(GameScene& round) {
     const CarModel car = carOf(play);
     const std::optional<PackPlanner::Piece> coming = next ? std::optional(pieceOf(*next)) : std::nullopt;
     sinceAction_ = 0;
-    const PackPlanner::Move move = planner.choose(car, pieceOf(play.passenger(play.waiting())),
-                                                  coming ? &*coming : nullptr, maySend(play, car),
-                                                  play.timeLeft() / ACTION_INTERVAL);
+    const PackPlanner::Move move =
+        planner.choose(car, pieceOf(play.passenger(play.waiting())), coming ? &*coming : nullptr,
+                       maySend(play, car), play.timeLeft() / ACTION_INTERVAL);
     switch (move.kind) {
         case PackPlanner::Move::Place:
             place(round, *waiting, move.at);

@@ -70,7 +70,8 @@ bool AreaSelectScene::init() {
     audioManager_->playBgm("bgm/Morning_2.mp3", true);
     dataManager_->setCurScene(AREA_SELECT);
     if (dataManager_->isAdMobInterstitial()) NativeLauncher::showAdMobInterstitial();
-    addChild(HeaderStatusLayer::create(), TAG_STATUS_BAR, TAG_STATUS_BAR);
+    addChild(HeaderStatusLayer::create([] { SceneRouter::go(Destination::TITLE); }), TAG_STATUS_BAR,
+             TAG_STATUS_BAR);
     showBg();
     showRoute();
     NativeLauncher::sendScreen("AreaSelectScene");

@@ -6,11 +6,9 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Sprite.h"
-#include "game/menu/StageSelectScene.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
-#include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/GameFont.h"
 #include "game/ui/PressedButton.h"
@@ -25,10 +23,13 @@ Menu* menuOf(MenuItem* item) {
 }
 }  // namespace
 
-HeaderStatusLayer* HeaderStatusLayer::create() { return createRef<HeaderStatusLayer>(); }
+HeaderStatusLayer* HeaderStatusLayer::create(std::function<void()> back) {
+    return createRef<HeaderStatusLayer>(std::move(back));
+}
 
-bool HeaderStatusLayer::init() {
+bool HeaderStatusLayer::init(std::function<void()> back) {
     if (!Layer::init()) return false;
+    back_ = std::move(back);
     showCoin();
     createPrevBtn();
     createMovieBtn();
@@ -104,17 +105,7 @@ void HeaderStatusLayer::pressBack() {
 void HeaderStatusLayer::onBack() {
     AudioManager::getInstance()->clickSe();
     StageManager::getInstance()->resetData();
-    const std::string& screen = getParent() ? getParent()->getName() : "";
-    if (screen == StageSelectScene::NAME) {
-        auto* stageSelect = dynamic_cast<StageSelectScene*>(getParent());
-        if (stageSelect && stageSelect->isStageWindow()) {
-            stageSelect->removeStageSelectWindow();
-        } else {
-            SceneRouter::go(Destination::AREA_SELECT);
-        }
-    } else if (screen == "AreaSelectScene") {
-        SceneRouter::go(Destination::TITLE);
-    }
+    back_();
 }
 
 void HeaderStatusLayer::onMovie() {

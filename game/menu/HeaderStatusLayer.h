@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Layer.h"
 #include "game/platform/CoinDisplay.h"
 
@@ -10,7 +12,8 @@ class Sprite;
 }  // namespace engine
 
 // The menus' status bar: the coin count, the back button and the rewarded-movie button.
-// The stage select and the area select keep it at CoinDisplay::TAG.
+// The stage select and the area select keep it at CoinDisplay::TAG; each says what its back
+// button does there.
 class HeaderStatusLayer : public engine::Layer, public CoinDisplay {
 public:
     enum Tag {
@@ -21,8 +24,9 @@ public:
         TAG_MOVIE_TEXT = 33
     };
 
-    static HeaderStatusLayer* create();
-    bool init() override;
+    // `back` runs after the button's click, with the items of the play context dropped.
+    static HeaderStatusLayer* create(std::function<void()> back);
+    bool init(std::function<void()> back);
     const char* getClassName() const override { return "HeaderStatusLayer"; }
 
     void showCoin();
@@ -44,4 +48,5 @@ private:
     engine::MenuItemSprite* backButton_ = nullptr;
     engine::MenuItemSprite* movieButton_ = nullptr;
     engine::Sprite* movieCaption_ = nullptr;
+    std::function<void()> back_;
 };

@@ -12,6 +12,7 @@
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
+#include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/BandColor.h"
 
@@ -54,7 +55,14 @@ bool StageSelectScene::init() {
 }
 
 void StageSelectScene::addStatusBar() {
-    addChild(HeaderStatusLayer::create(), TAG_STATUS_BAR, TAG_STATUS_BAR);
+    HeaderStatusLayer* bar = HeaderStatusLayer::create([this] {
+        if (isStageWindow()) {
+            removeStageSelectWindow();
+        } else {
+            SceneRouter::go(Destination::AREA_SELECT);
+        }
+    });
+    addChild(bar, TAG_STATUS_BAR, TAG_STATUS_BAR);
 }
 
 void StageSelectScene::showStageSelect() {

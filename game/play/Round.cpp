@@ -124,9 +124,7 @@ RoundEvents Round::apply(const RoundMove& move) {
     return {};
 }
 
-bool Round::allowsNextCar() const {
-    return refusalOf({RoundMove::Kind::SendCar}) == Refusal::None;
-}
+bool Round::allowsNextCar() const { return refusalOf({RoundMove::Kind::SendCar}) == Refusal::None; }
 
 // A passenger taken from the car gives its cells and its combos back at once.
 RoundEvents Round::lift(int id) {
@@ -230,7 +228,8 @@ void Round::setCellPosition(RoundPassenger& p, CarModel::Placement place, RoundE
         addScore(Scoring::CELL_POINTS, out);
         ++count;
     }
-    RoundEvent placed = event(Kind::Placed, p.id, Scoring::withItem(count * Scoring::CELL_POINTS, setup_.items.score));
+    RoundEvent placed =
+        event(Kind::Placed, p.id, Scoring::withItem(count * Scoring::CELL_POINTS, setup_.items.score));
     placed.column = place.column;
     placed.row = place.row;
     out.push_back(placed);
@@ -331,8 +330,9 @@ void Round::comboBlocks(const RoundPassenger& p, RoundEvents& out) {
             const RoundPassenger& other = passenger(n.occupant);
             debugLog("%s", SEPARATOR);
             debugLog(sideLine(n.side), other.kind.number);
-            const bool standing = std::any_of(combos_.begin(), combos_.end(),
-                                              [&](const StandingCombo& c) { return c.pairs(p.id, other.id); });
+            const bool standing = std::any_of(combos_.begin(), combos_.end(), [&](const StandingCombo& c) {
+                return c.pairs(p.id, other.id);
+            });
             if (standing) {
                 debugLog("重複コンボ");
             } else {
@@ -398,14 +398,18 @@ void Round::decScore(int points, RoundEvents& out) {
 
 int Round::starType(int achievement) const {
     const auto& list = stage_.achievements;
-    return achievement < static_cast<int>(list.size()) ? Condition::type(list[static_cast<size_t>(achievement)]) : -1;
+    return achievement < static_cast<int>(list.size())
+               ? Condition::type(list[static_cast<size_t>(achievement)])
+               : -1;
 }
 
 int Round::starTarget(int achievement) const {
     return Condition::target(stage_.achievements[static_cast<size_t>(achievement)]);
 }
 
-bool Round::hasStar(int achievement) const { return achievement >= 0 && achievement < 3 && stars_[achievement]; }
+bool Round::hasStar(int achievement) const {
+    return achievement >= 0 && achievement < 3 && stars_[achievement];
+}
 
 template <class Test>
 void Round::judgeStars(int conditionType, bool lit, Test test, RoundEvents& out) {
@@ -417,26 +421,31 @@ void Round::judgeStars(int conditionType, bool lit, Test test, RoundEvents& out)
 }
 
 void Round::achieveScore(RoundEvents& out) {
-    judgeStars(Condition::SCORE, false, [&](int goal) { return score_ >= goal; }, out);
+    judgeStars(
+        Condition::SCORE, false, [&](int goal) { return score_ >= goal; }, out);
 }
 
 void Round::removeAchieveScore(RoundEvents& out) {
-    judgeStars(Condition::SCORE, true, [&](int goal) { return score_ < goal; }, out);
+    judgeStars(
+        Condition::SCORE, true, [&](int goal) { return score_ < goal; }, out);
 }
 
 // The ride-rate stars judge the first car only.
 void Round::achieveRideRate(RoundEvents& out) {
     if (!tallies_.empty()) return;
-    judgeStars(Condition::FIRST_RIDE_RATE, false, [&](int goal) { return car_.rideRate() >= goal; }, out);
+    judgeStars(
+        Condition::FIRST_RIDE_RATE, false, [&](int goal) { return car_.rideRate() >= goal; }, out);
 }
 
 void Round::removeAchieveRideRate(RoundEvents& out) {
     if (!tallies_.empty()) return;
-    judgeStars(Condition::FIRST_RIDE_RATE, true, [&](int goal) { return car_.rideRate() < goal; }, out);
+    judgeStars(
+        Condition::FIRST_RIDE_RATE, true, [&](int goal) { return car_.rideRate() < goal; }, out);
 }
 
 void Round::achievePackedVehicle(RoundEvents& out) {
-    judgeStars(Condition::FULL_CARS, false, [&](int goal) { return fullCars() >= goal; }, out);
+    judgeStars(
+        Condition::FULL_CARS, false, [&](int goal) { return fullCars() >= goal; }, out);
 }
 
 bool Round::comboStands(int index) const {
@@ -448,11 +457,13 @@ bool Round::comboStands(int index) const {
 
 void Round::achieveCombo(RoundEvents& out) {
     if (combos_.empty()) return;
-    judgeStars(Condition::COMBO, false, [&](int index) { return comboStands(index); }, out);
+    judgeStars(
+        Condition::COMBO, false, [&](int index) { return comboStands(index); }, out);
 }
 
 void Round::removeAchieveCombo(RoundEvents& out) {
-    judgeStars(Condition::COMBO, true, [&](int index) { return combos_.empty() || !comboStands(index); }, out);
+    judgeStars(
+        Condition::COMBO, true, [&](int index) { return combos_.empty() || !comboStands(index); }, out);
 }
 
 bool Round::isClear() const { return ClearRules::judge(stage_.clearConditions, score_, tallies_); }

@@ -9,7 +9,9 @@ struct StandingCombo {
     int score = 0;
 
     bool names(int id) const { return passengerA == id || passengerB == id; }
-    bool pairs(int a, int b) const { return (passengerA == a && passengerB == b) || (passengerA == b && passengerB == a); }
+    bool pairs(int a, int b) const {
+        return (passengerA == a && passengerB == b) || (passengerA == b && passengerB == a);
+    }
     // Whether the combo pairs these two passenger numbers, either way round.
     bool pairsNumbers(int a, int b) const {
         return (a == numberA || a == numberB) && (b == numberA || b == numberB);

@@ -16,8 +16,8 @@
 #include "engine/core/actions/Spawn.h"
 #include "game/progress/AudioManager.h"
 #include "game/round/FloatingText.h"
-#include "game/round/GameScene.h"
 #include "game/round/PassengerListener.h"
+#include "game/round/RoundTags.h"
 
 using namespace engine;
 
@@ -45,7 +45,8 @@ void BlockObj::addEventListener() {
     auto* listener = EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t->getLocation()); };
     listener->onTouchMoved = [this](Touch* t, Event*) {
-        listener_->onDragged(*this, getParent() ? getParent()->convertToNodeSpace(t->getLocation()) : t->getLocation());
+        listener_->onDragged(
+            *this, getParent() ? getParent()->convertToNodeSpace(t->getLocation()) : t->getLocation());
     };
     listener->onTouchEnded = [this](Touch*, Event*) { listener_->onDropped(*this); };
     listener->onTouchCancelled = [this](Touch*, Event*) { listener_->onCancelled(*this); };
@@ -90,7 +91,8 @@ bool BlockObj::onTouchBegan(const Vec2& world) {
     } else {
         const Rect box = getBoundingBox();
         const Rect stretched(box.origin, Size(box.size.width * 3, box.size.height * 3));
-        if (!poolBox_ || !poolBox_->containsPoint(location) || !stretched.containsPoint(location)) return false;
+        if (!poolBox_ || !poolBox_->containsPoint(location) || !stretched.containsPoint(location))
+            return false;
     }
     return listener_->onPickedUp(*this, location);
 }
@@ -102,7 +104,7 @@ void BlockObj::placeInPool(const Vec2& position, const Rect& poolBox) {
 }
 
 void BlockObj::lift(const Vec2& location) {
-    setLocalZOrder(GameScene::TAG_BLOCK_DRAGGED);
+    setLocalZOrder(RoundTags::TAG_BLOCK_DRAGGED);
     beforePoint_ = getPosition();
     setScale(1.0f);
     followTouch(location);
@@ -116,7 +118,7 @@ void BlockObj::followTouch(const Vec2& location) {
 
 void BlockObj::settle() {
     setBlockOpacity(0);
-    setLocalZOrder(GameScene::TAG_BLOCK);
+    setLocalZOrder(RoundTags::TAG_BLOCK);
     changeBlockColor(Color3B::GREEN);
 }
 
@@ -180,7 +182,7 @@ void BlockObj::showNotYetText() {
         "まだ動かせないよ!!", 20, Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 255), 1, 40, false};
     const Vec2 centre = getPosition() + Vec2(getContentSize().width * getScaleX() / 2,
                                              getContentSize().height * getScaleY() / 2);
-    text.showAt(getParent(), centre, GameScene::TAG_NOT_YET);
+    text.showAt(getParent(), centre, RoundTags::TAG_NOT_YET);
 }
 
 void BlockObj::mirror() {
@@ -194,7 +196,7 @@ void BlockObj::mirror() {
 }
 
 void BlockObj::throwAway(std::function<void()> done) {
-    setLocalZOrder(GameScene::TAG_BLOCK_THROWN);
+    setLocalZOrder(RoundTags::TAG_BLOCK_THROWN);
     Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
     setPosition(getPosition() + Vec2(getContentSize().width / 2, getContentSize().height / 2));
     setAnchorPoint({0.5f, 0.5f});

@@ -4,7 +4,7 @@
 #include "engine/core/Layer.h"
 #include "engine/nodes/Sprite.h"
 #include "game/round/BlockObj.h"
-#include "game/round/GameScene.h"
+#include "game/round/RoundTags.h"
 
 using namespace engine;
 
@@ -24,7 +24,7 @@ Layer* CarGrid::build(bool offscreen) {
 
     container_ = Layer::create();
     if (offscreen) container_->setPositionX(-win.width);
-    round_.addChild(container_, GameScene::TAG_CAR, GameScene::TAG_CAR);
+    round_.addChild(container_, RoundTags::TAG_CAR, RoundTags::TAG_CAR);
 
     Sprite* picture = Sprite::create(picture_);
     picture->setAnchorPoint({0.5f, 1.0f});
@@ -55,7 +55,8 @@ Layer* CarGrid::build(bool offscreen) {
             cell->setTextureRect({0, 0, CELL, CELL});
             cell->setAnchorPoint({0, 0});
             cell->setOpacity(0);
-            cell->setPosition(win.width / 2 - CELL / 2 * columns_ + CELL * k, b.y - bh / 2 + MARGIN + CELL * r);
+            cell->setPosition(win.width / 2 - CELL / 2 * columns_ + CELL * k,
+                              b.y - bh / 2 + MARGIN + CELL * r);
             container_->addChild(cell, TAG_CELL, TAG_CELL);
             cellSprites_.push_back(cell);
         }

@@ -128,7 +128,8 @@ RoundSetup GameScene::makeSetup() const {
     setup.line = stageManager_->getArea();
     setup.station = stageManager_->getStage();
     setup.stageFile = StageDataReader::getStageFileName(setup.line);
-    setup.items = {stageManager_->getIsAddTime(), stageManager_->getIsScoreUp(), stageManager_->getIsRareBlock()};
+    setup.items = {stageManager_->getIsAddTime(), stageManager_->getIsScoreUp(),
+                   stageManager_->getIsRareBlock()};
     setup.seed = Random::deviceSeed();
     setup.blockSets = BLOCKS_TABLE;
     return setup;
@@ -154,7 +155,8 @@ bool GameScene::build() {
 
 std::string GameScene::screenName() const {
     char screen[64];
-    std::snprintf(screen, sizeof screen, "GameScene_%d_%d", stageManager_->getArea(), stageManager_->getStage());
+    std::snprintf(screen, sizeof screen, "GameScene_%d_%d", stageManager_->getArea(),
+                  stageManager_->getStage());
     return screen;
 }
 
@@ -163,7 +165,8 @@ std::string GameScene::carPicture() const {
 }
 
 std::string GameScene::doorPicture(bool left) const {
-    return std::string(left ? "pzl/door_l" : "pzl/door_r") + std::to_string(stageManager_->getArea()) + ".png";
+    return std::string(left ? "pzl/door_l" : "pzl/door_r") + std::to_string(stageManager_->getArea()) +
+           ".png";
 }
 
 HeaderLayer* GameScene::createHeader() const { return HeaderLayer::create(); }
@@ -297,7 +300,8 @@ void GameScene::playEvent(const RoundEvent& event) {
     auto* header = getChildByTag<HeaderLayer>(TAG_HEADER);
     switch (event.kind) {
         case Kind::PassengerDrawn: {
-            BlockObj* drawn = BlockObj::create(event.passenger, round_->passenger(event.passenger).kind, *this);
+            BlockObj* drawn =
+                BlockObj::create(event.passenger, round_->passenger(event.passenger).kind, *this);
             sprites_.resize(static_cast<size_t>(event.passenger) + 1, nullptr);
             sprites_[static_cast<size_t>(event.passenger)] = drawn;
             platform_->showInNextSlot(*drawn);
@@ -309,8 +313,8 @@ void GameScene::playEvent(const RoundEvent& event) {
             break;
         case Kind::Lifted:
             if (block && event.value > 0) {
-                FloatingText::showPoints(*this, *block, "-" + std::to_string(event.value), Color4B(255, 0, 0, 255),
-                                         TAG_FLOATING_SCORE);
+                FloatingText::showPoints(*this, *block, "-" + std::to_string(event.value),
+                                         Color4B(255, 0, 0, 255), TAG_FLOATING_SCORE);
             }
             break;
         case Kind::PutBack:
@@ -494,14 +498,16 @@ void GameScene::createNextTrainBtn() {
 
 void GameScene::enableNextTrainBtn(bool enable) {
     Node* menu = getChildByTag(TAG_NEXT_TRAIN_MENU);
-    if (auto* item = menu ? menu->getChildByName<MenuItem>("NextTrainBtn") : nullptr) item->setEnabled(enable);
+    if (auto* item = menu ? menu->getChildByName<MenuItem>("NextTrainBtn") : nullptr)
+        item->setEnabled(enable);
 }
 
 float GameScene::doorTravel() const {
     return (round_->stage().width * CarGrid::CELL + 2 * CarGrid::MARGIN) / 2;
 }
 
-void GameScene::runDoorMove(Node* door, float dx, float duration, bool withSound, std::function<void()> then) {
+void GameScene::runDoorMove(Node* door, float dx, float duration, bool withSound,
+                            std::function<void()> then) {
     if (withSound) audioManager_->playSe(DOOR_SE);
     Action* move = MoveBy::create(duration, {dx, 0});
     Action* action = then ? Sequence::create({move, CallFunc::create(std::move(then))}) : move;
@@ -551,7 +557,8 @@ void GameScene::closeDoorForResult() {
     const float half = doorTravel();
     debugLog("TimeUp CloseDoor");
     audioManager_->playSe("se/police-whistle2.mp3");
-    left->runAction(Sequence::create({DelayTime::create(1.0f), MoveBy::create(dl / half * DOOR_SECONDS, {dl, 0})}));
+    left->runAction(
+        Sequence::create({DelayTime::create(1.0f), MoveBy::create(dl / half * DOOR_SECONDS, {dl, 0})}));
     right->runAction(Sequence::create({
         DelayTime::create(1.0f),
         CallFunc::create([this] { audioManager_->playSe(DOOR_SE); }),
@@ -567,7 +574,8 @@ void GameScene::showPlatHome() {
     platform->setPosition(visible_.getMidX(), visible_.getMinY());
     addChild(platform, TAG_PLATFORM, TAG_PLATFORM);
     Sprite* shadow = Sprite::create("pzl/shadow.png");
-    shadow->setPosition(platform->getPositionX(), platform->getPositionY() + platform->getContentSize().height);
+    shadow->setPosition(platform->getPositionX(),
+                        platform->getPositionY() + platform->getContentSize().height);
     addChild(shadow, TAG_SHADOW, TAG_SHADOW);
 }
 
@@ -641,7 +649,8 @@ void GameScene::onBackKey() {
 
 void GameScene::showResult() {
     resultWindow_ = std::make_unique<ResultWindow>(
-        *this, result(), ResultWindow::Callbacks{[this] { onResultStars(); }, [this] { leaveAfterResult(); }});
+        *this, result(),
+        ResultWindow::Callbacks{[this] { onResultStars(); }, [this] { leaveAfterResult(); }});
     resultWindow_->showResult();
 }
 

@@ -12,6 +12,7 @@
 #include "game/play/Round.h"
 #include "game/round/PassengerListener.h"
 #include "game/round/RoundResult.h"
+#include "game/round/RoundTags.h"
 #include "game/session/BackKeyHandler.h"
 
 class BlockObj;
@@ -30,39 +31,8 @@ class StarSlots;
 // The puzzle round's scene: it turns touches into moves, applies them to the round's rules
 // (Round) and plays what happened on its views. The car, the platform, the counters, the
 // stars, the header and the windows only show what they are told.
-class GameScene : public engine::Layer, public PassengerListener, public BackKeyHandler {
+class GameScene : public engine::Layer, public RoundTags, public PassengerListener, public BackKeyHandler {
 public:
-    // Children of the round (tag equals z-order).
-    enum Tag {
-        TAG_POOL = 34,
-        TAG_NEXT_SLOT = 35,
-        TAG_CAR = 36,
-        TAG_PLATFORM = 38,
-        TAG_SHADOW = 39,
-        TAG_BLOCK = 42,
-        TAG_DOOR_LEFT = 43,
-        TAG_DOOR_RIGHT = 44,
-        TAG_TRASH = 45,
-        TAG_BLOCK_THROWN = 46,
-        TAG_NEXT_TRAIN_MENU = 47,
-        TAG_BLOCK_DRAGGED = 49,
-        TAG_FLOATING_SCORE = 52,
-        TAG_HURRY_UP = 53,
-        TAG_STAR_2 = 54,
-        TAG_STAR_1 = 55,
-        TAG_STAR_0 = 56,
-        TAG_COMBO_BG = 57,
-        TAG_COMBO_NUM = 58,
-        TAG_FULL_BG = 59,
-        TAG_FULL_NUM = 60,
-        TAG_PAUSE_MENU = 61,
-        TAG_NOT_YET = 62,
-        TAG_START_SIGN = 63,
-        TAG_HEADER = 64,
-        TAG_HEADER_BG = 65,
-        TAG_PAUSE_WINDOW = 67,
-        TAG_RESULT_WINDOW = 68,
-    };
     static constexpr int DOOR_ACTION_TAG = 1000;
     static const std::vector<std::vector<int>> BLOCKS_TABLE;
 
@@ -144,7 +114,8 @@ private:
     void closeDoorForResult();
     void showResult();
     void updateStageData();
-    void runDoorMove(engine::Node* door, float dx, float duration, bool withSound, std::function<void()> then);
+    void runDoorMove(engine::Node* door, float dx, float duration, bool withSound,
+                     std::function<void()> then);
     float doorTravel() const;
     void playEvent(const RoundEvent& event);
     void showPlaced(BlockObj& block, const RoundEvent& event);

@@ -7,7 +7,7 @@
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
-#include "game/round/GameScene.h"
+#include "game/round/RoundTags.h"
 #include "game/session/StageManager.h"
 #include "game/ui/GameFont.h"
 
@@ -38,10 +38,10 @@ bool HeaderLayer::init() {
             edge->setAnchorPoint({side < 0 ? 1.0f : 0.0f, 1.0f});
             edge->setPosition(visible_.getMidX() + side * size.width / 2, visible_.getMaxY());
             edge->setScaleX(wing / EDGE_COLUMN);
-            addChild(edge, GameScene::TAG_HEADER_BG);
+            addChild(edge, RoundTags::TAG_HEADER_BG);
         }
     }
-    addChild(bg, GameScene::TAG_HEADER_BG, GameScene::TAG_HEADER_BG);
+    addChild(bg, RoundTags::TAG_HEADER_BG, RoundTags::TAG_HEADER_BG);
     return true;
 }
 
@@ -51,7 +51,7 @@ std::string HeaderLayer::backgroundPicture() const {
     return file;
 }
 
-Node* HeaderLayer::background() const { return getChildByTag(GameScene::TAG_HEADER_BG); }
+Node* HeaderLayer::background() const { return getChildByTag(RoundTags::TAG_HEADER_BG); }
 
 void HeaderLayer::showStationName(std::string name, std::string nameEn) {
     Node* bg = background();

@@ -8,7 +8,7 @@
 #include "game/platform/HouseAdButton.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
-#include "game/round/GameScene.h"
+#include "game/round/RoundTags.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/ButtonPair.h"
@@ -30,14 +30,15 @@ constexpr float TEXT_X = 70;  // the left edge of the condition lines
 float height(const Node* node) { return node->getContentSize().height; }
 }  // namespace
 
-PauseWindow::PauseWindow(Node& layer, Callbacks callbacks) : layer_(layer), callbacks_(std::move(callbacks)) {}
+PauseWindow::PauseWindow(Node& layer, Callbacks callbacks)
+    : layer_(layer), callbacks_(std::move(callbacks)) {}
 
 void PauseWindow::open(const RoundResult& round) {
     callbacks_.paused();
     layer_.pause();
     for (Node* child : layer_.getChildren()) child->pause();
     ModalLayer* modal = ModalLayer::create();
-    layer_.addChild(modal, GameScene::TAG_PAUSE_WINDOW, GameScene::TAG_PAUSE_WINDOW);
+    layer_.addChild(modal, RoundTags::TAG_PAUSE_WINDOW, RoundTags::TAG_PAUSE_WINDOW);
     Node* mainWindow = buildMainWindow(*modal, round.policy.showsAds);
     if (round.policy.showsAds) NativeLauncher::showNendNativeAdForSetting();
     buildExitMenu(*modal, round.policy.canLeaveRound);

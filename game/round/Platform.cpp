@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "game/round/BlockObj.h"
-#include "game/round/GameScene.h"
+#include "game/round/RoundTags.h"
 
 using namespace engine;
 
@@ -31,23 +31,24 @@ void Platform::createBlockPool() {
     const Rect visible = Director::getInstance()->getVisibleRect();
     Sprite* pool = blankArea(POOL_W, POOL_H);
     pool->setPosition(visible.getMidX(), visible.getMinY() + 120 + POOL_H / 2);
-    layer_.addChild(pool, GameScene::TAG_POOL, GameScene::TAG_POOL);
+    layer_.addChild(pool, RoundTags::TAG_POOL, RoundTags::TAG_POOL);
     Sprite* slot = blankArea(SLOT_W, SLOT_H);
-    slot->setPosition(pool->getPositionX() - POOL_W / 2 - SLOT_W / 2 - 5, visible.getMinY() + 120 + SLOT_H / 2);
-    layer_.addChild(slot, GameScene::TAG_NEXT_SLOT, GameScene::TAG_NEXT_SLOT);
+    slot->setPosition(pool->getPositionX() - POOL_W / 2 - SLOT_W / 2 - 5,
+                      visible.getMinY() + 120 + SLOT_H / 2);
+    layer_.addChild(slot, RoundTags::TAG_NEXT_SLOT, RoundTags::TAG_NEXT_SLOT);
 }
 
 void Platform::createTrashBox() {
-    Node* pool = layer_.getChildByTag(GameScene::TAG_POOL);
+    Node* pool = layer_.getChildByTag(RoundTags::TAG_POOL);
     Sprite* trash = Sprite::create("pzl/delete_btn00.png");
     const Size size = trash->getContentSize();
     trash->setPosition(pool->getPositionX() + POOL_W / 2 + size.width / 2 - 30,
                        pool->getPositionY() + POOL_H / 2 - size.height / 2 + 50);
-    layer_.addChild(trash, GameScene::TAG_TRASH, GameScene::TAG_TRASH);
+    layer_.addChild(trash, RoundTags::TAG_TRASH, RoundTags::TAG_TRASH);
 }
 
 void Platform::showInNextSlot(BlockObj& block) {
-    Node* slot = layer_.getChildByTag(GameScene::TAG_NEXT_SLOT);
+    Node* slot = layer_.getChildByTag(RoundTags::TAG_NEXT_SLOT);
     block.setName("NextBlock");
     block.setScale(SLOT_SCALE);
     block.setPosition(slot->getPositionX() - block.getContentSize().width * SLOT_SCALE / 2,
@@ -55,7 +56,7 @@ void Platform::showInNextSlot(BlockObj& block) {
 }
 
 void Platform::placeInPool(BlockObj& block) {
-    Node* pool = layer_.getChildByTag(GameScene::TAG_POOL);
+    Node* pool = layer_.getChildByTag(RoundTags::TAG_POOL);
     block.setName("MoveBlock");
     block.placeInPool({pool->getPositionX() - block.getContentSize().width * BlockObj::POOL_SCALE / 2,
                        pool->getPositionY() - POOL_H / 2},
@@ -63,17 +64,17 @@ void Platform::placeInPool(BlockObj& block) {
 }
 
 bool Platform::isBlockPool(const BlockObj& block) const {
-    Node* pool = layer_.getChildByTag(GameScene::TAG_POOL);
+    Node* pool = layer_.getChildByTag(RoundTags::TAG_POOL);
     return pool && pool->getBoundingBox().containsPoint(centreOf(block));
 }
 
 bool Platform::isTrashBox(const BlockObj& block) const {
-    Node* trash = layer_.getChildByTag(GameScene::TAG_TRASH);
+    Node* trash = layer_.getChildByTag(RoundTags::TAG_TRASH);
     if (!trash || !trash->getBoundingBox().containsPoint(centreOf(block))) return false;
     debugLog("ゴミ箱");
     return true;
 }
 
 void Platform::changeTrashBox(const std::string& file) {
-    if (auto* trash = layer_.getChildByTag<Sprite>(GameScene::TAG_TRASH)) trash->setTexture(file);
+    if (auto* trash = layer_.getChildByTag<Sprite>(RoundTags::TAG_TRASH)) trash->setTexture(file);
 }

@@ -23,7 +23,7 @@
 #include "game/platform/NativeLauncher.h"
 #include "game/platform/ShareText.h"
 #include "game/progress/AudioManager.h"
-#include "game/round/GameScene.h"
+#include "game/round/RoundTags.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/ButtonPair.h"
@@ -62,13 +62,13 @@ ResultWindow::ResultWindow(Node& layer, RoundResult result, Callbacks callbacks)
     : layer_(layer), result_(std::move(result)), callbacks_(std::move(callbacks)) {}
 
 ModalLayer* ResultWindow::layer() const {
-    return layer_.getChildByTag<ModalLayer>(GameScene::TAG_RESULT_WINDOW);
+    return layer_.getChildByTag<ModalLayer>(RoundTags::TAG_RESULT_WINDOW);
 }
 
 void ResultWindow::showResult() {
     ModalLayer* modal = ModalLayer::create();
     modal->setOpacity(0);
-    layer_.addChild(modal, GameScene::TAG_RESULT_WINDOW, GameScene::TAG_RESULT_WINDOW);
+    layer_.addChild(modal, RoundTags::TAG_RESULT_WINDOW, RoundTags::TAG_RESULT_WINDOW);
     AudioManager::getInstance()->playBgm(result_.cleared ? "bgm/success.mp3" : "bgm/failed.mp3", false);
     modal->runAction(Sequence::create({FadeTo::create(0.5f, 180), DelayTime::create(0.2f),
                                        CallFunc::create([this] { showResultData(); })}));
@@ -127,8 +127,7 @@ float ResultWindow::addStamp(ModalLayer& modal, Sprite& background, bool cleared
     } else {
         stamp->setOpacity(0);
         stamp->setPosition(landing);
-        entrance =
-            Sequence::create({FadeIn::create(0.7f), CallFunc::create([this] { showResultStar(); })});
+        entrance = Sequence::create({FadeIn::create(0.7f), CallFunc::create([this] { showResultStar(); })});
         NativeLauncher::sendScreen(screenName("GameOver_%d_%d"));
     }
     modal.addChild(stamp);
@@ -180,8 +179,7 @@ float ResultWindow::addScoreAndShares(Sprite& background) {
 
     const bool station = result_.policy.sharesStation;
     baseText_ = station ? ShareText::base(result_.stationName, result_.score) : ShareText::title();
-    linkedText_ =
-        station ? ShareText::linked(result_.stationName, result_.score) : ShareText::titleLinked();
+    linkedText_ = station ? ShareText::linked(result_.stationName, result_.score) : ShareText::titleLinked();
     MenuItemSprite* twitter = PressedButton::create("sns/tw.png", [this](Ref*) {
         NativeLauncher::openTweetDialog(linkedText_, Config::getSnsFileName());
     });

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/round/RoundResult.h"
-
 #include <string>
+
+#include "game/round/RoundResult.h"
 
 namespace engine {
 class Node;

@@ -4,7 +4,7 @@
 #include "engine/core/actions/ScaleTo.h"
 #include "engine/core/actions/Spawn.h"
 #include "engine/nodes/Sprite.h"
-#include "game/round/GameScene.h"
+#include "game/round/RoundTags.h"
 
 using namespace engine;
 
@@ -14,14 +14,16 @@ const char* const STAR_NAME = "AchieveStar";
 
 StarSlots::StarSlots(Node& round) : round_(round) {}
 
-Node* StarSlots::slot(int achievement) const { return round_.getChildByTag(GameScene::TAG_STAR_0 - achievement); }
+Node* StarSlots::slot(int achievement) const {
+    return round_.getChildByTag(RoundTags::TAG_STAR_0 - achievement);
+}
 
 void StarSlots::showStars() {
-    Node* headerBg = round_.requireChild({GameScene::TAG_HEADER, GameScene::TAG_HEADER_BG});
+    Node* headerBg = round_.requireChild({RoundTags::TAG_HEADER, RoundTags::TAG_HEADER_BG});
     const Vec2 h = headerBg->getPosition();
     const Size hs = headerBg->getContentSize();
     float x = h.x - hs.width / 2 + 3;
-    for (int tag : {GameScene::TAG_STAR_0, GameScene::TAG_STAR_1, GameScene::TAG_STAR_2}) {
+    for (int tag : {RoundTags::TAG_STAR_0, RoundTags::TAG_STAR_1, RoundTags::TAG_STAR_2}) {
         Sprite* star = Sprite::create("pzl/star00.png");
         star->setAnchorPoint({0, 0.5f});
         star->setPosition(x, h.y - hs.height - star->getContentSize().height / 2 - 10);

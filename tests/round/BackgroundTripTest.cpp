@@ -61,7 +61,8 @@ TEST(BackgroundTrip, AFingerHeldAcrossTheTripIsCancelled) {
                 driver.playScript("down 397 140\nwait 0.1\nmove 384 700\nwait 0.1\nup 384 700\nwait 0.5\n"));
             ASSERT_EQ(round->play().inCar().size(), 1u);
         }
-        BlockObj* held = round->spriteOf(fromTheCar ? round->play().inCar().front() : round->play().waiting());
+        BlockObj* held =
+            round->spriteOf(fromTheCar ? round->play().inCar().front() : round->play().waiting());
         ASSERT_NE(held, nullptr);
         const Vec2 at = held->getPosition();
         const float scale = held->getScale();

@@ -1,6 +1,5 @@
-#include "tests/round/RoundFixture.h"
-
 #include "engine/nodes/Label.h"
+#include "tests/round/RoundFixture.h"
 
 using namespace engine;
 
@@ -24,7 +23,10 @@ protected:
 };
 
 TEST_F(CarGridTest, CellsAreCentredInTheBodyWithATwentyPointMargin) {
-    const struct { int station; float bodyW, bodyH, firstCellFromCentre; } cars[] = {
+    const struct {
+        int station;
+        float bodyW, bodyH, firstCellFromCentre;
+    } cars[] = {
         {CAR_5X4, 390, 320, 175},
         {CAR_4X4, 320, 320, 140},
     };
@@ -59,8 +61,10 @@ TEST_F(CarGridTest, InsideTheBodyUpToItsEdge) {
 
 TEST_F(CarGridTest, DropSnapsToTheNearestCellTiesToTheEarlier) {
     GameScene& round = start(CAR_5X4);
-    const struct { float dx, dy; int column, row; } drops[] = {
-        {34, 0, 0, 0}, {36, 0, 1, 0}, {0, 0, 0, 0}, {35, 35, 0, 0}, {-10, 105, 0, 1}};
+    const struct {
+        float dx, dy;
+        int column, row;
+    } drops[] = {{34, 0, 0, 0}, {36, 0, 1, 0}, {0, 0, 0, 0}, {35, 35, 0, 0}, {-10, 105, 0, 1}};
     for (const auto& d : drops) {
         BlockObj* block = oneCell(cellCorner(0, 0) + Vec2(d.dx, d.dy));
         EXPECT_EQ(round.carGrid().snapCell(*block), (CellIndex{d.column, d.row})) << d.dx << "," << d.dy;
@@ -71,8 +75,11 @@ TEST_F(CarGridTest, DropSnapsToTheNearestCellTiesToTheEarlier) {
 TEST_F(CarGridTest, CellsCollideWithinFortyPointsOnBothAxes) {
     GameScene& round = start(CAR_5X4, {22});
     place(1, 1);
-    const struct { float dx, dy; bool collides; } cases[] = {
-        {40, 40, true}, {-40, -40, true}, {41, 41, false}, {41, 0, false}, {0, 41, false}, {70, 0, false}};
+    const struct {
+        float dx, dy;
+        bool collides;
+    } cases[] = {{40, 40, true}, {-40, -40, true}, {41, 41, false},
+                 {41, 0, false}, {0, 41, false},   {70, 0, false}};
     for (const auto& c : cases) {
         BlockObj* block = oneCell(cellCorner(1, 1) + Vec2(c.dx, c.dy));
         EXPECT_EQ(round.carGrid().collides(*block, round.play().car()), c.collides) << c.dx << "," << c.dy;
@@ -105,7 +112,8 @@ TEST_F(CarGridTest, AFullCarLocksTheBoardAndAnEmptyCarOpensTwoSecondsLater) {
     EXPECT_TRUE(log().contains("！！満員！！"));
     EXPECT_TRUE(round.play().isCarFull());
     EXPECT_TRUE(round.play().isLocked());
-    EXPECT_NE(round.getChildByTag(GameScene::TAG_DOOR_LEFT)->getActionByTag(GameScene::DOOR_ACTION_TAG), nullptr);
+    EXPECT_NE(round.getChildByTag(GameScene::TAG_DOOR_LEFT)->getActionByTag(GameScene::DOOR_ACTION_TAG),
+              nullptr);
     run(1.9f);
     EXPECT_TRUE(round.play().isLocked());
     run(0.2f);

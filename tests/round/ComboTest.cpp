@@ -1,6 +1,5 @@
-#include "tests/round/RoundFixture.h"
-
 #include "engine/nodes/Label.h"
+#include "tests/round/RoundFixture.h"
 
 using namespace engine;
 
@@ -11,7 +10,9 @@ protected:
         Node* picture = block->getChildByTag(BlockObj::TAG_PICTURE);
         return picture && picture->getChildByTag(BlockObj::TAG_LITE);
     }
-    std::string counter() const { return round_->getChildByTag<Label>(GameScene::TAG_COMBO_NUM)->getString(); }
+    std::string counter() const {
+        return round_->getChildByTag<Label>(GameScene::TAG_COMBO_NUM)->getString();
+    }
 };
 
 TEST_F(ComboTest, APairFormsEitherWayRoundWithTheTablesFirstPartnerFirst) {

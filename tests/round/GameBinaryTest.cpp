@@ -29,7 +29,8 @@ TEST_F(GameBinaryTest, AutoplayPrintsTheSummaryOfARound) {
     const GameProcess game = GameProcess::run(common() + "--round 0 0 --autoplay --seed 5");
     EXPECT_EQ(game.status, 0) << game.output;
     std::smatch found;
-    const std::regex summary("round line=0 stage=0 score=(\\d+) cars=\\d+ full=\\d+ combos=\\d+ cleared=[01] stars=[01]{3}");
+    const std::regex summary(
+        "round line=0 stage=0 score=(\\d+) cars=\\d+ full=\\d+ combos=\\d+ cleared=[01] stars=[01]{3}");
     ASSERT_TRUE(std::regex_search(game.output, found, summary)) << game.output;
     EXPECT_GT(std::stoi(found[1]), 0);
 }
@@ -42,8 +43,9 @@ TEST_F(GameBinaryTest, TheSameSeedAndScriptReplayTheSameRound) {
     for (int run = 0; run < 2; ++run) {
         const std::string out = folder.path() + "run" + std::to_string(run);
         std::filesystem::create_directories(out);
-        const GameProcess game = GameProcess::run("--headless --data-dir " + out + "/data --round 0 1 --seed 9 --script " +
-                                                  folder.path() + "play.txt --dump-dir " + out);
+        const GameProcess game =
+            GameProcess::run("--headless --data-dir " + out + "/data --round 0 1 --seed 9 --script " +
+                             folder.path() + "play.txt --dump-dir " + out);
         ASSERT_EQ(game.status, 0) << game.output;
         dumps[run] = readFile(out + "/end.json");
     }

@@ -22,8 +22,8 @@
 #include "game/round/BlockObj.h"
 #include "game/round/CarGrid.h"
 #include "game/round/GameScene.h"
-#include "game/ui/BandColor.h"
 #include "game/session/StageManager.h"
+#include "game/ui/BandColor.h"
 
 // A round whose supply serves the passengers a test names before any drawn one.
 class ScriptedRound : public GameScene {
@@ -88,7 +88,8 @@ protected:
     GameScene& start(int stage, std::vector<int> kinds = {}, int area = 0) {
         StageManager::getInstance()->setArea(area);
         StageManager::getInstance()->setStage(stage);
-        engine::Scene* scene = engine::Scene::createWith(ScriptedRound::create(std::move(kinds)), BandColor::ROUND);
+        engine::Scene* scene =
+            engine::Scene::createWith(ScriptedRound::create(std::move(kinds)), BandColor::ROUND);
         EXPECT_NE(scene, nullptr) << GameScene::lastError();
         driver_->startScene(scene);
         round_ = static_cast<GameScene*>(scene->getTopLayer());

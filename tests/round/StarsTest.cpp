@@ -90,7 +90,8 @@ TEST_F(StarsTest, TheLastStationOpensNothingAndStillWritesTheFile) {
     playOut();
     EXPECT_TRUE(log().contains("Stage Clear"));
     EXPECT_FALSE(StageManager::getInstance()->getIsNewStageYmt());
-    EXPECT_TRUE(FileUtils::getInstance()->isFileExist(FileUtils::getInstance()->getWritablePath() + "stage.plist"));
+    EXPECT_TRUE(
+        FileUtils::getInstance()->isFileExist(FileUtils::getInstance()->getWritablePath() + "stage.plist"));
 }
 
 TEST_F(StarsTest, AFailedRoundWritesNothing) {
@@ -99,5 +100,6 @@ TEST_F(StarsTest, AFailedRoundWritesNothing) {
     EXPECT_TRUE(log().contains("Stage Failed"));
     EXPECT_EQ(data.getCoin(), 0);
     EXPECT_EQ(data.getClearState(0, SHORT_15S), LOCKED);
-    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(FileUtils::getInstance()->getWritablePath() + "stage.plist"));
+    EXPECT_FALSE(
+        FileUtils::getInstance()->isFileExist(FileUtils::getInstance()->getWritablePath() + "stage.plist"));
 }
