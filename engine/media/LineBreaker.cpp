@@ -34,14 +34,13 @@ bool isMark(const std::string& c, std::string_view wideMarks, std::string_view n
     return marks.find(c) != std::string_view::npos;
 }
 
-// Where the text's break offsets say a line may start; nothing said means anywhere.
+// The text's break offsets, if it has them, seen from the part of it being split.
 class BreakRule {
 public:
     BreakRule(const LineBreaker::Offsets* offsets, size_t base) : offsets_(offsets), base_(base) {}
     bool phrases() const { return offsets_ != nullptr; }
-    bool allows(size_t at) const {
-        return !offsets_ || std::binary_search(offsets_->begin(), offsets_->end(), base_ + at);
-    }
+    // Only for a text with phrases: whether a line may start `at` bytes into the part.
+    bool allows(size_t at) const { return std::binary_search(offsets_->begin(), offsets_->end(), base_ + at); }
 
 private:
     const LineBreaker::Offsets* offsets_;
