@@ -4,7 +4,9 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/media/PhraseBreaks.h"
 #include "game/menu/LoadingScene.h"
+#include "tests/menu/MenuFixture.h"
 #include "tests/support/LineBreakRules.h"
 #include "tests/tutorial/TutorialFixture.h"
 
@@ -12,20 +14,17 @@ using namespace engine;
 
 namespace {
 
-// The windows' texts laid out at their own widths, on a 540 x 960 phone: every line break
-// is one a Japanese reader accepts.
-class WindowLineBreaksTest : public TutorialFixture {
+// Judges every line break of the labels it is shown by the rules, counting the breaks that
+// wrapping made, so a test can tell that its windows did wrap.
+class LineBreakJudge {
 protected:
-    void SetUp() override {
-        TutorialFixture::SetUp();
-        ASSERT_GT(rules_.wordCount(), 0u);
-    }
-    // Every label under `node`.
     void judgeAll(const Node& node, const std::string& where) {
         if (const auto* label = dynamic_cast<const Label*>(&node)) judge(*label, where);
         for (const Node* child : node.getChildren()) judgeAll(*child, where);
     }
+    void judgeScene(const std::string& where) { judgeAll(*Director::getInstance()->getRunningScene(), where); }
     void judge(const Label& label, const std::string& where) {
+        ASSERT_GT(rules_.wordCount(), 0u);
         for (const size_t at : LineBreakRules::wraps(label)) {
             ++wraps_;
             const std::string fault = rules_.faultAt(label.getString(), at);
@@ -42,12 +41,16 @@ protected:
     int wraps_ = 0;
 };
 
+// The windows' texts laid out at their own widths, on a 540 x 960 phone: every line break
+// is one a Japanese reader accepts.
+class WindowLineBreaksTest : public TutorialFixture, protected LineBreakJudge {};
+
 TEST_F(WindowLineBreaksTest, EveryTrainingWindowAndWhatShowsWithIt) {
     launch({540, 960}, [] { return TitleScene::createScene(); });
     int windows = 0;
     visitEveryScriptWindow([&](Node*, const std::string& step) {
         ++windows;
-        judgeAll(*Director::getInstance()->getRunningScene(), step);
+        judgeScene(step);
     });
     EXPECT_EQ(windows, 12);
     EXPECT_GT(wraps_, 12);  // the windows do wrap, so the rules were put to work
@@ -63,6 +66,47 @@ TEST_F(WindowLineBreaksTest, EveryPassengerDescriptionOnTheLoadingCard) {
         judge(*card, "loading card");
     }
     EXPECT_GT(wraps_, static_cast<int>(std::size(LoadingScene::BLOCK_TEXT)));
+}
+
+// The line map's windows, with the phrase breaks the game loads at launch.
+class MapWindowLineBreaksTest : public MenuFixture, protected LineBreakJudge {
+protected:
+    void SetUp() override {
+        startDriver({540, 960});
+        ASSERT_TRUE(PhraseBreaks::shared().load(GameApp::LINE_BREAKS));
+    }
+    void TearDown() override {
+        PhraseBreaks::shared().clear();
+        MenuFixture::TearDown();
+    }
+};
+
+TEST_F(MapWindowLineBreaksTest, TheStageWindowTheSmallWindowsAndTheReviewWindow) {
+    host_->movieReady = true;
+    DataManager::getInstance()->addCoin(14);
+    openUpTo(0, 3);
+    openMap(0);
+    run(0.5f);
+    tapStation(3);
+    run(3);
+    ASSERT_NE(stageWindow(), nullptr);
+    judgeScene("stage window");
+    ASSERT_TRUE(driver_->tapNode("StageSelectScene/#20/#27/Background/AddTimeItem"));
+    ASSERT_TRUE(driver_->tapNode("StageSelectScene/#20/#27/Background/ScoreUpItem"));
+    run(0.4f);
+    ASSERT_NE(smallWindow(), nullptr);
+    judgeScene("movie offer");
+    map().removeChildByTag(LineMapLayer::TAG_SMALL_WINDOW);
+    map().showCoinShortWindow();
+    run(0.4f);
+    judgeScene("coin shortage");
+    map().removeChildByTag(LineMapLayer::TAG_SMALL_WINDOW);
+    map().removeChildByTag(LineMapLayer::TAG_STAGE_WINDOW);
+    StageManager::getInstance()->setStage(3);
+    map().showReviewWindow();
+    ASSERT_NE(map().getChildByTag(LineMapLayer::TAG_REVIEW_WINDOW), nullptr);
+    run(0.4f);
+    judgeScene("review window");
 }
 
 }  // namespace
