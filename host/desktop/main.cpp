@@ -18,6 +18,7 @@
 #include "game/round/GameScene.h"
 #include "game/session/StageManager.h"
 #include "host/desktop/DesktopHost.h"
+#include "host/desktop/RoundRecording.h"
 
 using namespace engine;
 
@@ -31,6 +32,7 @@ struct GameOptions {
     bool itemTime = false, itemScore = false, itemRare = false;
     bool autoplay = false;
     bool gallery = false;
+    std::string recordFile;
 
     void addTo(CommandLine& commandLine) {
         commandLine.addOption(
@@ -44,6 +46,12 @@ struct GameOptions {
         commandLine.addOption(
             "--house-ads", "BASE-URL", "the house-ad server (http://host:port), or off",
             [](const std::string& value) { return HouseAdManager::getInstance()->setEndpoint(value); });
+        commandLine.addOption("--record", "FILE",
+                              "write each round to FILE as it ends, to replay it move by move",
+                              [this](const std::string& value) {
+                                  recordFile = value;
+                                  return !value.empty();
+                              });
         commandLine.addFlag("--gallery", "show the engine's gallery of every node kind instead of the game",
                             [this] { gallery = true; });
     }
@@ -119,11 +127,14 @@ int main(int argc, char** argv) {
     options.addTo(runner.getCommandLine());
     std::unique_ptr<AutoPlayer> autoplayer;
     std::unique_ptr<TourPlayer> tour;
+    std::unique_ptr<RoundRecording> recording;
 
     runner.setWindowTitle(GameApp::VIEW_TITLE);
     GameApp app(
         [&]() -> Scene* {
             NativeLauncher::setHost(std::make_shared<DesktopHost>());
+            if (!options.recordFile.empty() && !recording)
+                recording = std::make_unique<RoundRecording>(options.recordFile);
             if (options.gallery) return GalleryScene::createScene();
             if (const std::string fault = DataFilesCheck::firstFault(); !fault.empty()) {
                 std::fprintf(stderr, "tsumekomi: %s\n", fault.c_str());
@@ -167,7 +178,9 @@ int main(int argc, char** argv) {
         },
         [&runner](int status) { runner.requestQuit(status); },
         [&runner] { return !runner.isHeadless() || !runner.getOptions().scriptFile.empty(); });
-    const int status = runner.run(argc, argv, app);
+    int status = runner.run(argc, argv, app);
+    if (recording && !recording->ok() && status == 0) status = 1;
+    recording.reset();
     if (tour) printLine(tour->summary());
     tour.reset();
     autoplayer.reset();

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "tests/support/GameProcess.h"
+#include "tests/support/TempFolder.h"
+
+// Rounds of the game played by the autoplay player with --record, replayed by the replay
+// tool through the round's rules alone: a sample of the balance table's stations.
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string printedRound(const std::string& output) {
+    std::smatch found;
+    std::regex_search(output, found, std::regex("round line=[^\n]*"));
+    return found.empty() ? "" : found.str();
+}
+
+}  // namespace
+
+TEST(RecordedRound, AutoplayedRoundsReplayThroughTheRulesToTheLineTheGamePrinted) {
+    TempFolder folder;
+    const char* const rounds[] = {"0 0 --seed 1", "1 8 --seed 2 --items time",
+                                  "2 15 --seed 3 --items score,rare", "3 20 --seed 1"};
+    std::string files;
+    for (const char* round : rounds) {
+        const std::string file = folder / ("round" + std::to_string(files.size()) + ".txt");
+        const GameProcess game = GameProcess::run("--headless --data-dir " + folder.path() +
+                                                  "data --autoplay --round " + round + " --record " + file);
+        ASSERT_EQ(game.status, 0) << round << "\n" << game.output;
+        const std::string printed = printedRound(game.output);
+        ASSERT_FALSE(printed.empty()) << game.output;
+        const std::string recorded = readFile(file);
+        EXPECT_EQ(recorded.rfind("tsumekomi-round 1 data=", 0), 0u) << recorded.substr(0, 80);
+        EXPECT_NE(recorded.find("\n" + printed + "\n"), std::string::npos) << round;
+
+        const GameProcess replay = GameProcess::runBuilt("tools/round-replay", file);
+        EXPECT_EQ(replay.status, 0) << replay.output;
+        EXPECT_NE(replay.output.find(file + ": " + printed + "\n"), std::string::npos) << replay.output;
+        files += " " + file;
+    }
+    const GameProcess all = GameProcess::runBuilt("tools/round-replay", files);
+    EXPECT_EQ(all.status, 0) << all.output;
+    EXPECT_NE(all.output.find("4 of 4 recordings replay to their round lines"), std::string::npos)
+        << all.output;
+}
+
+TEST(RecordedRound, TheReplayToolTellsARecordingThatDoesNotHoldFromOneThatDoesNotRead) {
+    TempFolder folder;
+    const std::string good = folder / "good.txt";
+    ASSERT_EQ(GameProcess::run("--headless --data-dir " + folder.path() +
+                               "data --autoplay --round 0 1 --seed 4 --record " + good)
+                  .status,
+              0);
+    std::string text = readFile(good);
+    const std::string other = std::regex_replace(text, std::regex("score=(\\d+) cars"), "score=1$1 cars");
+    std::string broken = text;
+    broken.insert(broken.find('\n') + 1, "7 jump 0\n");
+    const struct {
+        const char* what;
+        std::string text;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"a round line the rules do not reach", other, 1, "the replay ends in \"round line=0 stage=1 "},
+        {"a line that is no move", broken, 2, "line 2: not a step and a move"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = folder.write("changed.txt", c.text);
+        const GameProcess replay = GameProcess::runBuilt("tools/round-replay", file + " " + good);
+        EXPECT_EQ(replay.status, c.status) << c.what << "\n" << replay.output;
+        EXPECT_NE(replay.output.find(file + ": " + c.says), std::string::npos) << replay.output;
+        EXPECT_NE(replay.output.find("1 of 2 recordings"), std::string::npos) << replay.output;
+    }
+    const GameProcess unwritable = GameProcess::run("--headless --data-dir " + folder.path() +
+                                                    "data --autoplay --round 0 1 --seed 4 --record " +
+                                                    folder.path() + "no/such/folder/round.txt");
+    EXPECT_EQ(unwritable.status, 1) << unwritable.output;
+    EXPECT_NE(unwritable.output.find("record: cannot write"), std::string::npos) << unwritable.output;
+}

@@ -1,0 +1,79 @@
+// Replays rounds recorded with `tsumekomi --record FILE` through the round's rules alone
+// and tells, per file, whether each reaches the round line it recorded.
+//
+// usage: round-replay [--assets DIR] FILE...
+// Exit status 0 when every recording holds, 1 when one does not replay to its round line,
+// 2 when a file is no recording (its line is named) or the game's data does not read.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "game/play/RoundRecordText.h"
+#include "game/play/RoundReplay.h"
+#include "game/round/GameScene.h"
+
+namespace {
+
+enum Status { HOLDS = 0, DIFFERS = 1, UNREADABLE = 2 };
+
+Status check(const std::string& file, const RoundReplay& replay) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::printf("%s: cannot be opened\n", file.c_str());
+        return UNREADABLE;
+    }
+    // One byte past the reader's bound is enough for it to refuse the file.
+    std::string text(RoundRecordText::MAX_BYTES + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    std::string error;
+    const auto record = RoundRecordText::read(text, error);
+    if (!record) {
+        std::printf("%s: %s\n", file.c_str(), error.c_str());
+        return UNREADABLE;
+    }
+    std::string problem;
+    replay.play(*record, problem);
+    std::printf("%s: %s\n", file.c_str(), problem.empty() ? record->summary.c_str() : problem.c_str());
+    return problem.empty() ? HOLDS : DIFFERS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string assets = TSUMEKOMI_ASSET_DIR;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--assets" && i + 1 < argc) {
+            assets = argv[++i];
+        } else {
+            files.push_back(word);
+        }
+    }
+    if (files.empty()) {
+        std::fprintf(stderr, "usage: round-replay [--assets DIR] FILE...\n");
+        return UNREADABLE;
+    }
+    engine::Log::getInstance().setEchoToStderr(false);
+    engine::FileUtils::getInstance()->setSearchPaths({assets + "/"});
+    const ComboTable combos = ComboTable::read(ComboTable::FILE);
+    if (!combos.error().empty()) {
+        std::fprintf(stderr, "round-replay: %s\n", combos.error().c_str());
+        return UNREADABLE;
+    }
+    const RoundReplay replay(combos, GameScene::BLOCKS_TABLE);
+    int status = HOLDS;
+    int holding = 0;
+    for (const std::string& file : files) {
+        const Status s = check(file, replay);
+        holding += s == HOLDS;
+        status = std::max(status, static_cast<int>(s));
+    }
+    std::printf("round-replay: %d of %zu recordings replay to their round lines\n", holding, files.size());
+    return status;
+}
