@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/media/PhraseBreaks.h"
@@ -119,17 +120,42 @@ void Label::relayout() {
     textureDirty_ = true;
 }
 
+// A frame that enlarges the design gets labels painted at its scale (in quarter steps, so
+// a resize repaints seldom), sharp rather than stretched; a smaller one the design's size.
+float Label::rasterScale() {
+    const float scale = Director::getInstance()->getContentScale();
+    return scale <= 1 ? 1 : std::ceil(scale * 4) / 4;
+}
+
+RefPtr<Texture> Label::paintAt(float scale) const {
+    FontRasterizer& rasterizer = FontRasterizer::getInstance();
+    if (scale == 1) return Texture::create(TextPainter::paint(style_, *layout_, rasterizer));
+    TextStyle large = style_;
+    large.fontSize = static_cast<int>(std::lround(static_cast<float>(style_.fontSize) * scale));
+    large.outlineWidth = static_cast<int>(std::lround(static_cast<float>(style_.outlineWidth) * scale));
+    large.lineHeight = style_.lineHeight * scale;
+    large.dimensions = {style_.dimensions.width * scale, style_.dimensions.height * scale};
+    large.wrapWidth = 0;  // the design's lines, not new ones
+    std::string lines;
+    for (const TextLine& line : layout_->getLines())
+        lines += (&line == &layout_->getLines().front() ? "" : "\n") + line.text;
+    const std::optional<TextLayout> layout = TextLayout::build(large, lines, rasterizer);
+    return layout ? Texture::create(TextPainter::paint(large, *layout, rasterizer)) : nullptr;
+}
+
 void Label::draw(const DrawContext& context) {
     if (!layout_) return;
-    if (textureDirty_) {
-        texture_ = Texture::create(TextPainter::paint(style_, *layout_, FontRasterizer::getInstance()));
+    const float scale = rasterScale();
+    if (textureDirty_ || scale != textureScale_) {
+        texture_ = paintAt(scale);
+        textureScale_ = scale;
         textureDirty_ = false;
     }
     if (!texture_) return;
     QuadCommand quad;
     quad.texture = texture_.get();
     quad.source = {0, 0, static_cast<float>(texture_->getPixelsWide()), static_cast<float>(texture_->getPixelsHigh())};
-    quad.size = quad.source.size;
+    quad.size = {quad.source.size.width / scale, quad.source.size.height / scale};
     quad.transform = context.transform;
     quad.color = Color4B(context.color, context.opacity);
     context.renderer.drawQuad(quad);

@@ -19,7 +19,8 @@ struct TTFConfig {
 };
 
 // A TrueType label. The text is laid out at once on every change (so the content size is
-// right straight away) and painted into a texture once, at the next drawing; colour and
+// right straight away) and painted into a texture once, at the next drawing (at the
+// frame's scale where the frame enlarges the design, so it stays sharp); colour and
 // opacity of the node tint that texture when it is drawn. A font that cannot be found
 // leaves the label empty. A wrapped text that PhraseBreaks knows breaks between its phrases.
 class Label : public Node {
@@ -60,12 +61,16 @@ public:
 
 private:
     void relayout();
+    // The label's picture made `scale` times its design size: the same lines, a larger font.
+    RefPtr<Texture> paintAt(float scale) const;
+    static float rasterScale();
 
     std::string text_;
     TextStyle style_;
     std::optional<TextLayout> layout_;
     RefPtr<Texture> texture_;
     bool textureDirty_ = true;
+    float textureScale_ = 1;  // the picture's pixels per design point
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ShippedFiles.h"
 #include "engine/media/AtlasKey.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/media/PhraseBreaks.h"
@@ -16,6 +17,7 @@
 #include "game/progress/DataManager.h"
 #include "game/round/GameScene.h"
 #include "game/session/BackKeyHandler.h"
+#include "game/session/FileGroup.h"
 #include "game/session/StageManager.h"
 
 using namespace engine;
@@ -80,7 +82,13 @@ bool GameApp::launchBesideOwner() {
         quit();
         return false;
     }
-    Director::getInstance()->runWithScene(FolderInUseScene::createScene(quit));
+    // The notice draws on the loading screen's font and the title's button: on a page that
+    // streams them in, it shows once they have landed.
+    ShippedFiles::whenIn(FileGroup::LOADING, [quit] {
+        ShippedFiles::whenIn(FileGroup::TITLE, [quit] {
+            Director::getInstance()->runWithScene(FolderInUseScene::createScene(quit));
+        });
+    });
     return true;
 }
 

@@ -5,9 +5,9 @@
 #include "engine/core/Geometry.h"
 
 // What the page's own scripts may ask the running game (the browser test finds its way
-// with it): a node looked up by its path or by its name, and where a design point lies on
-// the canvas. The page calls them as tsumekomi_node(path), tsumekomi_find(name) and
-// tsumekomi_page_point(x, y).
+// with it): a node looked up by its path or by its name, where a design point lies on the
+// canvas, and where the menu items lie. The page calls them as tsumekomi_node(path),
+// tsumekomi_find(name), tsumekomi_page_point(x, y) and tsumekomi_menu_items().
 namespace engine {
 class Node;
 }
@@ -23,7 +23,11 @@ public:
     static std::string find(const std::string& name);
     // A design point on the canvas, in CSS pixels from the top left: "x y".
     static std::string pagePoint(engine::Vec2 design);
+    // Every shown menu item of the running scene as a JSON list of [left, top, right,
+    // bottom] on the canvas, in CSS pixels from its top left.
+    static std::string menuItems();
 
 private:
     static std::string describe(const engine::Node* node);
+    static engine::Vec2 toCanvas(engine::Vec2 design);
 };

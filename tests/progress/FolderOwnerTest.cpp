@@ -6,11 +6,13 @@
 #include "engine/backend/FolderLock.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Plist.h"
+#include "engine/core/ShippedFiles.h"
 #include "engine/testing/ScenarioDriver.h"
 #include "game/app/GameApp.h"
 #include "game/menu/FolderInUseScene.h"
 #include "game/menu/SplashScene.h"
 #include "game/platform/NativeLauncher.h"
+#include "game/session/FileGroup.h"
 #include "game/ui/NoticeWindow.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/NodeTexts.h"
@@ -66,6 +68,28 @@ TEST(FolderOwner, ASecondGameOnAHeldFolderSaysSoAndLeavesTheFolderAlone) {
         GameApp::forgetState();
         NativeLauncher::setHost(nullptr);
     }
+}
+
+// On a page that streams its files the notice shows once its font and button have landed.
+TEST(FolderOwner, TheNoticeWaitsForTheFilesItDrawsOn) {
+    ScenarioDriver driver(ScenarioDriver::Options{{540, 960}, {TSUMEKOMI_BINARY_DIR "/assets/"}, 3});
+    TempFolder folder;
+    FileUtils::getInstance()->setWritablePath(folder.path(), false);
+    ShippedFiles::expect(FileGroup::LOADING);
+    ShippedFiles::expect(FileGroup::TITLE);
+    GameApp app([] { return SplashScene::createScene(); });
+    ASSERT_TRUE(driver.startApplication(app));
+    for (const char* group : {FileGroup::LOADING, FileGroup::TITLE}) {
+        driver.advanceFrames(5);
+        EXPECT_EQ(driver.findNode("FolderInUseScene"), nullptr) << "before " << group << " landed";
+        ShippedFiles::arrive(group);
+    }
+    driver.advanceFrames(2);
+    EXPECT_EQ(textsIn(driver.findNode(std::string("FolderInUseScene/") + NoticeWindow::NAME)),
+              std::vector<std::string>{FolderInUseScene::TEXT});
+    ShippedFiles::reset();
+    GameApp::forgetState();
+    NativeLauncher::setHost(nullptr);
 }
 
 TEST(FolderOwner, TheGameBinaryStopsBesideARunningGame) {

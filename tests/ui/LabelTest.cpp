@@ -175,3 +175,27 @@ TEST_F(LabelTest, AWrappedTextKnownToPhraseBreaksBreaksBetweenItsPhrasesAnOtherO
     EXPECT_EQ(PhraseBreaks::shared().find("乗客を電車に詰め込もう！"), nullptr);
     FileUtils::getInstance()->setSearchPaths({});
 }
+
+TEST_F(LabelTest, AFrameThatEnlargesTheDesignGetsSharperTextOfTheSameSize) {
+    struct Case {
+        Size frame;
+        float pixelsPerPoint;
+    };
+    // The design is 768 x 1024 points; the frame's scale in quarter steps, never below one.
+    for (const Case& c : {Case{{540, 960}, 1}, Case{{768, 1024}, 1}, Case{{1536, 2048}, 2},
+                          Case{{1152, 1536}, 1.5f}, Case{{1000, 1200}, 1.25f}}) {
+        SCOPED_TRACE(c.frame.width);
+        Director* director = Director::getInstance();
+        director->setDesignResolutionSize(768, 1024);
+        director->setFrameSize(c.frame.width, c.frame.height);
+        Label* text = label("獲得スコア\n123", 24);
+        text->enableOutline({0, 0, 0, 255}, 2);
+        RecordingRenderer renderer;
+        ASSERT_EQ(renderer.draw(text).size(), 1u);
+        const auto& quad = renderer.quads[0];
+        EXPECT_NEAR(quad.size.width, text->getContentSize().width, 2 * c.pixelsPerPoint);
+        EXPECT_NEAR(quad.size.height, text->getContentSize().height, 2 * c.pixelsPerPoint);
+        EXPECT_NEAR(quad.source.size.width, quad.size.width * c.pixelsPerPoint, 0.01f);
+        Director::reset();
+    }
+}

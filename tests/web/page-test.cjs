@@ -3,7 +3,10 @@
 // the end with the finger (a passenger placed, one handed to the police, free play until
 // the time is up), leave the page for the background (the game saves), reload, and find
 // the coins and the trained station again on the training line. Then the page as a phone
-// keeps it: the browser would install it, a tap wakes its sound, with the server stopped a
+// keeps it: the canvas keeps inside a notch's safe area, the share buttons open the share
+// sheet, the browser would install it, a tap wakes its sound, a phone held sideways shows
+// how to hold it, a second tab leaves the
+// saves to the first one until it closes, with the server stopped a
 // reload still opens and plays it, and a new build served after it runs from the next
 // launch with the saves as they were. Every wait is on a condition the page reports
 // (Module.tsumekomiScene, a node found by its path or name, the page's store), never a
@@ -11,73 +14,24 @@
 //
 // usage: node page-test.cjs WEB_BUILD SHOT_DIR
 "use strict";
-const childProcess = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const puppeteer = require("puppeteer-core");
+const {
+  STEP_MS, COINS, openBrowser, serveFolder, launch, sceneIs, sceneNow, node, nextFrames, until, follow, coinsShown,
+  reachTheTrainingLine, playTheRound,
+} = require("../../tools/web/page-driver.cjs");
 
 const [webBuild, shotDir] = process.argv.slice(2);
-const SERVE = path.join(__dirname, "..", "..", "tools", "web", "serve");
-const LOAD_MS = 90000;
-const STEP_MS = 15000;
-// A 45 s round with its script windows and its result.
-const ROUND_MS = 120000;
 // A phone of three device pixels per CSS pixel, and one of 2.625 with a taller screen.
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const TALL_PHONE = { width: 360, height: 800, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 const shotName = (what, view) => `${what}-${view.width}x${view.height}.png`;
-const COINS = "StageSelectScene/#28/#30/#31";
 const station = (i) => `StageSelectScene/#20/#21/MapContent/#22/#${10000 + i}/StationBtn`;
 
 function check(ok, what) {
   if (!ok) throw new Error(what);
   console.log(`ok: ${what}`);
-}
-
-async function sceneIs(page, name, timeout = LOAD_MS) {
-  await page.waitForFunction((n) => window.Module && Module.tsumekomiScene === n, { timeout }, name);
-}
-
-// The node at that path in design points ({box: [left, bottom, right, top], size: [w, h]}), or null.
-async function node(page, nodePath) {
-  const answer = await page.evaluate((p) => Module.ccall("tsumekomi_node", "string", ["string"], [p]), nodePath);
-  return answer ? JSON.parse(answer) : null;
-}
-
-// A design point on the canvas, in CSS pixels.
-async function onPage(page, x, y) {
-  const answer = await page.evaluate(
-    (px, py) => Module.ccall("tsumekomi_page_point", "string", ["number", "number"], [px, py]),
-    x,
-    y,
-  );
-  const [left, top] = answer.split(" ").map(Number);
-  return { x: left, y: top };
-}
-
-const centre = (box) => [(box[0] + box[2]) / 2, (box[1] + box[3]) / 2];
-
-async function nextFrames(page, count) {
-  await page.evaluate(
-    (n) => new Promise((done) => {
-      const tick = (left) => (left === 0 ? done() : requestAnimationFrame(() => tick(left - 1)));
-      tick(n);
-    }),
-    count,
-  );
-}
-
-// A finger pressed at `from`, moved to `to` over a few frames and lifted.
-async function drag(page, from, to) {
-  await page.touchscreen.touchStart(from.x, from.y);
-  await nextFrames(page, 3);
-  for (let i = 1; i <= 8; ++i) {
-    await page.touchscreen.touchMove(from.x + ((to.x - from.x) * i) / 8, from.y + ((to.y - from.y) * i) / 8);
-    await nextFrames(page, 1);
-  }
-  await page.touchscreen.touchEnd();
-  await nextFrames(page, 3);
 }
 
 // The saved folder as the page sees it: file name to contents.
@@ -96,64 +50,6 @@ async function savedFiles(page) {
 async function shoot(page, name) {
   await nextFrames(page, 2);
   await page.screenshot({ path: path.join(shotDir, name) });
-}
-
-// The waiting passenger lifted by one of its own cells and let go where its lower left
-// corner meets the car's first cell (a lifted passenger is centred on the finger at full
-// size): the rest of it lies over the car's other cells, which grow right and up from there.
-async function placeWaitingPassenger(page) {
-  const waiting = await node(page, "GameScene/MoveBlock");
-  const ownCell = await node(page, "GameScene/MoveBlock/#0");
-  const carCell = await node(page, "GameScene/#36/#41");
-  if (!waiting || !ownCell || !carCell) return nextFrames(page, 10);
-  const from = await onPage(page, ...centre(ownCell.box));
-  const to = await onPage(page, carCell.box[0] + waiting.size[0] / 2, carCell.box[1] + waiting.size[1] / 2);
-  await drag(page, from, to);
-}
-
-// The first shown node of that name anywhere in the scene, as node() answers, or null.
-async function named(page, name) {
-  const answer = await page.evaluate((n) => Module.ccall("tsumekomi_find", "string", ["string"], [n]), name);
-  return answer ? JSON.parse(answer) : null;
-}
-
-async function tapNode(page, target) {
-  const at = await onPage(page, ...centre(target.box));
-  await page.touchscreen.touchStart(at.x, at.y);
-  await nextFrames(page, 2);
-  await page.touchscreen.touchEnd();
-  await nextFrames(page, 10);
-}
-
-const sceneNow = (page) => page.evaluate(() => Module.tsumekomiScene);
-
-// Frames pass until `done`, touching nothing.
-async function until(page, done, what) {
-  const deadline = Date.now() + STEP_MS;
-  while (!(await done())) {
-    if (Date.now() > deadline) throw new Error(`no ${what}`);
-    await nextFrames(page, 10);
-  }
-}
-
-// Taps on the way until `done`: a guidance window's OK whenever one shows, else the first
-// of `names` on screen (a window may still be growing when its button first shows, so a
-// tap that led nowhere is tried again).
-async function follow(page, names, done) {
-  const deadline = Date.now() + STEP_MS;
-  while (Date.now() < deadline) {
-    if (await done()) return;
-    let target = await named(page, "ScriptOk");
-    for (const name of names) target = target || (await named(page, name));
-    if (target) await tapNode(page, target);
-    else await nextFrames(page, 10);
-  }
-  throw new Error(`tapping ${names.join(", ")} led nowhere`);
-}
-
-async function coinsShown(page) {
-  const label = await node(page, COINS);
-  return label ? label.text : null;
 }
 
 // What the training line shows of the progress: the coins in the status bar and the
@@ -196,13 +92,6 @@ async function checkTheBackingStore(page, view) {
   );
 }
 
-// From the title to the training line.
-async function reachTheTrainingLine(page) {
-  await follow(page, ["StartBtn"], async () => (await sceneNow(page)) !== "TitleScene");
-  await sceneIs(page, "StageSelectScene");
-  await until(page, async () => (await coinsShown(page)) !== null, "coin count on the training line");
-}
-
 // A rewarded movie played from the status bar: the countdown runs, the reward lands.
 async function watchAMovie(page) {
   const before = Number(await coinsShown(page));
@@ -218,58 +107,12 @@ async function reachTheFirstRound(page) {
   check(true, "title, start, the training line's first station and its play button lead on");
 }
 
-// The waiting passenger dragged onto the railway police's box (a lifted passenger is
-// centred on the finger, and the box takes it when its centre lies inside).
-async function throwWaitingPassenger(page) {
-  const ownCell = await node(page, "GameScene/MoveBlock/#0");
-  const trash = await node(page, "GameScene/#45");
-  if (!ownCell || !trash) return nextFrames(page, 10);
-  await drag(page, await onPage(page, ...centre(ownCell.box)), await onPage(page, ...centre(trash.box)));
-}
-
 // Free play, shot at both phone sizes: the canvas follows the taller screen and back.
 async function shootTheRound(page) {
   await shoot(page, shotName("round", PHONE));
   await page.setViewport(TALL_PHONE);
   await shoot(page, shotName("round", TALL_PHONE));
   await page.setViewport(PHONE);
-}
-
-// The first training round to its end, as its script asks: each script window closed with
-// OK; while the lesson's arrow shows, the waiting passenger placed on the car's first cell,
-// then (a passenger in the car) one handed to the police; free play until the time is up;
-// the result's OK once the lesson's arrow points at it.
-async function playTheRound(page) {
-  await sceneIs(page, "GameScene");
-  const deadline = Date.now() + ROUND_MS;
-  let placed = false;
-  let thrown = false;
-  let freePlay = false;
-  while ((await sceneNow(page)) === "GameScene") {
-    if (Date.now() > deadline) throw new Error("the training round did not end");
-    const ok = await named(page, "ScriptOk");
-    const lesson = await node(page, "GameScene/#51");
-    const inCar = await node(page, "GameScene/MOVED_BLOCK");
-    const resultOk = (await node(page, "GameScene/#68/Arrow")) && (await node(page, "GameScene/#68/Buttons/OkBtn"));
-    if (inCar && !placed) {
-      placed = true;
-      check(true, "a passenger dragged by the finger rides in the car");
-    }
-    if (ok) await tapNode(page, ok);
-    else if (resultOk) await tapNode(page, resultOk);
-    else if (await node(page, "GameScene/#63")) await nextFrames(page, 10);  // the start sign
-    else if (lesson && !inCar) await placeWaitingPassenger(page);
-    else if (lesson) {
-      await throwWaitingPassenger(page);
-      thrown = true;
-    } else if (thrown && !freePlay) {
-      freePlay = true;
-      await shootTheRound(page);
-    } else await nextFrames(page, 30);
-  }
-  check(freePlay, "a passenger handed to the police leads to free play");
-  await sceneIs(page, "StageSelectScene");
-  check(true, "the round ran out of time and its result led back to the training line");
 }
 
 // The page hidden, as when the phone shows another app: the game saves and the folder is
@@ -282,30 +125,6 @@ async function sendToBackground(page) {
     document.dispatchEvent(new Event("visibilitychange"));
   });
   await page.waitForFunction((n) => Module.tsumekomiFlushes > n && !Module.tsumekomiFlushing, { timeout: STEP_MS }, flushes);
-}
-
-// The page's server on that folder (port 0: a free one) until stop() is awaited.
-function serveFolder(folder, port) {
-  const server = childProcess.spawn(SERVE, [folder, "--port", String(port)], { stdio: ["ignore", "pipe", "inherit"] });
-  const exited = new Promise((done) => server.once("exit", done));
-  return new Promise((ready, failed) => {
-    let out = "";
-    server.stdout.on("data", (chunk) => {
-      out += chunk;
-      const found = /serving (\S+)/.exec(out);
-      if (found) {
-        ready({
-          url: found[1],
-          port: Number(new URL(found[1]).port),
-          stop: () => {
-            server.kill();
-            return exited;
-          },
-        });
-      }
-    });
-    server.once("exit", () => failed(new Error(`the server on ${folder} stopped`)));
-  });
 }
 
 const buildOf = (page) => page.evaluate(() => document.querySelector('meta[name="tsumekomi-build"]').content);
@@ -342,6 +161,97 @@ async function checkSoundWakes(page) {
   check(before === "suspended", "a suspended sound runs again after a finger is lifted");
 }
 
+// A phone with a notch and a home bar (the shell's safe-area insets at 47 and 34 px): the
+// canvas keeps inside them, and so does every button of the title.
+async function checkTheSafeArea(page, view) {
+  const setInsets = (top, bottom) =>
+    page.evaluate((t, b) => {
+      const root = document.documentElement.style;
+      for (const [name, value] of [["--safe-top", t], ["--safe-bottom", b]]) {
+        if (value) root.setProperty(name, value);
+        else root.removeProperty(name);
+      }
+      window.dispatchEvent(new Event("resize"));
+    }, top, bottom);
+  await setInsets("47px", "34px");
+  await nextFrames(page, 10);
+  const seen = await page.evaluate(() => ({
+    top: Module.canvas.getBoundingClientRect().top,
+    items: JSON.parse(Module.ccall("tsumekomi_menu_items", "string", [], [])),
+  }));
+  const outside = seen.items.filter(([, top, , bottom]) => seen.top + top < 46.5 || seen.top + bottom > view.height - 33.5);
+  await shoot(page, shotName("title-notch", view));
+  await setInsets(null, null);
+  await nextFrames(page, 10);
+  check(seen.items.length > 0 && outside.length === 0,
+    `with a notch and a home bar the canvas starts ${seen.top} px down and all ${seen.items.length} of the title's buttons lie inside`);
+}
+
+// Where the browser has a share sheet (one stands in here), each of the title's three share
+// buttons opens it with its share text or link, and no tab opens.
+async function shareFromTheTitle(browser, page) {
+  await page.evaluate(() => {
+    window.tsumekomiShares = [];
+    Object.defineProperty(navigator, "share", {
+      configurable: true,
+      value: (what) => {
+        tsumekomiShares.push(what);
+        return Promise.resolve();
+      },
+    });
+  });
+  const tabs = (await browser.pages()).length;
+  for (const button of ["TwitterBtn", "FacebookBtn", "LineBtn"]) {
+    const before = await page.evaluate(() => tsumekomiShares.length);
+    await follow(page, [button], async () => (await page.evaluate(() => tsumekomiShares.length)) > before);
+  }
+  const [twitter, facebook, line] = await page.evaluate(() => tsumekomiShares);
+  const text = "乗客をピタッとスッキリ詰め込もう！";
+  check(twitter.text.startsWith(text) && line.text.startsWith(text) && facebook.url.startsWith("http") &&
+    (await browser.pages()).length === tabs, "the three share buttons open the share sheet with their text, no tab");
+}
+
+// A phone held sideways shows how to hold it, on the band colour, instead of a strip.
+async function showTheTurnPicture(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.tsumekomiScene, { timeout: STEP_MS });
+  const shown = await page.evaluate(() => ({
+    turn: getComputedStyle(document.getElementById("turn")).display,
+    text: document.getElementById("turn").innerText.trim(),
+    canvas: getComputedStyle(Module.canvas).visibility,
+  }));
+  await shoot(page, "turn-844x390.png");
+  await page.close();
+  check(shown.turn === "flex" && shown.text === "画面を縦にしてね" && shown.canvas === "hidden",
+    "a phone held sideways shows 画面を縦にしてね instead of the game");
+}
+
+// A second tab beside the one that plays shows the notice and writes nothing, even on a
+// trip to the background; once the first tab closes, a reload of the second one plays.
+async function oneTabOwnsTheSaves(browser, owner, url) {
+  const second = await browser.newPage();
+  second.on("console", (message) => console.log(`second tab: ${message.text()}`));
+  await second.setViewport(TALL_PHONE);
+  await second.goto(url);
+  await sceneIs(second, "FolderInUseScene");
+  await shoot(second, shotName("second-tab", TALL_PHONE));
+  await second.evaluate(() => {
+    Object.defineProperty(document, "hidden", { value: true, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await nextFrames(second, 30);
+  const writes = await second.evaluate(() => Module.tsumekomiFlushes);
+  check(writes === 0, "a second tab says the game plays elsewhere and writes nothing to the store");
+  await owner.close();
+  await second.reload();
+  await sceneIs(second, "TitleScene");
+  check(true, "once the first tab has closed, a reload of the second one reaches the title");
+  return second;
+}
+
 // Build B: the same page under another build hash (as a rebuilt page would carry), served
 // plain.
 function makeBuildB(folder) {
@@ -354,17 +264,6 @@ function makeBuildB(folder) {
     fs.writeFileSync(file, fs.readFileSync(file, "utf8").replaceAll(build, other));
   }
   return { folder: copy, build: other };
-}
-
-// A launch: a new tab on the page, up to the title.
-async function launch(browser, url, view) {
-  const page = await browser.newPage();
-  page.on("console", (message) => console.log(`page: ${message.text()}`));
-  page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
-  await page.setViewport(view);
-  await page.goto(url);
-  await sceneIs(page, "TitleScene");
-  return page;
 }
 
 // Once the title has shown, the page's keeper holds every file of the build; with the
@@ -413,13 +312,7 @@ async function takeANewBuild(browser, page, port) {
 async function main() {
   fs.mkdirSync(shotDir, { recursive: true });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tsumekomi-chromium-"));
-  const browser = await puppeteer.launch({
-    executablePath: "/usr/bin/chromium",
-    headless: true,
-    userDataDir: profile,
-    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio",
-           "--autoplay-policy=no-user-gesture-required"],
-  });
+  const browser = await openBrowser(profile);
   const server = await serveFolder(webBuild, 0);
   try {
     const page = await launch(browser, server.url, PHONE);
@@ -429,7 +322,11 @@ async function main() {
     await watchAMovie(page);
     const coins = await coinsShown(page);
     await reachTheFirstRound(page);
-    await playTheRound(page);
+    const round = await playTheRound(page, shootTheRound);
+    check(round.placed, "a passenger dragged by the finger rides in the car");
+    check(round.freePlay, "a passenger handed to the police leads to free play");
+    await sceneIs(page, "StageSelectScene");
+    check(true, "the round ran out of time and its result led back to the training line");
     await until(page, async () => (await progressShown(page)).newStation === 1, "second station open");
     const progress = await progressShown(page);
     check(progress.coins === coins, `the training line still shows ${coins} coins, its first station trained`);
@@ -447,6 +344,8 @@ async function main() {
     }
     await shootTheTitle(page, shotName("title", TALL_PHONE));
     await checkTheBackingStore(page, TALL_PHONE);
+    await checkTheSafeArea(page, TALL_PHONE);
+    await shareFromTheTitle(browser, page);
     await reachTheTrainingLine(page);
     await until(page, async () => (await progressShown(page)).newStation >= 0, "station open after the reload");
     const reloaded = await progressShown(page);
@@ -456,8 +355,10 @@ async function main() {
     );
     await checkInstallable(page);
     await checkSoundWakes(page);
-    await playOffline(page, server);
-    await takeANewBuild(browser, page, server.port);
+    await showTheTurnPicture(browser, server.url);
+    const taken = await oneTabOwnsTheSaves(browser, page, server.url);
+    await playOffline(taken, server);
+    await takeANewBuild(browser, taken, server.port);
     console.log("page test: every check held");
   } finally {
     await server.stop();

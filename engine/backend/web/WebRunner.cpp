@@ -53,10 +53,12 @@ EM_JS(void, flushSavedFolder, (), {
     FS.syncfs(false, done);
 });
 
-EM_JS(void, reportSceneToPage, (const char* label), {
+// With the scene's band colour, which the page paints around the canvas too.
+EM_JS(void, reportSceneToPage, (const char* label, int red, int green, int blue), {
     Module.tsumekomiScene = UTF8ToString(label);
     console.log("scene: " + Module.tsumekomiScene);
-    if (Module.sceneShown) Module.sceneShown(Module.tsumekomiScene);
+    if (Module.sceneShown)
+        Module.sceneShown(Module.tsumekomiScene, "rgb(" + red + "," + green + "," + blue + ")");
 });
 
 // Browsers start sound only inside a player's gesture, and a phone may suspend it on a trip
@@ -86,16 +88,22 @@ EM_JS(char*, groupsOnTheWay, (), {
     return text;
 });
 
+// The frames that ran steps, for the page's benchmark.
+EM_JS(void, countSteppedFrame, (),
+      { Module.tsumekomiSteppedFrames = (Module.tsumekomiSteppedFrames || 0) + 1; });
+
 EM_JS(double, canvasCssWidth, (), { return Module.canvas.getBoundingClientRect().width; });
 EM_JS(double, canvasCssHeight, (), { return Module.canvas.getBoundingClientRect().height; });
 
-EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* backend) {
-    auto* web = static_cast<WebBackend*>(backend);
-    if (event->hidden) {
-        web->enterBackground();
-    } else {
-        web->enterForeground();
-    }
+// A phone held sideways shows the page's turn picture instead of the game.
+EM_JS(bool, phoneTurned, (), {
+    Module.tsumekomiTurned =
+        Module.tsumekomiTurned || matchMedia("(pointer: coarse) and (orientation: landscape)");
+    return Module.tsumekomiTurned.matches;
+});
+
+EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* runner) {
+    static_cast<WebRunner*>(runner)->setHidden(event->hidden);
     return EM_TRUE;
 }
 
@@ -117,21 +125,23 @@ void WebRunner::frame(void* runner) {
     auto* self = static_cast<WebRunner*>(runner);
     if (!self->launched_) {
         if (!savedFolderLoaded()) return;
-        self->launch();
+        const FolderOwner::Claim claim = self->folderOwner_.claim(self->dataDir_);
+        if (claim == FolderOwner::Claim::Waiting) return;
+        self->launch(claim == FolderOwner::Claim::Owned);
     }
     if (self->backend_) self->runFrame();
 }
 
-void WebRunner::launch() {
+void WebRunner::launch(bool ownsSaves) {
     launched_ = true;
     char* groups = groupsOnTheWay();
     std::istringstream lines(groups);
     std::free(groups);
     for (std::string group; std::getline(lines, group);) ShippedFiles::expect(group);
     FileUtils& files = *FileUtils::getInstance();
-    files.setWritablePath(dataDir_);
+    files.setWritablePath(dataDir_, ownsSaves);
     files.setSearchPaths({assetDir_, files.getWritablePath()});
-    files.setWrittenHandler(&flushSavedFolder);
+    if (ownsSaves) files.setWrittenHandler(&flushSavedFolder);
     const Size frame(static_cast<float>(canvasCssWidth()), static_cast<float>(canvasCssHeight()));
     log("page: %dx%d, data in %s", static_cast<int>(frame.width), static_cast<int>(frame.height),
         files.getWritablePath().c_str());
@@ -148,14 +158,34 @@ void WebRunner::launch() {
     emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
     wakeSoundOnGestures();
     // After the window: it replaces SDL's own handler, which would wait for the next frame.
-    emscripten_set_visibilitychange_callback(backend_.get(), EM_FALSE, &onVisibilityChange);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, &onVisibilityChange);
+}
+
+void WebRunner::setHidden(bool hidden) {
+    hidden_ = hidden;
+    followAway();
+}
+
+// Hidden or turned sideways, the game is away as on a trip to the background.
+void WebRunner::followAway() {
+    const bool away = hidden_ || turned_;
+    if (away == away_) return;
+    away_ = away;
+    if (away) {
+        backend_->enterBackground();
+    } else {
+        backend_->enterForeground();
+    }
 }
 
 void WebRunner::runFrame() {
+    turned_ = phoneTurned();
+    followAway();
     backend_->handleEvents();
     const int steps = clock_.stepsAt(emscripten_get_now() / 1000.0);
     if (steps == 0) return;
     backend_->runSteps(steps);
+    countSteppedFrame();
     reportScene();
 }
 
@@ -164,7 +194,8 @@ void WebRunner::reportScene() {
     const std::string label = scene ? Backend::sceneLabel(*scene) : "";
     if (label == sceneLabel_) return;
     sceneLabel_ = label;
-    reportSceneToPage(label.c_str());
+    const Color3B band = scene ? scene->getEdgeColor() : Color3B::BLACK;
+    reportSceneToPage(label.c_str(), band.r, band.g, band.b);
 }
 
 }  // namespace engine
