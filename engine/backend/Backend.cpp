@@ -45,6 +45,9 @@ void Backend::step() {
     runFrame(Director::getInstance()->getAnimationInterval());
     noteNewScene();
     if (!sceneShotDir_.empty()) shootNewScene();
+    if (firstFrameShown_) return;
+    firstFrameShown_ = true;
+    if (Application* app = Application::getInstance()) app->applicationDidShowFirstFrame();
 }
 
 void Backend::noteNewScene() {

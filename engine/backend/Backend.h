@@ -63,6 +63,7 @@ private:
     const Scene* lastLoggedScene_ = nullptr;
     int sceneShots_ = 0;
     bool background_ = false;
+    bool firstFrameShown_ = false;
 };
 
 }  // namespace engine

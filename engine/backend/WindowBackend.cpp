@@ -1,5 +1,6 @@
 #include "engine/backend/WindowBackend.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -11,6 +12,16 @@
 #include "engine/media/AudioEngine.h"
 
 namespace engine {
+
+namespace {
+// Set while the program's statics are made, before main: as near the process start as
+// the program itself can tell.
+const auto PROGRAM_START = std::chrono::steady_clock::now();
+
+double millisecondsSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - PROGRAM_START).count();
+}
+}  // namespace
 
 WindowBackend::WindowBackend(Size frameSize) : Backend(frameSize) {}
 
@@ -178,7 +189,9 @@ void WindowBackend::present() {
     shown_.replay(*renderer_);
     SDL_RenderPresent(renderer_->getSdlRenderer());
     mustPresent_ = false;
-    ++presentedFrames_;
+    // How long a player looks at an empty window: the start benchmark reads this line.
+    if (presentedFrames_++ == 0)
+        engine::log("window: first frame presented %.0f ms after start", millisecondsSinceStart());
 }
 
 void WindowBackend::waitForNextFrame(float dt) {

@@ -17,6 +17,9 @@ public:
     virtual void initGLContextAttrs() {}
     // The view exists; set up and run the first scene. False ends the run.
     virtual bool applicationDidFinishLaunching() = 0;
+    // The first frame has been stepped and, in a window, put on screen: what the first
+    // scene did not need can load now, before the second frame.
+    virtual void applicationDidShowFirstFrame() {}
     // The phone hid the app / showed it again. Stopping the frame loop is the app's call.
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}

@@ -43,10 +43,34 @@ void GameApp::forgetState() {
     AudioManager::getInstance()->reset();
 }
 
+void GameApp::startBare(StartsBare startsBare, DataCheck check) {
+    startsBare_ = std::move(startsBare);
+    dataCheck_ = std::move(check);
+}
+
 bool GameApp::applicationDidFinishLaunching() {
     Director* director = Director::getInstance();
     director->setAnimationInterval(1.0f / 30);
     director->setDesignResolutionSize(768, 1024);
+    restLoaded_ = false;
+    const bool bare = startsBare_ && startsBare_();
+    if (!bare && !loadTheRest()) return false;
+    if (!ownsSaves()) return launchBesideOwner();
+    DataManager::getInstance()->load();
+    DataManager::getInstance()->stageLoad();
+    HouseAdManager::getInstance()->requestInfo();
+    Navigation::install(quit_ ? [quit = quit_] { quit(0); } : std::function<void()>{});
+    Scene* first = firstScene_();
+    if (!first) return false;
+    director->runWithScene(first);
+    return true;
+}
+
+void GameApp::applicationDidShowFirstFrame() { loadTheRest(); }
+
+bool GameApp::loadTheRest() {
+    if (restLoaded_) return true;
+    restLoaded_ = true;
     // The key is a build setting shared with the atlas packer (config/atlas_key.txt).
     AtlasKey::setKeyPart(0, TSUMEKOMI_ATLAS_KEY0);
     AtlasKey::setKeyPart(1, TSUMEKOMI_ATLAS_KEY1);
@@ -62,15 +86,7 @@ bool GameApp::applicationDidFinishLaunching() {
     audio->setEffectsVolume(0.7f);
     for (const char* music : MUSIC) audio->preloadBackgroundMusic(music);
     preloadEffects();
-    if (!ownsSaves()) return launchBesideOwner();
-    DataManager::getInstance()->load();
-    DataManager::getInstance()->stageLoad();
-    HouseAdManager::getInstance()->requestInfo();
-    Navigation::install(quit_ ? [quit = quit_] { quit(0); } : std::function<void()>{});
-    Scene* first = firstScene_();
-    if (!first) return false;
-    director->runWithScene(first);
-    return true;
+    return !dataCheck_ || dataCheck_();
 }
 
 bool GameApp::launchBesideOwner() {

@@ -28,12 +28,23 @@ public:
 
     explicit GameApp(FirstScene firstScene, Quit quit = {}, Watched watched = {});
 
+    // Whether the first scene needs nothing that loads at launch (the splash needs none of
+    // it); asked once the command line has been read.
+    using StartsBare = std::function<bool()>;
+    // The host's look at the data files; false ends the run (it has said why).
+    using DataCheck = std::function<bool()>;
+    // A bare first scene is put on screen first: the atlases, the line breaks, the sounds and
+    // `check` follow its first frame, so a player sees the game at once. Otherwise they all
+    // come before the first scene, as without this.
+    void startBare(StartsBare startsBare, DataCheck check);
+
     // The game reads its saves once per process: a second launch in the same process (a test,
     // a benchmark) forgets the progress, settings and station choice of the first with this.
     static void forgetState();
 
     void initGLContextAttrs() override {}
     bool applicationDidFinishLaunching() override;
+    void applicationDidShowFirstFrame() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     void applicationWillQuit() override;
@@ -52,6 +63,8 @@ public:
 private:
     // Another game owns the save folder: nothing is read or written, the player hears why.
     bool launchBesideOwner();
+    // What the screens after the first need; once per launch. False when the data check failed.
+    bool loadTheRest();
     static bool ownsSaves();
     static void saveProgress();
     static void preloadEffects();
@@ -60,4 +73,7 @@ private:
     FirstScene firstScene_;
     Quit quit_;
     Watched watched_;
+    StartsBare startsBare_;
+    DataCheck dataCheck_;
+    bool restLoaded_ = false;
 };

@@ -24,6 +24,7 @@
 #include "game/ui/GameFont.h"
 #include "game/ui/GameLabel.h"
 #include "game/ui/RandomIndex.h"
+#include "game/ui/TapToSkip.h"
 
 using namespace engine;
 
@@ -91,6 +92,14 @@ bool LoadingScene::init() {
         },
         AD_DELAY_SECONDS, "adTimer");
     NativeLauncher::sendScreen("LoadingScene");
+    // A player who has been here before may tap on to the title, which still waits for its
+    // files as the bar does.
+    if (DataManager::getInstance()->hadSave()) {
+        TapToSkip::addTo(*this, [this] {
+            unschedule("loadTimer");
+            SceneRouter::go(Destination::TITLE);
+        });
+    }
     return true;
 }
 

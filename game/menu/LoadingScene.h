@@ -11,7 +11,8 @@ class ProgressTimer;
 
 // The screen between the splash and the title: a random line's header with one of its
 // stations, a bar timed to fill in five steps over five seconds, and a random passenger
-// on its description card. The bar is not tied to any loading work.
+// on its description card. The bar is not tied to any loading work. From the second launch
+// on a tap goes on to the title.
 class LoadingScene : public engine::Layer {
 public:
     // Entry i describes passenger i of "data/blocks.plist".

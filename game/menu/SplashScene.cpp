@@ -3,8 +3,10 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "game/progress/DataManager.h"
 #include "game/session/SceneRouter.h"
 #include "game/ui/BandColor.h"
+#include "game/ui/TapToSkip.h"
 
 using namespace engine;
 
@@ -20,6 +22,13 @@ bool SplashScene::init() {
     splash->setPosition(Director::getInstance()->getVisibleRect().getCentre());
     addChild(splash, 0);
     scheduleOnce([this](float dt) { gameStart(dt); }, SHOW_SECONDS, "gameStart");
+    // A player who has been here before may tap on at once.
+    if (DataManager::getInstance()->hadSave()) {
+        TapToSkip::addTo(*this, [this] {
+            unschedule("gameStart");
+            gameStart(0);
+        });
+    }
     return true;
 }
 

@@ -2,7 +2,8 @@
 
 #include "engine/core/Layer.h"
 
-// The maker's picture for 1.5 s, then the loading screen (which fades in).
+// The maker's picture for 1.5 s, then the loading screen (which fades in); from the second
+// launch on a tap moves on at once.
 class SplashScene : public engine::Layer {
 public:
     static constexpr float SHOW_SECONDS = 1.5f;

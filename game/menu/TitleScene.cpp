@@ -70,6 +70,8 @@ bool TitleScene::init() {
     showBg();
     showHouseAd();
     NativeLauncher::showNendNativeAdForTitle();
+    // A player who has been here before can start at once, while the doors open behind.
+    if (dataManager_->hadSave()) addButtons();
     scheduleOnce([this](float dt) { openDoor(dt); }, DOOR_DELAY_SECONDS, "openDoor");
     NativeLauncher::sendScreen("TitleScene");
     return true;
@@ -120,12 +122,18 @@ void TitleScene::openDoor(float) {
     logo->runAction(Sequence::create(
         DelayTime::create(0.2f), Spawn::create(ScaleTo::create(0.7f, 1), JumpBy::create(0.7f, {0, 0}, 30, 1)),
         JumpBy::create(0.4f, {0, 0}, -5, 1), CallFunc::create([this] {
-            showBtn();
+            if (!getChildByTag(TAG_MENU)) showBtn();
             showCharacter();
         })));
 }
 
 void TitleScene::showBtn() {
+    Node* menu = addButtons();
+    menu->setOpacity(0);
+    menu->runAction(FadeIn::create(0.4f));
+}
+
+Node* TitleScene::addButtons() {
     const float cx = visible_.getMidX();
     const std::string picture = Config::getSnsFileName();
     MenuItemSprite* facebook = PressedButton::create("title/t_sns01.png", [this, picture](Ref*) {
@@ -155,9 +163,8 @@ void TitleScene::showBtn() {
 
     Menu* menu = Menu::create(facebook, twitter, line, settings, startButton);
     menu->setPosition(0, 0);
-    menu->setOpacity(0);
     addChild(menu, TAG_MENU, TAG_MENU);
-    menu->runAction(FadeIn::create(0.4f));
+    return menu;
 }
 
 void TitleScene::answerShare(bool opened) {

@@ -51,6 +51,8 @@ public:
 
 private:
     engine::Node* place(const std::string& file, int tag, engine::Vec2 anchor, engine::Vec2 at);
+    // The button menu at full opacity.
+    engine::Node* addButtons();
     void start();
     // A share that could not open says so on screen.
     void answerShare(bool opened);

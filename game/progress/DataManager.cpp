@@ -152,6 +152,7 @@ void DataManager::load() {
     if (userLoaded_) return;
     userLoaded_ = true;
     const ValueMap root = userFile().read();
+    hadSave_ = !root.empty();
     const UserField fields[] = {{"_coin", &DataManager::coin_, 0, COIN_LIMIT},
                                 {"_tutorial", &DataManager::tutorial_, 0, TUTORIAL_FINISHED},
                                 {"_popupVersion", &DataManager::popupVersion_, 0, INT_LIMIT},

@@ -35,6 +35,8 @@ public:
     // load and save: data.plist; stageLoad and stageSave: stage.plist.
     void load();
     void stageLoad();
+    // Whether load found the player's data: they have launched the game before.
+    bool hadSave() const { return hadSave_; }
     void save();
     void stageSave();
 
@@ -102,4 +104,5 @@ private:
     int resultAdMobNum_ = 0;
     bool userLoaded_ = false;
     bool stagesLoaded_ = false;
+    bool hadSave_ = false;
 };

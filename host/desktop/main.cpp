@@ -136,11 +136,6 @@ int main(int argc, char** argv) {
             if (!options.recordFile.empty() && !recording)
                 recording = std::make_unique<RoundRecording>(options.recordFile);
             if (options.gallery) return GalleryScene::createScene();
-            if (const std::string fault = DataFilesCheck::firstFault(); !fault.empty()) {
-                std::fprintf(stderr, "tsumekomi: %s\n", fault.c_str());
-                runner.requestQuit(2);
-                return nullptr;
-            }
             const AppRunner::Options& engineOptions = runner.getOptions();
             // A machine with no display watches the autoplay player: a round, or the whole game.
             const bool demo =
@@ -178,6 +173,16 @@ int main(int argc, char** argv) {
         },
         [&runner](int status) { runner.requestQuit(status); },
         [&runner] { return !runner.isHeadless() || !runner.getOptions().scriptFile.empty(); });
+    // The splash needs nothing of the rest: it is on screen before the rest loads.
+    app.startBare([&options] { return !options.round && !options.gallery; },
+                  [&runner, &options] {
+                      if (options.gallery) return true;
+                      const std::string fault = DataFilesCheck::firstFault();
+                      if (fault.empty()) return true;
+                      std::fprintf(stderr, "tsumekomi: %s\n", fault.c_str());
+                      runner.requestQuit(2);
+                      return false;
+                  });
     int status = runner.run(argc, argv, app);
     if (recording && !recording->ok() && status == 0) status = 1;
     recording.reset();

@@ -42,8 +42,11 @@ protected:
     }
 
     // A fresh launch at that frame size; `first` is the first scene (the splash when none).
-    // `dataDir` is searched before the built assets.
-    void launch(engine::Size frame, GameApp::FirstScene first = {}, const std::string& dataDir = "") {
+    // `dataDir` is searched before the built assets. A returning player's launch finds the
+    // save an earlier one left.
+    enum class Player { NEW, RETURNING };
+    void launch(engine::Size frame, GameApp::FirstScene first = {}, const std::string& dataDir = "",
+                Player player = Player::NEW) {
         NativeLauncher::setHost(nullptr);
         driver_.reset();
         app_.reset();
@@ -52,6 +55,10 @@ protected:
             engine::ScenarioDriver::Options{frame, searchPaths(dataDir), 11});
         host_ = std::make_shared<RecordingHost>();
         NativeLauncher::setHost(host_);
+        if (player == Player::RETURNING) {
+            DataManager::getInstance()->save();
+            resetGame();
+        }
         // The quit path as the runner takes it.
         app_ = std::make_unique<GameApp>(first ? first : splash(), [this](int status) {
             ++quits_;

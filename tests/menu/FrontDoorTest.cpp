@@ -5,6 +5,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "game/menu/LoadingScene.h"
+#include "game/menu/TitleScene.h"
 #include "game/session/FileGroup.h"
 #include "game/session/SceneRouter.h"
 #include "tests/menu/FrontDoorFixture.h"
@@ -75,6 +76,36 @@ TEST_F(FrontDoorTest, ABareStartRunsSplashLoadingAndTitleOnTheirTimeline) {
     EXPECT_EQ(DataManager::getInstance()->getCurScene(), TITLE);
     EXPECT_FALSE(hostWasCalled("showInterstitialAdMob()"))
         << "no interstitial when coming from the loading screen";
+}
+
+// From the second launch on a tap skips the splash and the loading screen, and the title's
+// buttons stand from its first frame; a new player sees the whole timeline.
+TEST_F(FrontDoorTest, TheSplashAndTheLoadingSkipOnATapFromTheSecondLaunchOnly) {
+    for (const Player player : {Player::NEW, Player::RETURNING}) {
+        const bool returning = player == Player::RETURNING;
+        SCOPED_TRACE(returning ? "returning" : "new");
+        launch({768, 1024}, {}, "", player);
+        run(0.3f);
+        tapAt({384, 512});
+        run(0.1f);
+        EXPECT_EQ(screen(), returning ? "LoadingScene" : "SplashScene");
+        run(returning ? 0.6f : 1.2f);
+        ASSERT_EQ(screen(), "LoadingScene");
+        run(0.5f);
+        tapAt({384, 300});
+        run(0.1f);
+        EXPECT_EQ(screen(), returning ? "TitleScene" : "LoadingScene");
+        if (!returning) continue;
+        const Node* doorL = topLayer()->getChildByTag(TitleScene::TAG_DOOR_L);
+        const float closed = doorL->getPositionX();
+        const Node* menu = topLayer()->getChildByTag(TitleScene::TAG_MENU);
+        ASSERT_NE(menu, nullptr) << "the buttons from the title's first frame";
+        EXPECT_EQ(menu->getOpacity(), 255);
+        EXPECT_TRUE(tap("TitleScene/#17/SettingBtn")) << "and they answer";
+        EXPECT_NE(topLayer()->getChildByTag(TitleScene::TAG_SETTING_WINDOW), nullptr);
+        run(1.6f);
+        EXPECT_LT(doorL->getPositionX(), closed) << "the doors open behind them";
+    }
 }
 
 TEST_F(FrontDoorTest, ThePercentageRidesTheEndOfTheBar) {
