@@ -178,7 +178,6 @@ int AppRunner::run(int argc, const char* const* argv, Application& app) {
     engine::log("%s: %s at %dx%d, data in %s", program_.c_str(), headless ? "headless" : "window",
                 static_cast<int>(options_.frameSize.width), static_cast<int>(options_.frameSize.height),
                 FileUtils::getInstance()->getWritablePath().c_str());
-    app.initGLContextAttrs();
     std::unique_ptr<Backend> backend = openBackend(headless);
     int status = 1;
     backend_ = backend.get();

@@ -13,8 +13,6 @@ public:
     // The application alive now, or nullptr.
     static Application* getInstance();
 
-    // Before the view exists.
-    virtual void initGLContextAttrs() {}
     // The view exists; set up and run the first scene. False ends the run.
     virtual bool applicationDidFinishLaunching() = 0;
     // The first frame has been stepped and, in a window, put on screen: what the first

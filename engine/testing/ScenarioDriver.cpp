@@ -69,7 +69,6 @@ ScenarioDriver::~ScenarioDriver() {
 }
 
 bool ScenarioDriver::startApplication(Application& app) {
-    app.initGLContextAttrs();
     return app.applicationDidFinishLaunching();
 }
 

@@ -42,7 +42,6 @@ public:
     // a benchmark) forgets the progress, settings and station choice of the first with this.
     static void forgetState();
 
-    void initGLContextAttrs() override {}
     bool applicationDidFinishLaunching() override;
     void applicationDidShowFirstFrame() override;
     void applicationDidEnterBackground() override;

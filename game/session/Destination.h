@@ -3,7 +3,6 @@
 // The screens a screen may ask for. Which scene class stands behind each is the app's
 // business, so no screen needs to include another screen's folder.
 enum class Destination {
-    SPLASH,
     LOADING,
     TITLE,
     AREA_SELECT,

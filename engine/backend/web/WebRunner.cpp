@@ -146,7 +146,6 @@ void WebRunner::launch(bool ownsSaves) {
     log("page: %dx%d, data in %s", static_cast<int>(frame.width), static_cast<int>(frame.height),
         files.getWritablePath().c_str());
     auto backend = std::make_unique<WebBackend>(frame);
-    app_->initGLContextAttrs();
     if (!backend->open("tsumekomi") || !app_->applicationDidFinishLaunching()) {
         log("page: the game did not start");
         emscripten_cancel_main_loop();
