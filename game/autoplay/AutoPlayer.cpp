@@ -71,8 +71,8 @@ void learnAlwaysServed(PackPlanner& planner, const Round& round) {
 // beyond their points.
 void addCombos(PackPlanner& planner, const Round& round) {
     std::vector<int> wanted;
-    for (const ConditionRecord& goal : round.stage().achievements) {
-        if (Condition::type(goal) == Condition::COMBO) wanted.push_back(Condition::target(goal));
+    for (const Condition& goal : round.stage().achievements) {
+        if (goal.type == Condition::COMBO) wanted.push_back(goal.target);
     }
     const std::vector<Combo>& table = ComboTable::shared().entries();
     for (int index = 0; index < static_cast<int>(table.size()); ++index) {
@@ -138,9 +138,9 @@ bool AutoPlayer::maySend(const Round& round, const CarModel& car) const {
     if (car.freeCount() == car.cellCount()) return false;
     if (!round.tallies().empty()) return true;
     int needed = 0;
-    for (const ConditionRecord& goal : round.stage().clearConditions) {
-        if (Condition::type(goal) == Condition::FIRST_RIDE_RATE)
-            needed = std::max(needed, Condition::target(goal));
+    for (const Condition& goal : round.stage().clearConditions) {
+        if (goal.type == Condition::FIRST_RIDE_RATE)
+            needed = std::max(needed, goal.target);
     }
     return round.currentRideRate() >= needed;
 }

@@ -14,7 +14,7 @@ const char* const STAGE_FILES[4] = {"yamanote_stage.plist", "saikyo_stage.plist"
 
 // Condition dictionaries keyed `typeKey` and "score" become {"ConditionType", "Score"}.
 bool readConditions(DataFileReader& reader, const ValueMap& station, const std::string& listKey,
-                    const std::string& typeKey, const std::string& where, std::vector<ConditionRecord>& out) {
+                    const std::string& typeKey, const std::string& where, std::vector<Condition>& out) {
     const ValueVector* list = reader.array(station, listKey);
     if (!list) return false;
     for (int i = 0; i < static_cast<int>(list->size()); ++i) {
@@ -28,7 +28,7 @@ bool readConditions(DataFileReader& reader, const ValueMap& station, const std::
             reader.fail("key \"" + typeKey + "\" is " + std::to_string(*type) + ", no known condition type");
             return false;
         }
-        out.push_back(Condition::make(*type, *score));
+        out.push_back(Condition{*type, *score});
     }
     return true;
 }
@@ -69,13 +69,14 @@ std::string StageDataReader::getStageFileName(int area) {
     return std::string("data/") + (area >= 0 && area < 4 ? STAGE_FILES[area] : "");
 }
 
-std::optional<StageEntry> StageDataReader::readEntry(const std::string& file, int stage, bool needsTimeLimit,
-                                                     std::string& error) {
-    DataFileReader reader(file);
+namespace {
+// One station of a stage file read strictly: every fault names the file, the station and the key.
+std::optional<StageEntry> readStation(DataFileReader& reader, const ValueVector& stations, int stage,
+                                      bool needsTimeLimit, std::string& error) {
     StageEntry entry;
+    const std::string& file = reader.file();
     const std::string where = "station " + std::to_string(stage);
-    const ValueVector* stations = reader.rootArray();
-    const ValueMap* station = stations ? reader.entry(*stations, stage, "station") : nullptr;
+    const ValueMap* station = reader.entry(stations, stage, "station");
     if (station) {
         auto name = reader.string(*station, "name");
         auto nameEn = reader.string(*station, "name_en");
@@ -108,6 +109,35 @@ std::optional<StageEntry> StageDataReader::readEntry(const std::string& file, in
         return std::nullopt;
     }
     return entry;
+}
+}  // namespace
+
+std::optional<StageEntry> StageDataReader::readEntry(const std::string& file, int stage, bool needsTimeLimit,
+                                                     std::string& error) {
+    DataFileReader reader(file);
+    const ValueVector* stations = reader.rootArray();
+    if (!stations) {
+        error = reader.error();
+        return std::nullopt;
+    }
+    return readStation(reader, *stations, stage, needsTimeLimit, error);
+}
+
+std::optional<std::vector<StageEntry>> StageDataReader::readLine(const std::string& file, bool needsTimeLimit,
+                                                                 std::string& error) {
+    DataFileReader reader(file);
+    const ValueVector* stations = reader.rootArray();
+    if (!stations) {
+        error = reader.error();
+        return std::nullopt;
+    }
+    std::vector<StageEntry> line;
+    for (int stage = 0; stage < static_cast<int>(stations->size()); ++stage) {
+        auto entry = readStation(reader, *stations, stage, needsTimeLimit, error);
+        if (!entry) return std::nullopt;
+        line.push_back(std::move(*entry));
+    }
+    return line;
 }
 
 std::optional<std::vector<PassengerKind>> StageDataReader::readUsable(const std::vector<int>& members,

@@ -21,6 +21,9 @@ public:
     static std::string getStageFileName(int area);
     static std::optional<StageEntry> readEntry(const std::string& file, int stage, bool needsTimeLimit,
                                                std::string& error);
+    // Every station of a stage file, read as strictly as one.
+    static std::optional<std::vector<StageEntry>> readLine(const std::string& file, bool needsTimeLimit,
+                                                           std::string& error);
     // The members of a block set that fit a car, by ascending passenger number.
     static std::optional<std::vector<PassengerKind>> readUsable(const std::vector<int>& members, int carWidth,
                                                                 int carHeight, std::string& error);

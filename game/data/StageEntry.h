@@ -13,6 +13,6 @@ struct StageEntry {
     int height = 0;
     int timeLimit = 0;
     std::vector<int> blockTable;
-    std::vector<ConditionRecord> clearConditions;
-    std::vector<ConditionRecord> achievements;
+    std::vector<Condition> clearConditions;
+    std::vector<Condition> achievements;
 };

@@ -20,6 +20,7 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
+#include "game/data/StageDataReader.h"
 #include "game/menu/LineMapWindows.h"
 #include "game/menu/MenuText.h"
 #include "game/menu/StageWindow.h"
@@ -33,25 +34,6 @@
 using namespace engine;
 
 namespace {
-
-Value field(const ValueMap& map, const char* key) {
-    auto it = map.find(key);
-    return it == map.end() ? Value() : it->second;
-}
-
-// The stage files spell the clear condition's type key differently from the achievements'.
-std::vector<ValueMap> conditions(const ValueMap& entry, const char* listKey, const char* typeKey) {
-    std::vector<ValueMap> records;
-    const Value list = field(entry, listKey);
-    if (list.getType() != Value::Type::Vector) return records;
-    for (const Value& item : list.asValueVector()) {
-        if (item.getType() != Value::Type::Map) continue;
-        const ValueMap& condition = item.asValueMap();
-        records.push_back({{"ConditionType", field(condition, typeKey).asInt()},
-                           {"Score", field(condition, "score").asInt()}});
-    }
-    return records;
-}
 
 // The name on the map stops before " 駅"; the stage window shows it whole.
 std::string mapName(const std::string& name) {
@@ -76,18 +58,13 @@ bool LineMapLayer::init(const LineMapTable& table) {
     return true;
 }
 
+// The same strict reader as the round's: the launch check has refused a file it cannot read.
 void LineMapLayer::readData() {
-    const ValueVector entries = FileUtils::getInstance()->getValueVectorFromFile(table_.stageFile);
-    for (const Value& item : entries) {
-        if (item.getType() != Value::Type::Map) continue;
-        const ValueMap& entry = item.asValueMap();
-        StageData stage;
-        stage.name = field(entry, "name").asString();
-        stage.timeLimit = field(entry, "time_limit").asInt();
-        stage.clearConditions = conditions(entry, "clear_conditions", "condtions_type");
-        stage.achievements = conditions(entry, "achievement", "conditions_type");
-        stages_.push_back(std::move(stage));
-    }
+    std::string error;
+    const bool timed = std::string(table_.stageFile) != StageDataReader::TUTORIAL_FILE;
+    auto line = StageDataReader::readLine(table_.stageFile, timed, error);
+    if (!line) log("%s", error.c_str());
+    stages_ = std::move(line).value_or(std::vector<StageEntry>{});
     if (stages_.size() != table_.stations.size()) {
         log("%s: %d stations for %d places on the map", table_.stageFile, static_cast<int>(stages_.size()),
             static_cast<int>(table_.stations.size()));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Layer.h"
-#include "engine/core/Value.h"
+#include "game/data/StageEntry.h"
 #include "game/menu/LineMapTable.h"
 
 namespace engine {
@@ -31,12 +31,7 @@ public:
     static constexpr const char* BLOCKER_NAME = "OpeningBlocker";
 
     // One station of the stage file, as the map and the stage window show it.
-    struct StageData {
-        std::string name;
-        int timeLimit = 0;
-        std::vector<engine::ValueMap> clearConditions;
-        std::vector<engine::ValueMap> achievements;
-    };
+    using StageData = StageEntry;
 
     static LineMapLayer* create(const LineMapTable& table);
     using Layer::init;

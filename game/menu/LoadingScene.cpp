@@ -13,6 +13,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/ProgressTo.h"
 #include "engine/nodes/Sprite.h"
+#include "game/data/StageDataReader.h"
 #include "game/platform/HouseAdButton.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
@@ -47,12 +48,6 @@ std::string stringAt(const ValueMap& map, const char* key) {
                                                                                 : "";
 }
 
-// The map at a random index among the first `limit` entries that exist; null when none does.
-const ValueMap* pickMap(const ValueVector& entries, int limit) {
-    const int index = RandomIndex::below(std::min(limit, static_cast<int>(entries.size())));
-    if (index < 0 || entries[index].getType() != Value::Type::Map) return nullptr;
-    return &entries[index].asValueMap();
-}
 }  // namespace
 
 Scene* LoadingScene::createScene() { return Scene::createWith(create(), BandColor::MENU); }
@@ -60,18 +55,7 @@ Scene* LoadingScene::createScene() { return Scene::createWith(create(), BandColo
 LoadingScene* LoadingScene::create() { return createRef<LoadingScene>(); }
 
 std::string LoadingScene::getStageFilename(int line) {
-    switch (line) {
-        case StageManager::YAMANOTE:
-            return "data/yamanote_stage.plist";
-        case StageManager::SAIKYO:
-            return "data/saikyo_stage.plist";
-        case StageManager::CHUO:
-            return "data/chuo_stage.plist";
-        case StageManager::SOBU:
-            return "data/sobu_stage.plist";
-        default:
-            return "";
-    }
+    return line >= 0 && line < 4 ? StageDataReader::getStageFileName(line) : "";
 }
 
 bool LoadingScene::init() {
@@ -118,14 +102,19 @@ void LoadingScene::createHeader() {
     header->addChild(loadingText);
 
     // A stage file shorter than its line offers only the stations it has.
-    const ValueVector stations = FileUtils::getInstance()->getValueVectorFromFile(getStageFilename(line));
-    if (const ValueMap* station = pickMap(stations, StageManager::getMaxStage(line))) {
-        Label* name = GameLabel::create(stringAt(*station, "name"), 34, WHITE);
+    std::string error;
+    const std::vector<StageEntry> stations =
+        StageDataReader::readLine(getStageFilename(line), true, error).value_or(std::vector<StageEntry>{});
+    const int index =
+        RandomIndex::below(std::min(StageManager::getMaxStage(line), static_cast<int>(stations.size())));
+    if (index >= 0) {
+        const StageEntry& station = stations[static_cast<size_t>(index)];
+        Label* name = GameLabel::create(station.name, 34, WHITE);
         name->setName("StationName");
         name->setAnchorPoint({0, 1});
         name->setPosition(hs.width / 2 + 23, hs.height - 2);
         header->addChild(name);
-        Label* english = GameLabel::create(stringAt(*station, "name_en"), 18, WHITE);
+        Label* english = GameLabel::create(station.nameEn, 18, WHITE);
         english->setName("StationNameEn");
         english->setAnchorPoint({0, 1});
         english->setPosition(name->getPositionX(), name->getPositionY() - name->getContentSize().height + 9);

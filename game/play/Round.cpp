@@ -399,12 +399,12 @@ void Round::decScore(int points, RoundEvents& out) {
 int Round::starType(int achievement) const {
     const auto& list = stage_.achievements;
     return achievement < static_cast<int>(list.size())
-               ? Condition::type(list[static_cast<size_t>(achievement)])
+               ? list[static_cast<size_t>(achievement)].type
                : -1;
 }
 
 int Round::starTarget(int achievement) const {
-    return Condition::target(stage_.achievements[static_cast<size_t>(achievement)]);
+    return stage_.achievements[static_cast<size_t>(achievement)].target;
 }
 
 bool Round::hasStar(int achievement) const {

@@ -22,9 +22,9 @@ public:
         for (const auto& v : values) *this << v;
         return *this;
     }
-    Hash& conditions(const std::vector<ConditionRecord>& records) {
+    Hash& conditions(const std::vector<Condition>& records) {
         *this << static_cast<int64_t>(records.size());
-        for (const ConditionRecord& r : records) *this << Condition::type(r) << Condition::target(r);
+        for (const Condition& r : records) *this << r.type << r.target;
         return *this;
     }
     uint64_t value() const { return value_; }

@@ -13,7 +13,7 @@ struct RoundResult {
     int score = 0;
     bool cleared = false;
     bool stars[3] = {false, false, false};
-    std::vector<ConditionRecord> clearConditions;
-    std::vector<ConditionRecord> achievements;
+    std::vector<Condition> clearConditions;
+    std::vector<Condition> achievements;
     RoundPolicy policy;
 };

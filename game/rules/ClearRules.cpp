@@ -2,13 +2,13 @@
 
 #include "engine/core/Log.h"
 
-bool ClearRules::judge(const std::vector<ConditionRecord>& conditions, int score,
+bool ClearRules::judge(const std::vector<Condition>& conditions, int score,
                        const std::vector<CarTally>& tallies) {
     bool verdict = false;
-    for (const ConditionRecord& condition : conditions) {
-        const int goal = Condition::target(condition);
+    for (const Condition& condition : conditions) {
+        const int goal = condition.target;
         bool holds;
-        switch (Condition::type(condition)) {
+        switch (condition.type) {
             case Condition::SCORE:
                 engine::debugLog("Score: %d", score);
                 holds = score >= goal;

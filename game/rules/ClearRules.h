@@ -8,6 +8,6 @@
 // The verdict of a station's clear conditions on a round's score and car tallies: every
 // condition must hold, and an unknown type after a held one is passed over.
 struct ClearRules {
-    static bool judge(const std::vector<ConditionRecord>& conditions, int score,
+    static bool judge(const std::vector<Condition>& conditions, int score,
                       const std::vector<CarTally>& tallies);
 };

@@ -5,8 +5,6 @@
 #include "game/data/ComboTable.h"
 #include "game/ui/Config.h"
 
-using namespace engine;
-
 namespace {
 template <class... Args>
 std::string format(const char* pattern, Args... args) {
@@ -21,17 +19,17 @@ std::string ConditionText::comboName(int index) {
     return combo ? combo->name : "";
 }
 
-std::string ConditionText::achievement(const char* const (&table)[4], const ConditionRecord& record) {
-    const int kind = Condition::type(record);
+std::string ConditionText::achievement(const char* const (&table)[4], const Condition& record) {
+    const int kind = record.type;
     // Scores read as they do in the header, grouped by threes; rates and car counts are small.
-    if (kind == 0) return format(table[0], Config::numberFormat(Condition::target(record)).c_str());
-    if (kind == 1 || kind == 2) return format(table[kind], Condition::target(record));
-    if (kind == 3) return format(table[3], comboName(Condition::target(record)).c_str());
+    if (kind == 0) return format(table[0], Config::numberFormat(record.target).c_str());
+    if (kind == 1 || kind == 2) return format(table[kind], record.target);
+    if (kind == 3) return format(table[3], comboName(record.target).c_str());
     return "";
 }
 
-std::string ConditionText::clear(const char* const (&table)[3], const ConditionRecord& record) {
-    const int kind = Condition::type(record);
+std::string ConditionText::clear(const char* const (&table)[3], const Condition& record) {
+    const int kind = record.type;
     if (kind < 0 || kind > 2) return "";
-    return format(table[kind], Config::numberFormat(Condition::target(record)).c_str());
+    return format(table[kind], Config::numberFormat(record.target).c_str());
 }

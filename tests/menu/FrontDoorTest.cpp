@@ -164,10 +164,14 @@ TEST_F(FrontDoorTest, OnlyEntriesThatExistAreShown) {
         catalogue += "<dict><key>image_filename</key><string>" + frame + "</string></dict>";
     }
     data.write("data/blocks.plist", catalogue + "</array></plist>");
-    const std::string two =
-        "<plist><array><dict><key>name</key><string>A 駅</string><key>name_en</key><string>A</string>"
-        "</dict><dict><key>name</key><string>B 駅</string><key>name_en</key><string>B</string>"
-        "</dict></array></plist>";
+    const auto station = [](const std::string& name) {
+        return "<dict><key>name</key><string>" + name + " 駅</string><key>name_en</key><string>" + name +
+               "</string><key>width</key><integer>4</integer><key>height</key><integer>3</integer>"
+               "<key>time_limit</key><integer>60</integer><key>block_table</key><array><integer>0</integer>"
+               "</array><key>clear_conditions</key><array><dict><key>condtions_type</key><integer>0</integer>"
+               "<key>score</key><integer>100</integer></dict></array><key>achievement</key><array/></dict>";
+    };
+    const std::string two = "<plist><array>" + station("A") + station("B") + "</array></plist>";
     for (int line = 0; line < 3; ++line) data.write(LoadingScene::getStageFilename(line), two);
     data.write(LoadingScene::getStageFilename(3), "<plist><array/></plist>");
     launch(

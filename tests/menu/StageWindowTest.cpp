@@ -157,9 +157,13 @@ TEST_F(StageWindowTest, ARoundThatCannotBeBuiltCostsNothingAndSaysSo) {
     TempFolder data;
     std::string entries;
     for (int i = 0; i < 23; ++i) {
+        // Every station reads, but its block set is not one the game has.
         entries += "<dict><key>name</key><string>駅" + std::to_string(i) +
-                   " 駅</string><key>time_limit</key><integer>60</integer>"
-                   "<key>clear_conditions</key><array/><key>achievement</key><array/></dict>";
+                   " 駅</string><key>name_en</key><string>Eki</string><key>width</key><integer>4</integer>"
+                   "<key>height</key><integer>3</integer><key>time_limit</key><integer>60</integer>"
+                   "<key>block_table</key><array><integer>99</integer></array>"
+                   "<key>clear_conditions</key><array><dict><key>condtions_type</key><integer>0</integer>"
+                   "<key>score</key><integer>100</integer></dict></array><key>achievement</key><array/></dict>";
     }
     data.write("data/yamanote_stage.plist",
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><array>" + entries +

@@ -30,7 +30,7 @@ StageEntry stageOf(const Board& board) {
     stage.height = static_cast<int>(board.car.size());
     stage.timeLimit = board.timeLimit;
     stage.blockTable = {0};
-    stage.clearConditions = {Condition::make(Condition::SCORE, 1000)};
+    stage.clearConditions = {Condition{Condition::SCORE, 1000}};
     stage.achievements = board.stars;
     return stage;
 }

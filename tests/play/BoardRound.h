@@ -19,9 +19,9 @@ struct Board {
     std::vector<std::string> car;
     std::vector<int> kinds;
     // Stars 0 to 2; the clear condition is a score of 1000.
-    std::vector<ConditionRecord> stars = {Condition::make(Condition::SCORE, 900),
-                                          Condition::make(Condition::FIRST_RIDE_RATE, 50),
-                                          Condition::make(Condition::COMBO, 1)};
+    std::vector<Condition> stars = {Condition{Condition::SCORE, 900},
+                                    Condition{Condition::FIRST_RIDE_RATE, 50},
+                                    Condition{Condition::COMBO, 1}};
     RoundItems items = {};
     int timeLimit = 60;
     uint32_t seed = 1;

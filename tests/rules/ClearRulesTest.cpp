@@ -5,14 +5,14 @@
 #include "game/rules/ClearRules.h"
 
 namespace {
-ConditionRecord condition(int type, int target) { return Condition::make(type, target); }
+Condition condition(int type, int target) { return Condition{type, target}; }
 }  // namespace
 
 TEST(ClearJudging, EveryKnownConditionMustHoldAndTheListMustNotBeEmpty) {
     const std::vector<CarTally> fullFullFull = {{2000, 100}, {1900, 98}, {2000, 100}};
     const struct {
         const char* what;
-        std::vector<ConditionRecord> conditions;
+        std::vector<Condition> conditions;
         int score;
         std::vector<CarTally> tallies;
         bool cleared;

@@ -23,15 +23,15 @@ TEST(ConditionTextTest, EveryTableWritesItsNumberInTheOneForm) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stageWindow);
-        const ConditionRecord record = Condition::make(c.type, c.target);
+        const Condition record = Condition{c.type, c.target};
         EXPECT_EQ(ConditionText::clear(SM::CLEAR_CONDITIONS, record), c.stageWindow);
         EXPECT_EQ(ConditionText::achievement(SM::ACHIEVEMENT_CONDITIONS, record), c.stageStar);
         EXPECT_EQ(ConditionText::clear(SM::CLEAR_CONDITIONS_FOR_GAMESCENE, record), c.pauseWindow);
         EXPECT_EQ(ConditionText::achievement(SM::ACHIEVEMENT_CONDITIONS_FOR_GAMESCENE, record), c.pauseStar);
     }
     // A clear condition of the combo type, or any unknown type, has no words.
-    EXPECT_EQ(ConditionText::clear(SM::CLEAR_CONDITIONS, Condition::make(3, 1)), "");
-    EXPECT_EQ(ConditionText::achievement(SM::ACHIEVEMENT_CONDITIONS, Condition::make(7, 1)), "");
+    EXPECT_EQ(ConditionText::clear(SM::CLEAR_CONDITIONS, Condition{3, 1}), "");
+    EXPECT_EQ(ConditionText::achievement(SM::ACHIEVEMENT_CONDITIONS, Condition{7, 1}), "");
 }
 
 }  // namespace
