@@ -6,7 +6,7 @@ import random
 
 from kit import INK, LINES, TRAINING, WHITE, label, mix, pill
 from registry import add
-from svg import circle, ellipse, g, path, polygon, rect
+from svg import circle, ellipse, g, line, path, polygon, rect
 
 MAP_W, MAP_H = 768, 1024
 
@@ -110,8 +110,47 @@ def scenery(key):
                       stroke="#86c4e0", stroke_width=3),
                  path("M690,1030 C660,900 720,820 800,800 L800,1030Z", fill="#9fd3ee", stroke="#86c4e0",
                       stroke_width=3))
-    return g(ellipse(384, 700, 240, 90, fill="#f7dbe8", stroke="#e9bfd2", stroke_width=3),
-             ellipse(384, 320, 260, 80, fill="#e5f0dc", stroke="#c9dcb8", stroke_width=3))
+    if key == "pr":     # the training ground: the depot's yard above the line, a park below
+        return g(training_yard(), training_park())
+    return g()
+
+
+def siding(x1, x2, y):
+    """A plain track: sleepers under two rails."""
+    sleepers = [rect(x, y - 10, 6, 20, fill="#b9a58c") for x in range(int(x1), int(x2), 18)]
+    return g(*sleepers, line(x1, y - 6, x2, y - 6, stroke="#8a8296", stroke_width=3),
+             line(x1, y + 6, x2, y + 6, stroke="#8a8296", stroke_width=3))
+
+
+def parked_car(x, y, tone):
+    return g(rect(x, y - 18, 110, 36, r=10, fill=WHITE, stroke=INK, stroke_width=3),
+             rect(x + 4, y + 4, 102, 7, fill=tone.base),
+             *[rect(x + 12 + i * 32, y - 11, 22, 13, r=3, fill="#bfe6f7", stroke=INK, stroke_width=2)
+               for i in range(3)])
+
+
+def training_yard():
+    """Sidings leaving the line into the depot's shed, a car parked on one."""
+    tone = TRAINING.tone
+    yard = rect(110, 210, 548, 230, r=24, fill="#ece7de", stroke="#d3cabb", stroke_width=3)
+    tracks = [siding(150, 520, y) for y in (265, 325, 385)]
+    spur = path("M250,512 C300,470 330,420 360,385", fill="none", stroke="#8a8296", stroke_width=4)
+    shed = g(rect(470, 230, 170, 190, r=6, fill="#fffaf0", stroke=INK, stroke_width=4),
+             polygon([(458, 236), (555, 196), (652, 236)], fill=tone.dark, stroke=INK, stroke_width=4),
+             *[rect(492 + i * 52, 300, 40, 110, r=4, fill="#d8cfc2", stroke=INK, stroke_width=2) for i in range(3)])
+    return g(yard, spur, *tracks, parked_car(190, 325, tone), shed)
+
+
+def training_park():
+    """Lawn, a pond and trees between the line and the sign."""
+    trees = [circle(x, y, r, fill="#8fca78", stroke="#6fae5c", stroke_width=2)
+             for x, y, r in [(170, 640, 16), (215, 690, 13), (590, 620, 15), (630, 700, 17), (540, 760, 13),
+                             (250, 780, 14), (470, 640, 12)]]
+    return g(rect(120, 590, 528, 230, r=40, fill="#dcefcf", stroke="#bcdaa8", stroke_width=3),
+             ellipse(390, 700, 120, 60, fill="#a9dcf2", stroke="#86c4e0", stroke_width=3),
+             path("M120,660 C250,620 300,760 390,760", fill="none", stroke="#f3ead8", stroke_width=14,
+                  stroke_linecap="round"),
+             *trees)
 
 
 def line_map(doc, line_):

@@ -132,11 +132,12 @@ def small_star_won(doc):
     doc.add(gold_star(doc, 9, 9.5, 8.5, sw=1.6, shine=False))
 
 
-# Low enough to sit over the station's stars, under its name, at rest.
-@picture("stage_select/st_new.png", 54, 20, group="menus")
+# Over the station's stars (a new station has none yet), under its name, at rest; its
+# letters readable on a small phone.
+@picture("stage_select/st_new.png", 76, 30, group="menus")
 def new_badge(doc):
-    doc.add(pill(2, 2, 50, 16, fill=RED.base, stroke=WHITE, stroke_width=2.5))
-    doc.add(ctext(27, 10, "NEW", 12, fill=WHITE, weight="bold"))
+    doc.add(pill(2, 2, 72, 26, fill=RED.base, stroke=WHITE, stroke_width=3))
+    doc.add(ctext(38, 15.5, "NEW", 22, fill=WHITE, weight="bold"))
 
 
 def train_icon(doc, tone):

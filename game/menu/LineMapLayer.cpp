@@ -133,7 +133,7 @@ void LineMapLayer::addStationButton(Node& map, int stage) {
 void LineMapLayer::addBadge(Node& button) {
     Sprite* badge = Sprite::create("stage_select/st_new.png");
     badge->setName("NewStation");
-    badge->setPosition(button.getContentSize().width / 2, 16);
+    badge->setPosition(button.getContentSize().width / 2, 12);
     button.addChild(badge);
     badge->runAction(RepeatForever::create(Sequence::create({
         DelayTime::create(0.5f),
