@@ -19,14 +19,14 @@ EM_JS(bool, openShareSheet, (const char* text, const char* url), {
 
 }  // namespace
 
-void PageHost::openTweetDialog(const std::string& text, const std::string& picturePath) {
-    if (!openShareSheet(text.c_str(), "")) DesktopHost::openTweetDialog(text, picturePath);
+bool PageHost::openTweetDialog(const std::string& text, const std::string& picturePath) {
+    return openShareSheet(text.c_str(), "") || DesktopHost::openTweetDialog(text, picturePath);
 }
 
-void PageHost::openFacebookDialog(const std::string& storePageUrl) {
-    if (!openShareSheet("", storePageUrl.c_str())) DesktopHost::openFacebookDialog(storePageUrl);
+bool PageHost::openFacebookDialog(const std::string& storePageUrl) {
+    return openShareSheet("", storePageUrl.c_str()) || DesktopHost::openFacebookDialog(storePageUrl);
 }
 
-void PageHost::openLineDialog(const std::string& text) {
-    if (!openShareSheet(text.c_str(), "")) DesktopHost::openLineDialog(text);
+bool PageHost::openLineDialog(const std::string& text) {
+    return openShareSheet(text.c_str(), "") || DesktopHost::openLineDialog(text);
 }

@@ -9,7 +9,7 @@
 // service's page in a new tab.
 class PageHost : public DesktopHost {
 public:
-    void openTweetDialog(const std::string& text, const std::string& picturePath) override;
-    void openFacebookDialog(const std::string& storePageUrl) override;
-    void openLineDialog(const std::string& text) override;
+    bool openTweetDialog(const std::string& text, const std::string& picturePath) override;
+    bool openFacebookDialog(const std::string& storePageUrl) override;
+    bool openLineDialog(const std::string& text) override;
 };

@@ -28,10 +28,12 @@ EM_JS(void, askForFolder, (const char* folder, int answerMs), {
 });
 // clang-format on
 
+// clang-format off
 EM_JS(int, folderAnswer, (), {
-    if (Module.tsumekomiOwner == = "owned") return 1;
-    return Module.tsumekomiOwner == = "held" ? 2 : 0;
+    if (Module.tsumekomiOwner === "owned") return 1;
+    return Module.tsumekomiOwner === "held" ? 2 : 0;
 });
+// clang-format on
 
 }  // namespace
 
