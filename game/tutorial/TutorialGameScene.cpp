@@ -17,6 +17,7 @@
 #include "game/tutorial/BouncingArrow.h"
 #include "game/tutorial/ScriptWindow.h"
 #include "game/tutorial/TutorialHeaderLayer.h"
+#include "game/tutorial/TutorialSteps.h"
 #include "game/ui/BandColor.h"
 #include "game/ui/ModalLayer.h"
 
@@ -24,46 +25,9 @@ using namespace engine;
 
 namespace {
 
-const char* const T1 =
-    "乗客を電車に詰め込む簡単なお仕事だよ！\nでもここの乗客は変な人ばかりだからちょっと大変かもね！";
-const char* const T2 =
-    "乗客をスワイプして電車内に詰め込もう！\nホームにいる乗客をタップすれば反転するよ！\n"
-    "形が合わない時は試してみてね！\nそれじゃあ乗客を電車に詰め込んでみてね！";
-const char* const T3 =
-    "【タップ】で乗客を【反転】\n【スワイプ】で乗客を【配置】\n"
-    "これができればカンペキだよ！それと【制限時間】は右上を確認してね！";
-const char* const T4 =
-    "詰め込めない乗客がいたら警備隊に引き渡すといいかも！\n【鉄道警備隊】まで乗客を【スワイプ】してみよう！";
-const char* const T5 =
-    "乗客を選んで配置すればピッタリ満車も狙えるよ！\n右下の【次の車両へ】を押して\n"
-    "【車両を変更】したほう良い時もあるから臨機応変にね！それじゃあ、時間いっぱい乗客をつめこんで慣れてみよう"
-    "！";
-const char* const T6 =
-    "お疲れ様！大成功だね！\n初回クリア時はコインが貰えるよ！\n"
-    "それに各駅の★を集めていけば更にコインがもらえるから積極的に狙っていこう！";
-const char* const T7 = "今回はコンボについて説明するよ。\nガラの悪そうな2人を密着させて置いてみよう！";
-const char* const T8 =
-    "特定の乗客を密着させて詰め込むとコンボが発生！\n"
-    "スコアにボーナスもあるから、高得点を狙いたい時はコンボを発生させてみよう！\n\n"
-    "色んな乗客を組み合わせてコンボを探してみてね！";
-const char* const T9 = "これで研修は終了です！\nさぁここから本番！\n\n目指せツメコミマスター！";
-
 // The passengers each lesson hands out first, in this order.
 const std::vector<int> FIRST_LESSON_PASSENGERS = {0, 1, 2, 6, 8};
 const std::vector<int> SECOND_LESSON_PASSENGERS = {4, 8};
-
-// Steps of the script where the round waits for the practice or the result.
-constexpr int FIRST_ROUND_PLACE = 2;
-constexpr int FIRST_ROUND_THROW = 4;
-constexpr int FIRST_ROUND_RESULT = 5;
-constexpr int SECOND_ROUND_FIRST_PLACE = 1;
-constexpr int SECOND_ROUND_SECOND_PLACE = 2;
-constexpr int SECOND_ROUND_RESULT = 3;
-
-struct FingerLesson {
-    const char* ghostFrame;
-    Vec2 fingerOffset;
-};
 
 }  // namespace
 
@@ -92,7 +56,7 @@ std::string TutorialGameScene::screenName() const {
 RoundSetup TutorialGameScene::makeSetup() const {
     RoundSetup setup = GameScene::makeSetup();
     setup.stageFile = StageDataReader::TUTORIAL_FILE;
-    setup.fixedTimeLimit = TIME_LIMIT;
+    setup.fixedTimeLimit = TutorialSteps::TIME_LIMIT;
     setup.blockSets = BLOCKS_TABLE;
     setup.scriptedKinds = firstLesson() ? FIRST_LESSON_PASSENGERS : SECOND_LESSON_PASSENGERS;
     setup.policy = {.showsAds = false,
@@ -113,17 +77,20 @@ void TutorialGameScene::onMoveTaken(const RoundMove& move) {
     if (placed || thrown) showTutorialWindow();
 }
 
+// The script follows the training station; the touch rules follow the tutorial's progress.
+const TutorialStep* TutorialGameScene::lessonStep() const {
+    const auto& steps = TutorialSteps::of(firstLesson());
+    return step_ < static_cast<int>(steps.size()) ? &steps[static_cast<size_t>(step_)] : nullptr;
+}
+
 TutorialGameScene::Practice TutorialGameScene::practice() const {
-    if (firstLesson()) {
-        if (step_ == FIRST_ROUND_PLACE) return Practice::PLACE;
-        return step_ == FIRST_ROUND_THROW ? Practice::THROW : Practice::NONE;
-    }
-    return step_ == SECOND_ROUND_FIRST_PLACE || step_ == SECOND_ROUND_SECOND_PLACE ? Practice::PLACE
-                                                                                   : Practice::NONE;
+    const TutorialStep* step = lessonStep();
+    return step ? step->practice : Practice::NONE;
 }
 
 CellIndex TutorialGameScene::targetCell() const {
-    return !firstLesson() && step_ == SECOND_ROUND_SECOND_PLACE ? CellIndex{1, 0} : CellIndex{0, 0};
+    const TutorialStep* step = lessonStep();
+    return step ? step->target : CellIndex{0, 0};
 }
 
 bool TutorialGameScene::isTarget(std::optional<CellIndex> cell) const {
@@ -131,12 +98,11 @@ bool TutorialGameScene::isTarget(std::optional<CellIndex> cell) const {
 }
 
 bool TutorialGameScene::keepsPlacedPassengers() const {
-    return (firstLesson() && step_ == FIRST_ROUND_THROW) || (!firstLesson() && practice() == Practice::PLACE);
+    const TutorialStep* step = lessonStep();
+    return step && step->keepsPlaced;
 }
 
-bool TutorialGameScene::inFreePlay() const {
-    return firstRound() ? step_ >= FIRST_ROUND_RESULT : step_ >= SECOND_ROUND_RESULT;
-}
+bool TutorialGameScene::inFreePlay() const { return step_ >= TutorialSteps::resultStep(firstRound()); }
 
 void TutorialGameScene::resumeGame() {
     if (inFreePlay()) {
@@ -152,7 +118,7 @@ void TutorialGameScene::onBackKey() {
 }
 
 void TutorialGameScene::onResultStars() {
-    step_ = firstRound() ? FIRST_ROUND_RESULT : SECOND_ROUND_RESULT;
+    step_ = TutorialSteps::resultStep(firstRound());
     showTutorialWindow();
 }
 
@@ -166,98 +132,45 @@ void TutorialGameScene::showTutorialWindow() {
     ModalLayer* blocker = ModalLayer::create();
     blocker->setOpacity(0);
     addChild(blocker, TAG_SCRIPT, TAG_SCRIPT);
-    if (firstRound()) {
-        firstRoundStep(*blocker);
-    } else {
-        secondRoundStep(*blocker);
+    const auto& steps = TutorialSteps::of(firstRound());
+    if (step_ >= static_cast<int>(steps.size())) {
+        blocker->removeFromParent();
+        return;
     }
-}
-
-void TutorialGameScene::firstRoundStep(Node& blocker) {
-    switch (step_) {
-        case 0:
-            openWindow(blocker, T1, 300, [this] { showTutorialWindow(); });
-            break;
-        case 1:
-            openWindow(blocker, T2, 400, [this] {
-                resumePassengers();
-                showMoveBlockArrow();
-                showFinger();
-            });
-            break;
-        case FIRST_ROUND_PLACE:
-            removeArrow();
-            removeFinger();
-            if (auto* header = getChildByTag<TutorialHeaderLayer>(TAG_HEADER)) header->showTimerArrow();
-            openWindow(blocker, T3, 300, [this] {
-                resumeAll();
-                if (auto* header = getChildByTag<TutorialHeaderLayer>(TAG_HEADER)) header->removeArrow();
-                showTutorialWindow();
-            });
-            break;
-        case 3:
-            openWindow(blocker, T4, 300, [this] {
-                resumePassengers();
-                showTrashBoxArrow();
-                showFinger();
-            });
-            break;
-        case FIRST_ROUND_THROW:
-            removeArrow();
-            removeFinger();
-            openWindow(blocker, T5, 380, [this] { resumeAll(); });
-            break;
-        case FIRST_ROUND_RESULT:
-            openWindow(blocker, T6, 300, [this] { finishTutorialStep(1); });
-            break;
-        default:
-            blocker.removeFromParent();
-            break;
+    const TutorialStep& step = steps[static_cast<size_t>(step_)];
+    auto* header = getChildByTag<TutorialHeaderLayer>(TAG_HEADER);
+    if (step.clearsPointers) {
+        removeArrow();
+        removeFinger();
     }
-}
-
-void TutorialGameScene::secondRoundStep(Node& blocker) {
-    switch (step_) {
-        case 0:
-            openWindow(blocker, T7, 300, [this] {
-                resumePassengers();
-                showFinger();
-            });
-            break;
-        case SECOND_ROUND_FIRST_PLACE:
-            // The first of the pair is in: straight on to the second, without a window.
-            blocker.removeFromParent();
-            removeFinger();
-            resumePassengers();
-            step_ = SECOND_ROUND_SECOND_PLACE;
-            showFinger();
-            break;
-        case SECOND_ROUND_SECOND_PLACE:
-            removeFinger();
-            openWindow(blocker, T8, 420, [this] { resumeAll(); });
-            break;
-        case SECOND_ROUND_RESULT:
-            openWindow(blocker, T9, 300, [this] {
-                finishTutorialStep(2);
-                StageManager::getInstance()->resetData();
-            });
-            break;
-        default:
-            blocker.removeFromParent();
-            break;
-    }
-}
-
-// Every OK moves the script one step on and takes its own blocker away first, so that
-// what it opens next stands on a blocker of its own.
-void TutorialGameScene::openWindow(Node& blocker, const char* text, float height,
-                                   std::function<void()> afterOk) {
-    Node* own = &blocker;
-    ScriptWindow::open(blocker, text, height, [this, own, afterOk = std::move(afterOk)] {
+    if (step.pointsAtTimer && header) header->showTimerArrow();
+    if (!step.text) {
+        blocker->removeFromParent();
         ++step_;
-        own->removeFromParent();
-        afterOk();
+        afterStep(step);
+        return;
+    }
+    // Every OK moves the script one step on and takes its own blocker away first, so that
+    // what it opens next stands on a blocker of its own.
+    ScriptWindow::open(*blocker, step.text, step.height, [this, blocker, &step] {
+        ++step_;
+        blocker->removeFromParent();
+        afterStep(step);
     });
+}
+
+void TutorialGameScene::afterStep(const TutorialStep& step) {
+    if (step.resume == TutorialStep::Resume::PASSENGERS) resumePassengers();
+    if (step.resume == TutorialStep::Resume::ALL) resumeAll();
+    if (auto* header = getChildByTag<TutorialHeaderLayer>(TAG_HEADER); header && step.pointsAtTimer) {
+        header->removeArrow();
+    }
+    if (step.point == TutorialStep::Point::POOL) showMoveBlockArrow();
+    if (step.point == TutorialStep::Point::TRASH) showTrashBoxArrow();
+    if (step.point != TutorialStep::Point::NONE) showFinger();
+    if (step.opensNext) showTutorialWindow();
+    if (step.finishes > 0) finishTutorialStep(step.finishes);
+    if (step.dropsItems) StageManager::getInstance()->resetData();
 }
 
 // Progress is saved as the round's last window is closed, however the round went.
@@ -286,12 +199,9 @@ void TutorialGameScene::resumeAll() {
 }
 
 void TutorialGameScene::showFinger() {
-    const bool throwing = practice() == Practice::THROW;
-    const FingerLesson lesson =
-        firstLesson()
-            ? (throwing ? FingerLesson{"p2_w1_h2.png", {38, 0}} : FingerLesson{"p3_w5_h2.png", {140, 35}})
-            : (step_ == SECOND_ROUND_FIRST_PLACE ? FingerLesson{"p5_w2_h4.png", {35, 35}}
-                                                 : FingerLesson{"p9_w2_h2.png", {35, 35}});
+    const TutorialStep* lesson = lessonStep();
+    if (!lesson || !lesson->ghostFrame) return;
+    const bool throwing = lesson->practice == Practice::THROW;
     Vec2 spot;
     if (throwing) {
         spot = getChildByTag(TAG_TRASH)->getPosition();
@@ -300,7 +210,7 @@ void TutorialGameScene::showFinger() {
         const Sprite* cellSprite = carGrid().cellSprite(cell.column, cell.row);
         spot = convertToNodeSpace(cellSprite->getParent()->convertToWorldSpace(cellSprite->getPosition()));
     }
-    Sprite* ghost = Sprite::createWithSpriteFrameName(lesson.ghostFrame);
+    Sprite* ghost = Sprite::createWithSpriteFrameName(lesson->ghostFrame);
     ghost->setAnchorPoint({0, 0});
     ghost->setOpacity(0);
     ghost->setPosition(spot);
@@ -317,8 +227,8 @@ void TutorialGameScene::showFinger() {
         start = Vec2(box.getMidX(), box.getMidY()) - Vec2(size.width / 2, size.height / 2);
     }
     if (!throwing) start.x -= 20;
-    const Vec2 target = throwing ? spot + Vec2(lesson.fingerOffset.x - size.width / 4, -size.height / 4)
-                                 : spot + lesson.fingerOffset;
+    const Vec2 target = throwing ? spot + Vec2(lesson->fingerOffset.x - size.width / 4, -size.height / 4)
+                                 : spot + lesson->fingerOffset;
     finger->setPosition(start);
     addChild(finger, TAG_FINGER, TAG_FINGER);
     finger->runAction(

@@ -5,6 +5,7 @@
 #include "game/round/CarGrid.h"
 #include "game/round/GameScene.h"
 #include "game/tutorial/TutorialScript.h"
+#include "game/tutorial/TutorialSteps.h"
 
 // A training round: the normal round on the training line's stations, 45 s long, running
 // the round half of the tutorial script. Explanation windows pause the round; in a practice
@@ -12,7 +13,6 @@
 // it (TutorialScript), and the timer stays stopped until free play.
 class TutorialGameScene : public GameScene {
 public:
-    static constexpr int TIME_LIMIT = 45;
     static constexpr int TAG_GHOST = 48;
     static constexpr int TAG_FINGER = 50;
     static constexpr int TAG_ARROW = 51;
@@ -20,7 +20,7 @@ public:
     static const std::vector<std::vector<int>> BLOCKS_TABLE;
 
     // What a practice step accepts.
-    enum class Practice { NONE, PLACE, THROW };
+    using Practice = TutorialStep::Practice;
 
     // nullptr (with GameScene::lastError) when the station's data cannot be read.
     static engine::Scene* createScene();
@@ -69,9 +69,9 @@ private:
     // Windows follow the training station; the touch rules follow the tutorial's progress.
     static bool firstRound();
     static bool firstLesson();
-    void firstRoundStep(engine::Node& blocker);
-    void secondRoundStep(engine::Node& blocker);
-    void openWindow(engine::Node& blocker, const char* text, float height, std::function<void()> afterOk);
+    // The step of the lesson's script the round is at; none past its end.
+    const TutorialStep* lessonStep() const;
+    void afterStep(const TutorialStep& step);
     void freeze();
     void resumePassengers();
     void resumeAll();

@@ -12,7 +12,6 @@ class TutorialStageLayer : public LineMapLayer {
 public:
     enum Tag { TAG_ARROW = 24, TAG_GUIDANCE = 68 };
     static constexpr const char* LINE_NAME = "研修路線";
-    static constexpr int TIME_LIMIT = 45;
 
     static TutorialStageLayer* create();
     // On a finished tutorial leaves for the area select at once and builds nothing.

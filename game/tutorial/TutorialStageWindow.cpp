@@ -2,6 +2,7 @@
 
 #include "game/session/StageManager.h"
 #include "game/tutorial/TutorialStageLayer.h"
+#include "game/tutorial/TutorialSteps.h"
 
 namespace {
 constexpr int SCORE_ITEM = 1;
@@ -27,7 +28,7 @@ void TutorialStageWindow::toggleItem(int item) {
 
 std::string TutorialStageWindow::lineName() const { return TutorialStageLayer::LINE_NAME; }
 
-int TutorialStageWindow::timeLimit() const { return TutorialStageLayer::TIME_LIMIT; }
+int TutorialStageWindow::timeLimit() const { return TutorialSteps::TIME_LIMIT; }
 
 bool TutorialStageWindow::takesTouchOn(int item) const { return item == SCORE_ITEM && atShoppingStage(); }
 
