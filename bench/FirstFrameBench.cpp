@@ -76,13 +76,14 @@ void FirstFrameVsBareSdl(benchmark::State& state) {
     }
     const std::string build = BENCH_BINARY_DIR;
     // The same window: the game's default frame, the game's font and its first picture.
-    const TimedWork game{"game",
-                         [&] {
+    const TimedWork game{"game", [&] {
                              runToFirstFrame({build + "/tsumekomi", "--size", "540x960", "--data-dir", *data,
                                               "--seconds", "30"});
                          }};
-    const TimedWork bare{"bare",
-                         [&] { runToFirstFrame({build + "/bench/bare-sdl-first-frame", build + "/assets", "540", "960"}); }};
+    const TimedWork bare{
+        "bare", [&] {
+            runToFirstFrame({build + "/bench/bare-sdl-first-frame", build + "/assets", "540", "960"});
+        }};
     try {
         timeInterleaved(state, game, bare);
     } catch (const std::exception& e) {

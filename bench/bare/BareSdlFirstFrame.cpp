@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
     const std::string assets = argv[1];
     const int width = std::atoi(argv[2]), height = std::atoi(argv[3]);
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     TTF_Font* font = TTF_OpenFont((assets + "/fonts/GenShinGothic-Medium.ttf").c_str(), 24);
     SDL_Texture* picture = renderer ? IMG_LoadTexture(renderer, (assets + "/splash.png").c_str()) : nullptr;

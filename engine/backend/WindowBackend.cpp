@@ -19,7 +19,8 @@ namespace {
 const auto PROGRAM_START = std::chrono::steady_clock::now();
 
 double millisecondsSinceStart() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - PROGRAM_START).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - PROGRAM_START)
+        .count();
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/menu/LineMapLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Director.h"
@@ -109,12 +110,12 @@ void LineMapLayer::addStationButton(Node& map, int stage) {
     map.addChild(menu, 0, TAG_STATION_MENU + stage);
 
     const Size size = button->getContentSize();
-    Label* name = Label::createWithTTF(mapName(stages_[stage].name), GAME_FONT, 16);
+    Label* name = Label::createWithTTF(mapName(stages_[stage].name), GAME_FONT, NAME_SIZE);
+    name->setName("StationName");
     name->setTextColor(Color4B(255, 255, 255, 255));
     name->enableOutline(Color4B(38, 38, 38, 255), 2);
     name->setPosition(size.width / 2, size.height / 2 + 7);
-    // 武蔵小金井 and its like would run over the button's edges.
-    ShrinkToFit::width(*name, size.width - 6);
+    ShrinkToFit::width(*name, nameRoom(stage));
     button->addChild(name);
     for (int star = 0; star < 3; ++star) {
         Sprite* empty = Sprite::create("stage_select/st_star00.png");
@@ -267,6 +268,19 @@ bool LineMapLayer::closeTopWindow() {
         return true;
     }
     return false;
+}
+
+// A name may run past its button's sides, outlined over the map, but only half way to a
+// station beside it on the same row, so neighbours' names never meet.
+float LineMapLayer::nameRoom(int stage) const {
+    const Vec2 at = table_.stations[stage];
+    float room = NAME_ROOM;
+    for (int other = 0; other < stationCount(); ++other) {
+        const Vec2 there = table_.stations[other];
+        if (other == stage || std::abs(there.y - at.y) >= NAME_ROW) continue;
+        room = std::min(room, std::abs(there.x - at.x) - NAME_GAP);
+    }
+    return room;
 }
 
 int LineMapLayer::stationCount() const {

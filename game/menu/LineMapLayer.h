@@ -28,6 +28,9 @@ public:
     static constexpr int ACTION_MOVE = 10002;
     static constexpr int ACTION_IDLE = 10003;
     static constexpr float TRAIN_LIFT = 18;
+    // Station names: 20 pixels at a 540 x 960 phone; at most NAME_ROOM wide, NAME_GAP short
+    // of a neighbour less than NAME_ROW above or below.
+    static constexpr float NAME_SIZE = 22, NAME_ROOM = 120, NAME_GAP = 4, NAME_ROW = 32;
     static constexpr const char* BLOCKER_NAME = "OpeningBlocker";
 
     // One station of the stage file, as the map and the stage window show it.
@@ -78,6 +81,7 @@ protected:
 
 private:
     void addStationButton(engine::Node& map, int stage);
+    float nameRoom(int stage) const;
     void addBadge(engine::Node& button);
     engine::Vec2 trainSpot(int stage) const;
     // The current station, brought inside the line when it is not.

@@ -20,8 +20,8 @@ void SettingWindow::open(Node& title, int tag) {
     title.addChild(backdrop, tag, tag);
     // The native ad shares the house ad's box: with no house ad ready neither is shown.
     MenuItemSprite* ad = HouseAdButton::forHouseAd("TitleScene_Setting_");
-    const SoundSwitchWindow::Built window =
-        SoundSwitchWindow::create("設定", ad ? SoundSwitchWindow::AdBox::KEEP : SoundSwitchWindow::AdBox::DROP);
+    const SoundSwitchWindow::Built window = SoundSwitchWindow::create(
+        "設定", ad ? SoundSwitchWindow::AdBox::KEEP : SoundSwitchWindow::AdBox::DROP);
     backdrop->addChild(window.frame);
     if (ad) NativeLauncher::showNendNativeAdForSetting();
 

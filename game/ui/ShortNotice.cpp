@@ -30,7 +30,7 @@ void ShortNotice::show(Node& screen, const std::string& text, float y, int z) {
     frame->addChild(label);
     screen.addChild(frame, z);
     // The frame passes no opacity on, so its text fades beside it.
-    frame->runAction(
-        Sequence::create(DelayTime::create(SHOWN_SECONDS), FadeOut::create(FADE_SECONDS), RemoveSelf::create()));
+    frame->runAction(Sequence::create(DelayTime::create(SHOWN_SECONDS), FadeOut::create(FADE_SECONDS),
+                                      RemoveSelf::create()));
     label->runAction(Sequence::create(DelayTime::create(SHOWN_SECONDS), FadeOut::create(FADE_SECONDS)));
 }

@@ -21,7 +21,9 @@ protected:
     void expectBands(const Color3B& band) {
         const Image shot = driver().screenshot();
         const Color4B expected(band.r, band.g, band.b, 255);
-        for (const auto& [x, y] : {std::pair{2, 2}, {shot.width - 3, 2}, {2, shot.height - 3},
+        for (const auto& [x, y] : {std::pair{2, 2},
+                                   {shot.width - 3, 2},
+                                   {2, shot.height - 3},
                                    {shot.width - 3, shot.height - 3}}) {
             EXPECT_EQ(shot.at(x, y), expected) << "at pixel " << x << "," << y;
         }

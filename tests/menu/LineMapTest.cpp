@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/nodes/MenuItemSprite.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -43,16 +45,33 @@ TEST_F(LineMapTest, EveryStationHasItsButtonNameStarsAndTheNewBadgeWhenOpenedBut
     EXPECT_EQ(won, 1);
 }
 
-TEST_F(LineMapTest, EveryStationNameStaysOnItsButton) {
+// Names read at 20 pixels on a 540 x 960 phone and may run past their buttons, but never
+// into another name; only four-character names between stations closer than that (nine of
+// the 84) shrink.
+TEST_F(LineMapTest, EveryStationNameIsLargeAndMeetsNoOtherName) {
+    const std::set<std::string> crowded = {"御茶ノ水", "阿佐ケ谷", "東小金井", "武蔵小金井", "西国分寺",
+                                           "西八王子", "下総中山", "幕張本郷", "新検見川"};
+    startDriver({540, 960});
+    const float pixelsPerPoint = engine::Director::getInstance()->getContentScale();
     for (int area = 0; area < 4; ++area) {
         openMap(area);
+        std::vector<std::pair<std::string, engine::Rect>> names;
         for (int stage = 0; stage < map().stationCount(); ++stage) {
             const engine::Node* button = driver_->findNode(stationPath(stage));
-            for (const engine::Node* child : button->getChildren()) {
-                if (!dynamic_cast<const engine::Label*>(child)) continue;
-                const engine::Rect box = child->getBoundingBox();
-                EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= button->getContentSize().width)
-                    << map().getStages()[stage].name;
+            const auto* name = dynamic_cast<const engine::Label*>(button->getChildByName("StationName"));
+            ASSERT_NE(name, nullptr);
+            const engine::Rect box = name->getBoundingBox();
+            const engine::Vec2 corner = button->getBoundingBox().origin + box.origin;
+            names.emplace_back(name->getString(), engine::Rect(corner, box.size));
+            const float pixels = LineMapLayer::NAME_SIZE * name->getScale() * pixelsPerPoint;
+            if (!crowded.count(name->getString())) {
+                EXPECT_GE(pixels, 20) << name->getString();
+            }
+        }
+        for (size_t i = 0; i < names.size(); ++i) {
+            for (size_t j = i + 1; j < names.size(); ++j) {
+                EXPECT_FALSE(names[i].second.intersectsRect(names[j].second))
+                    << names[i].first << " meets " << names[j].first;
             }
         }
     }

@@ -53,7 +53,8 @@ TEST_F(SoundSwitchTest, TheSettingsWindowShowsTheSwitchesAndClosesWithOk) {
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("bgmKey", -1), 1);
 
     ASSERT_TRUE(tap("TitleScene/#17/TwitterBtn")) << "the share button is found under the window";
-    EXPECT_FALSE(hostWasCalled("openTweetDialog(" + ShareText::titleLinked() + "," + Config::getSnsFileName() + ")"))
+    EXPECT_FALSE(
+        hostWasCalled("openTweetDialog(" + ShareText::titleLinked() + "," + Config::getSnsFileName() + ")"))
         << "the backdrop swallows the tap";
     host_->calls.clear();
     ASSERT_TRUE(tap("TitleScene/#67/OkMenu/OkBtn"));

@@ -53,7 +53,7 @@ TEST_F(StageWindowTest, WithFourteenCoinsTheShopReservesWhatTheCoinsCoverAndNoMo
     const Step steps[] = {
         {"AddTimeItem", "残り 4", false},  // 10 reserved
         {"ScoreUpItem", "残り 4", true},   // 10 + 5 > 14: the coin-shortage window instead
-        {"AddTimeItem", "14", false},     // untick
+        {"AddTimeItem", "14", false},      // untick
         {"ScoreUpItem", "残り 9", false},
     };
     for (const Step& step : steps) {
