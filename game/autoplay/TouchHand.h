@@ -22,7 +22,6 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, float seconds);
     // Sends the next queued touch event; false when nothing was queued.
     bool step();
-    bool isBusy() const { return !steps_.empty(); }
 
 private:
     struct Step {

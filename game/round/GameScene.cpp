@@ -171,6 +171,10 @@ std::string GameScene::doorPicture(bool left) const {
 
 HeaderLayer* GameScene::createHeader() const { return HeaderLayer::create(); }
 
+BlockObj* GameScene::createPassenger(int id, const PassengerKind& kind) {
+    return BlockObj::create(id, kind, *this);
+}
+
 void GameScene::leaveAfterResult() {
     StageManager::getInstance()->resetData();
     SceneRouter::go(Destination::STAGE_SELECT);
@@ -454,9 +458,9 @@ void GameScene::startGame() {
         RemoveSelf::create(),
     }));
     const float travel = doorTravel();
-    getChildByTag(TAG_DOOR_LEFT)
+    requireChild(TAG_DOOR_LEFT)
         ->runAction(Sequence::create({DelayTime::create(1.6f), MoveBy::create(DOOR_SECONDS, {-travel, 0})}));
-    getChildByTag(TAG_DOOR_RIGHT)
+    requireChild(TAG_DOOR_RIGHT)
         ->runAction(Sequence::create({
             DelayTime::create(1.6f),
             CallFunc::create([this] { audioManager_->playSe(DOOR_SE); }),
@@ -482,7 +486,7 @@ void GameScene::hurryUp() {
 }
 
 void GameScene::createNextTrainBtn() {
-    Node* trash = getChildByTag(TAG_TRASH);
+    Node* trash = requireChild(TAG_TRASH);
     MenuItemSprite* item = PressedButton::create("pzl/change_btn.png", [this](Ref*) {
         if (!round_->allowsNextCar()) return;
         audioManager_->clickSe();
@@ -518,8 +522,8 @@ void GameScene::runDoorMove(Node* door, float dx, float duration, bool withSound
 void GameScene::closeDoorNextTrain() {
     debugLog("NextTrain CloseDoor");
     const float travel = doorTravel();
-    runDoorMove(getChildByTag(TAG_DOOR_LEFT), travel, DOOR_SECONDS, false, nullptr);
-    runDoorMove(getChildByTag(TAG_DOOR_RIGHT), -travel, DOOR_SECONDS, true, nullptr);
+    runDoorMove(requireChild(TAG_DOOR_LEFT), travel, DOOR_SECONDS, false, nullptr);
+    runDoorMove(requireChild(TAG_DOOR_RIGHT), -travel, DOOR_SECONDS, true, nullptr);
 }
 
 void GameScene::slideCarOut() {
@@ -535,14 +539,14 @@ void GameScene::slideCarIn() {
 
 void GameScene::openDoor() {
     const float travel = doorTravel();
-    runDoorMove(getChildByTag(TAG_DOOR_LEFT), -travel, DOOR_SECONDS, false, nullptr);
-    runDoorMove(getChildByTag(TAG_DOOR_RIGHT), travel, DOOR_SECONDS, true, nullptr);
+    runDoorMove(requireChild(TAG_DOOR_LEFT), -travel, DOOR_SECONDS, false, nullptr);
+    runDoorMove(requireChild(TAG_DOOR_RIGHT), travel, DOOR_SECONDS, true, nullptr);
 }
 
 void GameScene::closeDoorForResult() {
     enableNextTrainBtn(false);
-    Node* left = getChildByTag(TAG_DOOR_LEFT);
-    Node* right = getChildByTag(TAG_DOOR_RIGHT);
+    Node* left = requireChild(TAG_DOOR_LEFT);
+    Node* right = requireChild(TAG_DOOR_RIGHT);
     auto moving = [](Node* door) {
         Action* action = door->getActionByTag(DOOR_ACTION_TAG);
         return action && !action->isDone();

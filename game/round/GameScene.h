@@ -87,6 +87,7 @@ protected:
     virtual std::string carPicture() const;
     virtual std::string doorPicture(bool left) const;
     virtual HeaderLayer* createHeader() const;
+    virtual BlockObj* createPassenger(int id, const PassengerKind& kind);
     virtual std::string screenName() const;
     // Called once the countdown has opened the board and the timer runs.
     virtual void onBoardOpened() {}

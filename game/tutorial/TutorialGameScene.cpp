@@ -11,11 +11,11 @@
 #include "engine/nodes/Sprite.h"
 #include "game/data/StageDataReader.h"
 #include "game/progress/DataManager.h"
-#include "game/round/BlockObj.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/tutorial/BouncingArrow.h"
 #include "game/tutorial/ScriptWindow.h"
+#include "game/tutorial/TutorialBlockObj.h"
 #include "game/tutorial/TutorialHeaderLayer.h"
 #include "game/tutorial/TutorialSteps.h"
 #include "game/ui/BandColor.h"
@@ -48,6 +48,10 @@ bool TutorialGameScene::firstRound() { return StageManager::getInstance()->getSt
 bool TutorialGameScene::firstLesson() { return DataManager::getInstance()->getTutorial() == 0; }
 
 HeaderLayer* TutorialGameScene::createHeader() const { return TutorialHeaderLayer::create(); }
+
+BlockObj* TutorialGameScene::createPassenger(int id, const PassengerKind& kind) {
+    return TutorialBlockObj::create(id, kind, *this);
+}
 
 std::string TutorialGameScene::screenName() const {
     return "TutorialGame_" + std::to_string(DataManager::getInstance()->getTutorial() + 1);
@@ -204,7 +208,7 @@ void TutorialGameScene::showFinger() {
     const bool throwing = lesson->practice == Practice::THROW;
     Vec2 spot;
     if (throwing) {
-        spot = getChildByTag(TAG_TRASH)->getPosition();
+        spot = requireChild(TAG_TRASH)->getPosition();
     } else {
         const CellIndex cell = targetCell();
         const Sprite* cellSprite = carGrid().cellSprite(cell.column, cell.row);
@@ -249,7 +253,7 @@ void TutorialGameScene::showMoveBlockArrow() {
 }
 
 void TutorialGameScene::showTrashBoxArrow() {
-    const Node* trash = getChildByTag(TAG_TRASH);
+    const Node* trash = requireChild(TAG_TRASH);
     Sprite* arrow = BouncingArrow::create();
     arrow->setPosition(trash->getPositionX(), trash->getPositionY() + trash->getContentSize().height / 2);
     addChild(arrow, TAG_ARROW, TAG_ARROW);

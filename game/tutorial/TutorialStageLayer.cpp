@@ -6,6 +6,7 @@
 #include "engine/core/actions/Sequence.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
+#include "engine/nodes/ScrollView.h"
 #include "game/menu/StageWindow.h"
 #include "game/progress/DataManager.h"
 #include "game/session/SceneRouter.h"
@@ -122,8 +123,9 @@ void TutorialStageLayer::openGuidance(const char* text, float height, std::funct
 }
 
 void TutorialStageLayer::showNewStageArrow() {
-    Node* map = getChildByTag(TAG_SCROLL)->getChildren().front()->getChildByTag(TAG_MAP);
-    Node* menu = map->getChildByTag(TAG_STATION_MENU + progress());
+    const auto* scroll = requireChild<ScrollView>(TAG_SCROLL);
+    Node* map = scroll ? scroll->getContainer()->requireChild(TAG_MAP) : nullptr;
+    Node* menu = map ? map->getChildByTag(TAG_STATION_MENU + progress()) : nullptr;
     Node* button = menu ? menu->getChildByName("StationBtn") : nullptr;
     Node* badge = button ? button->getChildByName("NewStation") : nullptr;
     if (!badge) return;

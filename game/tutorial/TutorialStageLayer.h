@@ -39,7 +39,6 @@ protected:
     void showMapGuidance() override { showWindow(); }
 
 private:
-    engine::Node* addGuidanceBlocker();
     void openGuidance(const char* text, float height, std::function<void()> afterOk);
 
     int showTutoWindowNum_ = 0;
