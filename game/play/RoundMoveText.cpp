@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "game/play/RecordWords.h"
+
 using Kind = RoundMove::Kind;
 
 namespace {
@@ -18,33 +20,6 @@ constexpr std::array<Word, 7> WORDS = {{{Kind::Start, "start", 0},
                                         {Kind::Mirror, "mirror", 1},
                                         {Kind::Throw, "throw", 1},
                                         {Kind::SendCar, "send", 0}}};
-
-// Plain digits only (no sign, no leading zero), up to `max`.
-std::optional<int> number(const std::string& text, int max) {
-    if (text.empty() || text.size() > 6 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value > max) return std::nullopt;
-    return value;
-}
-
-std::vector<std::string> split(const std::string& text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text) {
-        if (c == ' ') {
-            words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    words.push_back(word);
-    return words;
-}
 }  // namespace
 
 std::string RoundMoveText::write(const RoundMove& move) {
@@ -59,22 +34,22 @@ std::string RoundMoveText::write(const RoundMove& move) {
 }
 
 std::optional<RoundMove> RoundMoveText::read(const std::string& text) {
-    const std::vector<std::string> words = split(text);
+    const std::vector<std::string> words = RecordWords::split(text, ' ');
     for (const Word& word : WORDS) {
         if (words[0] != word.name) continue;
         if (static_cast<int>(words.size()) != 1 + word.numbers) return std::nullopt;
         RoundMove move{word.kind};
         if (word.numbers >= 1) {
-            const auto id = number(words[1], MAX_PASSENGER);
+            const auto id = RecordWords::number(words[1], MAX_PASSENGER);
             if (!id) return std::nullopt;
-            move.passenger = *id;
+            move.passenger = static_cast<int>(*id);
         }
         if (word.numbers == 3) {
-            const auto column = number(words[2], MAX_CELL);
-            const auto row = number(words[3], MAX_CELL);
+            const auto column = RecordWords::number(words[2], MAX_CELL);
+            const auto row = RecordWords::number(words[3], MAX_CELL);
             if (!column || !row) return std::nullopt;
-            move.column = *column;
-            move.row = *row;
+            move.column = static_cast<int>(*column);
+            move.row = static_cast<int>(*row);
         }
         return move;
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/play/RecordWords.h"
 #include "game/play/RoundMoveText.h"
 
 namespace {
@@ -13,28 +14,6 @@ constexpr int64_t MAX_STEP = 9999999;
 constexpr int64_t MAX_LINE = 3;
 constexpr int64_t MAX_STATION = 999;
 constexpr int64_t MAX_TIME = 9999;
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t begin = 0;
-    for (size_t end; (end = text.find(separator, begin)) != std::string::npos; begin = end + 1) {
-        parts.push_back(text.substr(begin, end - begin));
-    }
-    parts.push_back(text.substr(begin));
-    return parts;
-}
-
-// Plain digits (no sign, no leading zero) up to `max`.
-std::optional<int64_t> number(const std::string& text, int64_t max) {
-    if (text.empty() || text.size() > 10 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
-    int64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value > max) return std::nullopt;
-    return value;
-}
 
 std::string itemsText(const RoundItems& items) {
     std::string text;
@@ -57,7 +36,7 @@ std::string header(const RoundRecord& r) {
 
 // The header's words, each checked against its key.
 bool readHeader(const std::string& line, RoundRecord& r) {
-    const std::vector<std::string> words = split(line, ' ');
+    const std::vector<std::string> words = RecordWords::split(line, ' ');
     if (words.size() != 8 || words[0] != MAGIC || words[1] != std::to_string(RoundRecordText::VERSION))
         return false;
     const auto value = [&](size_t i, const char* key) -> std::optional<std::string> {
@@ -74,16 +53,16 @@ bool readHeader(const std::string& line, RoundRecord& r) {
     const auto items = value(5, "items");
     const auto time = value(6, "time");
     const auto seed = value(7, "seed");
-    const auto l = lineNumber ? number(*lineNumber, MAX_LINE) : std::nullopt;
-    const auto s = station ? number(*station, MAX_STATION) : std::nullopt;
-    const auto t = time ? number(*time, MAX_TIME) : std::nullopt;
-    const auto n = seed ? number(*seed, UINT32_MAX) : std::nullopt;
+    const auto l = lineNumber ? RecordWords::number(*lineNumber, MAX_LINE) : std::nullopt;
+    const auto s = station ? RecordWords::number(*station, MAX_STATION) : std::nullopt;
+    const auto t = time ? RecordWords::number(*time, MAX_TIME) : std::nullopt;
+    const auto n = seed ? RecordWords::number(*seed, UINT32_MAX) : std::nullopt;
     if (!l || !s || !t || !n || !items) return false;
     r.line = static_cast<int>(*l);
     r.station = static_cast<int>(*s);
     r.timeLimit = static_cast<int>(*t);
     r.seed = static_cast<uint32_t>(*n);
-    for (const std::string& item : split(*items, ',')) {
+    for (const std::string& item : RecordWords::split(*items, ',')) {
         if (*items == "-") break;
         if (item == "time") {
             r.items.time = true;
@@ -102,7 +81,7 @@ bool readHeader(const std::string& line, RoundRecord& r) {
 // "round line=L stage=S score=N cars=C full=F combos=K cleared=0|1 stars=XYZ", for this
 // record's line and station.
 bool isSummary(const std::string& text, const RoundRecord& r) {
-    const std::vector<std::string> words = split(text, ' ');
+    const std::vector<std::string> words = RecordWords::split(text, ' ');
     const char* const keys[] = {"line", "stage", "score", "cars", "full", "combos", "cleared", "stars"};
     if (words.size() != 9 || words[0] != "round") return false;
     for (size_t i = 0; i < 8; ++i) {
@@ -111,7 +90,7 @@ bool isSummary(const std::string& text, const RoundRecord& r) {
         const std::string value = words[i + 1].substr(prefix.size());
         const bool good = i == 6   ? value == "0" || value == "1"
                           : i == 7 ? value.size() == 3 && value.find_first_not_of("01") == std::string::npos
-                                   : number(value, INT32_MAX).has_value();
+                                   : RecordWords::number(value, INT32_MAX).has_value();
         if (!good) return false;
     }
     return words[1] == "line=" + std::to_string(r.line) && words[2] == "stage=" + std::to_string(r.station);
@@ -132,7 +111,7 @@ std::optional<RoundRecord> RoundRecordText::read(const std::string& text, std::s
         error = "line 1: the recording is larger than " + std::to_string(MAX_BYTES) + " bytes";
         return std::nullopt;
     }
-    std::vector<std::string> lines = split(text, '\n');
+    std::vector<std::string> lines = RecordWords::split(text, '\n');
     // One newline ends the last line; an empty line anywhere else is a fault.
     if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
     RoundRecord record;
@@ -156,7 +135,7 @@ std::optional<RoundRecord> RoundRecordText::read(const std::string& text, std::s
         if (record.moves.size() == MAX_MOVES)
             return fail(i, "more than " + std::to_string(MAX_MOVES) + " moves");
         const size_t space = line.find(' ');
-        const auto step = number(line.substr(0, space), MAX_STEP);
+        const auto step = RecordWords::number(line.substr(0, space), MAX_STEP);
         const auto move =
             space == std::string::npos ? std::nullopt : RoundMoveText::read(line.substr(space + 1));
         if (!step || !move) return fail(i, "not a step and a move (\"120 drop 3 2 0\")");

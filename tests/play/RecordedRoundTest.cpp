@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "tests/support/GameProcess.h"
 #include "tests/support/TempFolder.h"
@@ -10,13 +8,6 @@
 // Rounds of the game played by the autoplay player with --record, replayed by the replay
 // tool through the round's rules alone: a sample of the balance table's stations.
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string printedRound(const std::string& output) {
     std::smatch found;
@@ -32,13 +23,14 @@ TEST(RecordedRound, AutoplayedRoundsReplayThroughTheRulesToTheLineTheGamePrinted
                                   "2 15 --seed 3 --items score,rare", "3 20 --seed 1"};
     std::string files;
     for (const char* round : rounds) {
-        const std::string file = folder / ("round" + std::to_string(files.size()) + ".txt");
+        const std::string name = "round" + std::to_string(files.size()) + ".txt";
+        const std::string file = folder / name;
         const GameProcess game = GameProcess::run("--headless --data-dir " + folder.path() +
                                                   "data --autoplay --round " + round + " --record " + file);
         ASSERT_EQ(game.status, 0) << round << "\n" << game.output;
         const std::string printed = printedRound(game.output);
         ASSERT_FALSE(printed.empty()) << game.output;
-        const std::string recorded = readFile(file);
+        const std::string recorded = folder.read(name);
         EXPECT_EQ(recorded.rfind("tsumekomi-round 1 data=", 0), 0u) << recorded.substr(0, 80);
         EXPECT_NE(recorded.find("\n" + printed + "\n"), std::string::npos) << round;
 
@@ -60,7 +52,7 @@ TEST(RecordedRound, TheReplayToolTellsARecordingThatDoesNotHoldFromOneThatDoesNo
                                "data --autoplay --round 0 1 --seed 4 --record " + good)
                   .status,
               0);
-    std::string text = readFile(good);
+    const std::string text = folder.read("good.txt");
     const std::string other = std::regex_replace(text, std::regex("score=(\\d+) cars"), "score=1$1 cars");
     std::string broken = text;
     broken.insert(broken.find('\n') + 1, "7 jump 0\n");
