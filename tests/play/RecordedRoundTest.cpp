@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "game/play/RoundRecordText.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -77,4 +78,28 @@ TEST(RecordedRound, TheReplayToolTellsARecordingThatDoesNotHoldFromOneThatDoesNo
                                                     folder.path() + "no/such/folder/round.txt");
     EXPECT_EQ(unwritable.status, 1) << unwritable.output;
     EXPECT_NE(unwritable.output.find("record: cannot write"), std::string::npos) << unwritable.output;
+}
+
+// A touch on the waiting passenger, one second of play, the pause window for ten seconds, one
+// more second, the same touch: the round's clock counts the two seconds only.
+TEST(RecordedRound, PausedTimeIsNoPartOfTheRoundsClock) {
+    TempFolder folder;
+    const std::string touch = "down 384 225\nmove 300 680\nup 300 680\n";
+    const std::string script =
+        folder.write("pause.txt", "wait 4\n" + touch + "wait 1\nkey back\nwait 10\nkey back\nwait 1\n" +
+                                      touch + "wait 62\n");
+    const GameProcess game = GameProcess::run("--headless --size 540x960 --data-dir " + folder.path() +
+                                              "data --round 0 1 --seed 9 --script " + script + " --record " +
+                                              folder.path() + "round.txt");
+    ASSERT_EQ(game.status, 0) << game.output;
+    std::string error;
+    const auto record = RoundRecordText::read(folder.read("round.txt"), error);
+    ASSERT_TRUE(record) << error;
+    std::vector<int> lifts;
+    for (const RoundRecord::Move& m : record->moves) {
+        if (m.move.kind == RoundMove::Kind::Lift) lifts.push_back(m.step);
+    }
+    ASSERT_EQ(lifts.size(), 2u) << RoundRecordText::write(*record);
+    EXPECT_EQ(lifts[1] - lifts[0], 2 * 30);
+    EXPECT_EQ(GameProcess::runBuilt("tools/round-replay", folder.path() + "round.txt").status, 0);
 }
