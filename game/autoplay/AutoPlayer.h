@@ -7,8 +7,9 @@
 
 #include "engine/core/FrameUpdate.h"
 #include "engine/core/Geometry.h"
-#include "game/autoplay/PackPlanner.h"
+#include "game/autoplay/MoveChooser.h"
 #include "game/autoplay/TouchHand.h"
+#include "game/rules/CarModel.h"
 
 class BlockObj;
 class GameScene;
@@ -16,13 +17,12 @@ class Round;
 
 // Plays a round as a person would, through touches only, on what a player sees: the car,
 // the waiting and the next passenger, the combo table and the station's goals. Its
-// PackPlanner picks the move: drag the waiting passenger into the car, mirror it with a
-// tap, throw it onto the trash box, or send the car away. At most one action every 1.2 s
-// of game time; a drag takes 0.4 s of finger movement. In a training round it follows the
-// script first, so it passes the tutorial on its own.
+// MoveChooser (the planner, or a person's pace) picks the move: drag the waiting passenger
+// into the car, mirror it with a tap, throw it onto the trash box, or send the car away,
+// and how long to wait before the next; a drag takes 0.4 s of finger movement. In a
+// training round it follows the script first, so it passes the tutorial on its own.
 class AutoPlayer {
 public:
-    static constexpr float ACTION_INTERVAL = 1.2f;
     static constexpr float DRAG_SECONDS = 0.4f;
 
     // Called once with the summary line when the round is over.
@@ -31,7 +31,7 @@ public:
     // "result" (the result window, complete).
     using Moment = std::function<void(const std::string& moment)>;
 
-    explicit AutoPlayer(Finished onFinished, Moment onMoment = nullptr);
+    explicit AutoPlayer(Finished onFinished, Moment onMoment = nullptr, PlayerKind kind = PlayerKind::Planner);
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
 
@@ -46,8 +46,8 @@ private:
     // A training round's script: its windows are read and closed, its practice done as its
     // finger and ghost show. True while the script, not the planner, leads.
     bool followScript(GameScene& round);
-    PackPlanner& plannerFor(const Round& round);
-    bool maySend(const Round& round, const CarModel& car) const;
+    MoveChooser& chooserFor(const Round& round);
+    void startAction(const Round& round);
     void drag(engine::Vec2 from, engine::Vec2 to);
     void tap(engine::Vec2 at);
     void place(GameScene& round, BlockObj& waiting, CarModel::Placement at);
@@ -58,9 +58,11 @@ private:
     Moment onMoment_;
     std::vector<std::string> momentsSeen_;
     TouchHand hand_;
-    float sinceAction_ = ACTION_INTERVAL;
+    float sinceAction_ = 0;
+    float pause_ = 0;  // the first action comes at once
     float sinceTimeUp_ = 0;
-    std::unique_ptr<PackPlanner> planner_;
+    PlayerKind kind_;
+    std::unique_ptr<MoveChooser> chooser_;
     bool finished_ = false;
     engine::FrameUpdate update_{[this](float dt) { tick(dt); }};
 };

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/autoplay/PlayerMove.h"
 #include "game/rules/CarModel.h"
 
 // Chooses the autoplay player's next move as a careful player would: it reckons how many
@@ -18,10 +19,7 @@ public:
         int number;
         CarModel::Shape shape;
     };
-    struct Move {
-        enum Kind { Place, Mirror, Throw, SendCar } kind;
-        CarModel::Placement at{0, 0};  // where a Place puts the passenger
-    };
+    using Move = PlayerMove;
 
     // Placing a passenger, throwing it or mirroring it takes one action each.
     static constexpr double HOPELESS = 1e6;

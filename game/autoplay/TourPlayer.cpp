@@ -49,8 +49,8 @@ int savedStars() {
 
 }  // namespace
 
-TourPlayer::TourPlayer(Print print, NewScreen onNewScreen)
-    : print_(std::move(print)), onNewScreen_(std::move(onNewScreen)) {}
+TourPlayer::TourPlayer(Print print, NewScreen onNewScreen, PlayerKind player)
+    : print_(std::move(print)), onNewScreen_(std::move(onNewScreen)), player_(player) {}
 
 TourPlayer::~TourPlayer() = default;
 
@@ -169,7 +169,8 @@ void TourPlayer::onStageWindow(Node& window) {
 void TourPlayer::onRound(Node&) {
     if (!round_) {
         roundOver_ = false;
-        round_ = std::make_unique<AutoPlayer>([this](const std::string& summary) { onRoundOver(summary); });
+        round_ = std::make_unique<AutoPlayer>([this](const std::string& summary) { onRoundOver(summary); },
+                                              nullptr, player_);
         return;
     }
     if (!roundOver_ || sinceTap_ < TAP_PAUSE) return;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/FrameUpdate.h"
+#include "game/autoplay/MoveChooser.h"
 #include "game/autoplay/TouchHand.h"
 
 class AutoPlayer;
@@ -17,7 +18,7 @@ class Node;
 // Plays the whole game from the splash as a person would, through taps and the back key
 // only: start on the title, the line with the next station to clear on the area select,
 // that station on its map, items in the stage window when the coins allow and a failed try
-// says they help, every small window closed, each round played by the AutoPlayer and
+// says they help, every small window closed, each round played by an AutoPlayer of the kind chosen and
 // left by the result's OK.
 class TourPlayer {
 public:
@@ -26,7 +27,7 @@ public:
     using Print = std::function<void(const std::string& line)>;
     using NewScreen = std::function<void(const std::string& screen)>;
 
-    explicit TourPlayer(Print print, NewScreen onNewScreen = nullptr);
+    explicit TourPlayer(Print print, NewScreen onNewScreen = nullptr, PlayerKind player = PlayerKind::Planner);
     ~TourPlayer();
     TourPlayer(const TourPlayer&) = delete;
     TourPlayer& operator=(const TourPlayer&) = delete;
@@ -52,6 +53,7 @@ private:
 
     Print print_;
     NewScreen onNewScreen_;
+    PlayerKind player_;
     TouchHand hand_;
     std::unique_ptr<AutoPlayer> round_;
     bool roundOver_ = false;

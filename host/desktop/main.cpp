@@ -31,6 +31,7 @@ struct GameOptions {
     int stage = 0;
     bool itemTime = false, itemScore = false, itemRare = false;
     bool autoplay = false;
+    PlayerKind player = PlayerKind::Planner;
     bool gallery = false;
     std::string recordFile;
 
@@ -43,6 +44,8 @@ struct GameOptions {
                               [this](const std::string& value) { return parseItems(value); });
         commandLine.addFlag("--autoplay", "let the autoplay player play the round and print its summary",
                             [this] { autoplay = true; });
+        commandLine.addOption("--player", "KIND", "who plays under --autoplay: planner (the default) or human",
+                              [this](const std::string& value) { return parsePlayer(value); });
         commandLine.addOption(
             "--house-ads", "BASE-URL", "the house-ad server (http://host:port), or off",
             [](const std::string& value) { return HouseAdManager::getInstance()->setEndpoint(value); });
@@ -66,6 +69,17 @@ struct GameOptions {
         round = true;
         line = *l;
         stage = *s;
+        return true;
+    }
+
+    bool parsePlayer(const std::string& value) {
+        if (value == "planner") {
+            player = PlayerKind::Planner;
+        } else if (value == "human") {
+            player = PlayerKind::Human;
+        } else {
+            return false;
+        }
         return true;
     }
 
@@ -105,18 +119,21 @@ void printLine(const std::string& line) {
 
 // The whole game played by the autoplay player; the demo runs it for ten game minutes with
 // a screenshot of every new screen.
-std::unique_ptr<TourPlayer> startTour(AppRunner& runner, bool demo) {
-    if (!demo) return std::make_unique<TourPlayer>(printLine);
+std::unique_ptr<TourPlayer> startTour(AppRunner& runner, bool demo, PlayerKind player) {
+    if (!demo) return std::make_unique<TourPlayer>(printLine, nullptr, player);
     runner.runHeadlessFor(TOUR_DEMO_SECONDS);
     const std::string shots = runner.getOptions().screenshotDir.empty() ? autoplayShotDir(runner) : "";
-    if (shots.empty()) return std::make_unique<TourPlayer>(printLine);
+    if (shots.empty()) return std::make_unique<TourPlayer>(printLine, nullptr, player);
     log("autoplay screenshots go to %s", shots.c_str());
     auto count = std::make_shared<int>(0);
-    return std::make_unique<TourPlayer>(printLine, [&runner, shots, count](const std::string& screen) {
-        char name[64];
-        std::snprintf(name, sizeof name, "/%03d-%s.png", ++*count, screen.c_str());
-        runner.saveScreenshot(shots + name);
-    });
+    return std::make_unique<TourPlayer>(
+        printLine,
+        [&runner, shots, count](const std::string& screen) {
+            char name[64];
+            std::snprintf(name, sizeof name, "/%03d-%s.png", ++*count, screen.c_str());
+            runner.saveScreenshot(shots + name);
+        },
+        player);
 }
 
 }  // namespace
@@ -141,7 +158,7 @@ int main(int argc, char** argv) {
             const bool demo =
                 runner.isHeadless() && engineOptions.scriptFile.empty() && !engineOptions.seconds;
             if (!options.round) {
-                if (options.autoplay || demo) tour = startTour(runner, demo);
+                if (options.autoplay || demo) tour = startTour(runner, demo, options.player);
                 return SplashScene::createScene();
             }
             StageManager* stages = StageManager::getInstance();
@@ -167,7 +184,8 @@ int main(int argc, char** argv) {
                     },
                     [&runner, shots](const std::string& moment) {
                         if (!shots.empty()) runner.saveScreenshot(shots + "/" + moment + ".png");
-                    });
+                    },
+                    options.player);
             }
             return scene;
         },

@@ -35,6 +35,21 @@ TEST_F(GameBinaryTest, AutoplayPrintsTheSummaryOfARound) {
     EXPECT_GT(std::stoi(found[1]), 0);
 }
 
+// The human-paced player draws its pace from the round's seed alone: the same line every run.
+TEST_F(GameBinaryTest, TheHumanPlayerReplaysTheSameRoundOnTheSameSeed) {
+    std::string lines[2];
+    for (std::string& line : lines) {
+        const GameProcess game =
+            GameProcess::run(common() + "--round 0 0 --autoplay --player human --seed 5 --seconds 300");
+        ASSERT_EQ(game.status, 0) << game.output;
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(game.output, found, std::regex("round line=0 stage=0 [^\n]*")))
+            << game.output;
+        line = found[0];
+    }
+    EXPECT_EQ(lines[0], lines[1]);
+}
+
 TEST_F(GameBinaryTest, TheSameSeedAndScriptReplayTheSameRound) {
     std::ofstream(folder.path() + "play.txt") << "wait 4\n"
                                                  "down 384 225\nmove 250 500\nmove 300 680\nup 300 680\n"
@@ -70,7 +85,7 @@ TEST_F(GameBinaryTest, BadStationDataIsRefusedWithTheReason) {
 }
 
 TEST_F(GameBinaryTest, BadGameOptionsExitTwo) {
-    for (const char* arguments : {"--round 0", "--round 4 0", "--round a b", "--items gold"}) {
+    for (const char* arguments : {"--round 0", "--round 4 0", "--round a b", "--items gold", "--player robot"}) {
         const GameProcess game = GameProcess::run(common() + arguments);
         EXPECT_EQ(game.status, 2) << arguments << "\n" << game.output;
     }
