@@ -12,6 +12,7 @@
 #include "game/session/StageManager.h"
 #include "game/ui/GameFont.h"
 #include "game/ui/PressedButton.h"
+#include "game/ui/ShrinkToFit.h"
 
 using namespace engine;
 
@@ -72,9 +73,16 @@ void HeaderStatusLayer::createMovieBtn() {
     enableMovieBtn(NativeLauncher::isReadyMovieAd());
 }
 
-void HeaderStatusLayer::updateCoin(int n) { coinCount_->setString(std::to_string(n)); }
+void HeaderStatusLayer::updateCoin(int n) { showCount(std::to_string(n)); }
 
-void HeaderStatusLayer::updateCoinsLeft(int n) { coinCount_->setString("残り " + std::to_string(n)); }
+void HeaderStatusLayer::updateCoinsLeft(int n) { showCount("残り " + std::to_string(n)); }
+
+// Between the plate's coin and the movie button, however long the words.
+void HeaderStatusLayer::showCount(const std::string& words) {
+    coinCount_->setString(words);
+    coinCount_->setScale(1);
+    ShrinkToFit::width(*coinCount_, COUNT_ROOM);
+}
 
 void HeaderStatusLayer::enableMovieBtn(bool enable) {
     if (enable) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <string>
+
 #include "engine/core/Layer.h"
 #include "game/platform/CoinDisplay.h"
 
@@ -40,6 +42,10 @@ public:
     void pressBack();
 
 private:
+    // The width the count may take on the plate, clear of its coin and the movie button.
+    static constexpr float COUNT_ROOM = 116;
+
+    void showCount(const std::string& words);
     void onBack();
     void onMovie();
 
