@@ -110,27 +110,28 @@ std::optional<StageEntry> readStation(DataFileReader& reader, const ValueVector&
     }
     return entry;
 }
+
+// The file's stations; nullptr, with the reader's error, when it is missing or no array.
+const ValueVector* stationsOf(DataFileReader& reader, std::string& error) {
+    const ValueVector* stations = reader.rootArray();
+    if (!stations) error = reader.error();
+    return stations;
+}
 }  // namespace
 
 std::optional<StageEntry> StageDataReader::readEntry(const std::string& file, int stage, bool needsTimeLimit,
                                                      std::string& error) {
     DataFileReader reader(file);
-    const ValueVector* stations = reader.rootArray();
-    if (!stations) {
-        error = reader.error();
-        return std::nullopt;
-    }
+    const ValueVector* stations = stationsOf(reader, error);
+    if (!stations) return std::nullopt;
     return readStation(reader, *stations, stage, needsTimeLimit, error);
 }
 
 std::optional<std::vector<StageEntry>> StageDataReader::readLine(const std::string& file, bool needsTimeLimit,
                                                                  std::string& error) {
     DataFileReader reader(file);
-    const ValueVector* stations = reader.rootArray();
-    if (!stations) {
-        error = reader.error();
-        return std::nullopt;
-    }
+    const ValueVector* stations = stationsOf(reader, error);
+    if (!stations) return std::nullopt;
     std::vector<StageEntry> line;
     for (int stage = 0; stage < static_cast<int>(stations->size()); ++stage) {
         auto entry = readStation(reader, *stations, stage, needsTimeLimit, error);

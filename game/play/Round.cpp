@@ -200,7 +200,7 @@ RoundEvents Round::throwAway(int id) {
 RoundEvents Round::sendCar() {
     RoundEvents out;
     out.push_back(event(Kind::CarSent));
-    startCarChange(out);
+    carChange_.start();
     return out;
 }
 
@@ -240,7 +240,7 @@ void Round::setCellPosition(RoundPassenger& p, CarModel::Placement place, RoundE
         debugLog("！！満員！！");
         carFull_ = true;
         out.push_back(event(Kind::CarFull));
-        startCarChange(out);
+        carChange_.start();
     }
 }
 
@@ -258,8 +258,6 @@ void Round::setCellsBlank(RoundPassenger& p, RoundEvents& out) {
         removeAchieveRideRate(out);
     }
 }
-
-void Round::startCarChange(RoundEvents&) { carChange_.start(); }
 
 // The car at the platform is tallied once, as it leaves or at time-up.
 void Round::trainAggregate(RoundEvents& out) {
@@ -398,9 +396,7 @@ void Round::decScore(int points, RoundEvents& out) {
 
 int Round::starType(int achievement) const {
     const auto& list = stage_.achievements;
-    return achievement < static_cast<int>(list.size())
-               ? list[static_cast<size_t>(achievement)].type
-               : -1;
+    return achievement < static_cast<int>(list.size()) ? list[static_cast<size_t>(achievement)].type : -1;
 }
 
 int Round::starTarget(int achievement) const {

@@ -93,7 +93,6 @@ private:
     void addScore(int points, RoundEvents& out);
     void decScore(int points, RoundEvents& out);
     void trainAggregate(RoundEvents& out);
-    void startCarChange(RoundEvents& out);
     void advanceCarChange(float dt, RoundEvents& out);
     void timeUp(RoundEvents& out);
 
