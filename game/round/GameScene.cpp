@@ -16,6 +16,7 @@
 #include "engine/core/actions/Sequence.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
+#include "game/data/BlockSets.h"
 #include "game/data/ComboTable.h"
 #include "game/data/StageDataReader.h"
 #include "game/platform/NativeLauncher.h"
@@ -57,21 +58,7 @@ GameScene::MoveObserver& moveObserver() {
 bool refused(const RoundEvents& events) { return events.size() == 1 && events.front().kind == Kind::Refused; }
 }  // namespace
 
-const std::vector<std::vector<int>> GameScene::BLOCKS_TABLE = {
-    {17, 3, 16, 25, 6, 9, 27, 1, 2, 18, 22}, {1, 2, 18, 22, 4, 8, 0, 12, 16},
-    {1, 2, 18, 22, 4, 8, 3, 5, 9, 27},       {1, 2, 18, 22, 4, 8, 7, 13, 20, 27},
-    {1, 2, 18, 22, 0, 3, 8, 11, 21},         {1, 2, 18, 22, 0, 3, 16, 19, 25},
-    {1, 2, 18, 22, 0, 3, 9, 17, 19, 27},     {1, 2, 18, 22, 5, 16, 4, 8, 12, 27},
-    {1, 2, 18, 22, 5, 16, 0, 7, 8, 14},      {1, 2, 18, 22, 5, 16, 4, 8, 21, 27},
-    {1, 2, 18, 22, 6, 10, 7, 11, 16, 25},    {1, 2, 18, 22, 6, 10, 0, 3, 4, 8, 16},
-    {1, 2, 18, 22, 6, 10, 4, 8, 15, 19},     {1, 2, 18, 22, 7, 23, 6, 11, 20, 21},
-    {1, 2, 18, 22, 7, 23, 0, 6, 15, 21, 24}, {1, 2, 18, 22, 7, 23, 8, 12, 14, 16, 17},
-    {1, 2, 18, 22, 13, 23, 6, 8, 15, 25},    {1, 2, 18, 22, 13, 23, 3, 4, 8, 24},
-    {1, 2, 18, 22, 13, 23, 3, 6, 7, 11, 26}, {1, 2, 18, 22, 20, 21, 0, 3, 4, 7, 11, 14},
-    {1, 2, 18, 22, 20, 21, 4, 6, 8, 11, 15}, {1, 2, 18, 22, 20, 21, 6, 8, 10, 11, 16},
-    {1, 2, 18, 22, 9, 17, 4, 5, 8, 16},      {1, 2, 18, 22, 9, 17, 7, 15, 23, 26, 27},
-    {1, 2, 18, 22, 9, 17, 4, 8, 19, 23, 24},
-};
+const std::vector<std::vector<int>>& GameScene::BLOCKS_TABLE = BlockSets::LINES;
 
 void GameScene::setMoveObserver(MoveObserver observer) { moveObserver() = std::move(observer); }
 

@@ -34,7 +34,7 @@ class StarSlots;
 class GameScene : public engine::Layer, public RoundTags, public PassengerListener, public BackKeyHandler {
 public:
     static constexpr int DOOR_ACTION_TAG = 1000;
-    static const std::vector<std::vector<int>> BLOCKS_TABLE;
+    static const std::vector<std::vector<int>>& BLOCKS_TABLE;
 
     // Every move a round's scene applies, with the round's step it was applied at.
     using MoveObserver = std::function<void(const Round& round, const RoundMove& move)>;

@@ -9,6 +9,7 @@
 #include "engine/core/actions/RepeatForever.h"
 #include "engine/core/actions/Sequence.h"
 #include "engine/nodes/Sprite.h"
+#include "game/data/BlockSets.h"
 #include "game/data/StageDataReader.h"
 #include "game/progress/DataManager.h"
 #include "game/session/SceneRouter.h"
@@ -31,10 +32,7 @@ const std::vector<int> SECOND_LESSON_PASSENGERS = {4, 8};
 
 }  // namespace
 
-const std::vector<std::vector<int>> TutorialGameScene::BLOCKS_TABLE = {
-    {0, 1, 2, 6, 7, 8, 18, 22},
-    {1, 2, 4, 5, 8, 9, 18, 22},
-};
+const std::vector<std::vector<int>>& TutorialGameScene::BLOCKS_TABLE = BlockSets::TRAINING;
 
 Scene* TutorialGameScene::createScene() { return Scene::createWith(create(), BandColor::ROUND); }
 

@@ -17,7 +17,7 @@ public:
     static constexpr int TAG_FINGER = 50;
     static constexpr int TAG_ARROW = 51;
     static constexpr int TAG_SCRIPT = 70;
-    static const std::vector<std::vector<int>> BLOCKS_TABLE;
+    static const std::vector<std::vector<int>>& BLOCKS_TABLE;
 
     // What a practice step accepts.
     using Practice = TutorialStep::Practice;

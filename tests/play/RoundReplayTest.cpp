@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "engine/core/FileUtils.h"
+#include "game/data/BlockSets.h"
 #include "game/play/RoundBuilder.h"
 #include "game/play/RoundRecordText.h"
 #include "game/play/RoundRecorder.h"
 #include "game/play/RoundReplay.h"
 #include "game/play/RoundSummary.h"
-#include "game/round/GameScene.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ protected:
 
     const ShippedData data;
     const ComboTable combos = ComboTable::read(ComboTable::FILE);
-    const RoundReplay replay{combos, GameScene::BLOCKS_TABLE};
+    const RoundReplay replay{combos, BlockSets::LINES};
     std::optional<Round> live;
 };
 
@@ -131,7 +131,7 @@ TEST_F(RoundReplayTest, ARecordingThatDoesNotHoldIsReportedNotPlayedOn) {
         RoundRecord record = good;
         c.change(record);
         std::string problem;
-        RoundReplay(c.combos, GameScene::BLOCKS_TABLE).play(record, problem);
+        RoundReplay(c.combos, BlockSets::LINES).play(record, problem);
         EXPECT_EQ(problem.substr(0, c.problem.size()), c.problem) << c.what << ": " << problem;
     }
 }

@@ -9,8 +9,8 @@
 
 namespace checkdata {
 
-// The fixed block-set tables of the round (`GameScene::BLOCKS_TABLE`) and of the training
-// round (`TutorialGameScene::BLOCKS_TABLE`), written down in "data/block_sets.plist":
+// The fixed block-set tables of the round (`BlockSets::LINES`) and of the training
+// round (`BlockSets::TRAINING`), written down in "data/block_sets.plist":
 // {"game": [[passenger, ...], ...], "tutorial": [[...], [...]]}.
 class BlockSets {
 public:

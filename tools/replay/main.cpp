@@ -12,9 +12,9 @@
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
+#include "game/data/BlockSets.h"
 #include "game/play/RoundRecordText.h"
 #include "game/play/RoundReplay.h"
-#include "game/round/GameScene.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "round-replay: %s\n", combos.error().c_str());
         return UNREADABLE;
     }
-    const RoundReplay replay(combos, GameScene::BLOCKS_TABLE);
+    const RoundReplay replay(combos, BlockSets::LINES);
     int status = HOLDS;
     int holding = 0;
     for (const std::string& file : files) {
