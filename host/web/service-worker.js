@@ -1,7 +1,7 @@
 // Keeps the page's files so that it opens and plays without a network. Each build has its
-// own store, named by the hash of its files: a new build starts with an empty one, takes
-// over at the next launch and drops the stores of the builds before it. The saves live in
-// IndexedDB, which this worker never opens.
+// own store, named by the hash of its files: a new build, found while a page runs, starts
+// with an empty one, takes over at the next launch and drops the stores of the builds
+// before it. The saves live in IndexedDB, which this worker never opens.
 "use strict";
 const BUILD = "@BUILD@";
 const FILES = @FILES@;
@@ -33,8 +33,10 @@ self.addEventListener("fetch", (event) => {
 });
 
 // Once the title shows, the page asks for the files it has not needed yet. The browser's
-// own cache answers for those it already fetched.
+// own cache answers for those it already fetched. A page that starts while this build
+// waits behind an older one hands it the page before its game starts.
 self.addEventListener("message", (event) => {
+  if (event.data === "take-over") self.skipWaiting();
   if (event.data !== "keep-the-rest") return;
   event.waitUntil(
     caches.open(STORE).then(async (store) => {
