@@ -191,8 +191,8 @@ TEST_F(StageWindowTest, TheWindowTellsTheStationsConditionsStarsAndBestScore) {
     const std::string combo = combos.at(2).asValueMap().at("ComboName").asString();
     for (const std::string& text :
          {std::string("山手線"), std::string("秋葉原 駅"), std::string("制限時間:60秒"),
-          std::string("ゲームクリア条件"), std::string("制限時間内にスコア13,500以上にする"),
-          std::string("スコア\n14,000以上"), std::string("1両目の乗車率\n100%以上"), "特定コンボ\n" + combo,
+          std::string("ゲームクリア条件"), std::string("制限時間内にスコア6,500以上にする"),
+          std::string("スコア\n11,000以上"), std::string("1両目の乗車率\n100%以上"), "特定コンボ\n" + combo,
           std::string("ベストスコア:1,234,567"), std::string("10コイン\n30秒プラス"),
           std::string("5コイン\nスコア1.5倍"), std::string("20コイン\nレア乗客出現")}) {
         EXPECT_TRUE(shows(stageWindow(), text)) << text;
