@@ -213,6 +213,14 @@ const BrokenCopy kBroken[] = {
      "data/blocks.plist: has 3 passengers; the texts and block sets need 28"},
     {"RoundThatNeverEnds", onStage("data/yamanote_stage.plist", 0, [](Value& e) { at(e, "time_limit") = 0; }),
      "data/yamanote_stage.plist: entry 0: time_limit: 0 is outside 1 to 2147483647"},
+    {"FirstStarThatClearingWins",
+     onStage("data/yamanote_stage.plist", 0,
+             [](Value& e) {
+                 at(at(at(e, "clear_conditions"), 0), "score") = 10000;
+                 at(at(at(e, "achievement"), 0), "score") = 10900;
+             }),
+     "data/yamanote_stage.plist: entry 0: achievement[0].score: 10900 is less than 10 % above the score to clear, "
+     "10000"},
     {"NoClearCondition",
      onStage("data/saikyo_stage.plist", 2,
              [](Value& e) { at(e, "clear_conditions") = engine::ValueVector{}; }),

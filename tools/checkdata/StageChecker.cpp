@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <map>
 
 #include "tools/checkdata/GameFacts.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr int ACHIEVEMENTS = 3;
 constexpr int COMBO_TYPE = 3;
 constexpr int RIDE_RATE_TYPE = 1;
+constexpr int SCORE_TYPE = 0;
+// A first star that is a score asks at least this much more than a score to clear, or
+// clearing the station wins it too.
+constexpr int STAR_ONE_MARGIN_PERCENT = 10;
 constexpr const char* STATION_SUFFIX = " 駅";
 
 std::string carSize(int columns, int rows) { return std::to_string(columns) + " x " + std::to_string(rows); }
@@ -66,8 +71,8 @@ std::optional<Station> StageChecker::checkEntry(const Value& value, const Place&
         station = Station{place, entry.string("name").value_or(""), *columns, *rows,
                           checkBlockTable(entry, *columns, *rows, kind)};
     }
-    checkClearConditions(entry);
-    checkAchievements(entry, station ? &*station : nullptr, kind);
+    const std::optional<int> scoreToClear = checkClearConditions(entry);
+    checkAchievements(entry, station ? &*station : nullptr, kind, kind.needsTime ? scoreToClear : std::nullopt);
     return station;
 }
 
@@ -112,9 +117,10 @@ std::vector<int> StageChecker::checkBlockTable(const StrictMap& entry, int colum
     return table;
 }
 
-void StageChecker::checkClearConditions(const StrictMap& entry) {
+std::optional<int> StageChecker::checkClearConditions(const StrictMap& entry) {
     const auto* list = entry.array("clear_conditions");
-    if (!list) return;
+    if (!list) return std::nullopt;
+    std::optional<int> scoreToClear;
     const Place place = entry.place().atKey("clear_conditions");
     if (list->empty()) faults_.add(place, "is empty, so the station can never be cleared");
     for (size_t i = 0; i < list->size(); ++i) {
@@ -122,10 +128,13 @@ void StageChecker::checkClearConditions(const StrictMap& entry) {
         auto type = condition.integerIn("condtions_type", 0, COMBO_TYPE - 1);
         auto target = condition.integer("score");
         if (type) checkTarget(*type, target, condition.place().atKey("score"));
+        if (type == SCORE_TYPE && target) scoreToClear = target;
     }
+    return scoreToClear;
 }
 
-void StageChecker::checkAchievements(const StrictMap& entry, const Station* station, const Kind& kind) {
+void StageChecker::checkAchievements(const StrictMap& entry, const Station* station, const Kind& kind,
+                                     std::optional<int> scoreToClear) {
     const auto* list = entry.array("achievement");
     if (!list) return;
     const Place place = entry.place().atKey("achievement");
@@ -138,6 +147,13 @@ void StageChecker::checkAchievements(const StrictMap& entry, const Station* stat
         auto type = star.integerIn("conditions_type", 0, COMBO_TYPE);
         auto target = star.integer("score");
         if (!type || !target) continue;
+        if (i == 0 && *type == SCORE_TYPE && scoreToClear &&
+            int64_t{*target} * 100 < int64_t{*scoreToClear} * (100 + STAR_ONE_MARGIN_PERCENT)) {
+            faults_.add(star.place().atKey("score"), std::to_string(*target) + " is less than " +
+                                                         std::to_string(STAR_ONE_MARGIN_PERCENT) +
+                                                         " % above the score to clear, " +
+                                                         std::to_string(*scoreToClear));
+        }
         if (*type != COMBO_TYPE) {
             checkTarget(*type, target, star.place().atKey("score"));
         } else if (station) {

@@ -43,8 +43,11 @@ private:
     std::optional<Station> checkEntry(const engine::Value& value, const Place& place, const Kind& kind);
     void checkName(const StrictMap& entry);
     std::vector<int> checkBlockTable(const StrictMap& entry, int columns, int rows, const Kind& kind);
-    void checkClearConditions(const StrictMap& entry);
-    void checkAchievements(const StrictMap& entry, const Station* station, const Kind& kind);
+    // The score a station asks to clear, if it asks one.
+    std::optional<int> checkClearConditions(const StrictMap& entry);
+    // scoreToClear: set where star 1 must ask more (the four lines).
+    void checkAchievements(const StrictMap& entry, const Station* station, const Kind& kind,
+                           std::optional<int> scoreToClear);
     void checkTarget(int type, std::optional<int> target, const Place& place);
     void checkComboStar(int index, const Place& place, const Station& station, const Kind& kind);
     void checkNamesAreUnique(const std::vector<Station>& stations);
