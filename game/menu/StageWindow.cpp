@@ -45,15 +45,15 @@ constexpr float PANEL_MARGIN = 15;
 // The picture's outline runs this far in from its sides; a rule stops at it.
 constexpr float FRAME_EDGE = 7;
 
-std::string caption(int item) {
+std::string caption(int item, int price) {
     const StageWindow::Item& entry = StageWindow::ITEMS[item];
     char text[128];
     if (item == 0) {
-        std::snprintf(text, sizeof text, entry.caption, entry.price, 30);
+        std::snprintf(text, sizeof text, entry.caption, price, 30);
     } else if (item == 1) {
-        std::snprintf(text, sizeof text, entry.caption, entry.price, 1.5);
+        std::snprintf(text, sizeof text, entry.caption, price, 1.5);
     } else {
-        std::snprintf(text, sizeof text, entry.caption, entry.price);
+        std::snprintf(text, sizeof text, entry.caption, price);
     }
     return text;
 }
@@ -194,7 +194,7 @@ void StageWindow::addItem(int item) {
     picture->setPosition(x, 87);
     background_->addChild(picture);
     items_[item] = picture;
-    Label* text = MenuText::create(caption(item), 20, MenuText::NAVY);
+    Label* text = MenuText::create(caption(item, price(item)), 20, MenuText::NAVY);
     text->setHorizontalAlignment(TextHAlignment::CENTER);
     text->setLineHeight(20);
     text->setPosition(x, 87 - heightOf(*picture) / 2 - heightOf(*text) / 2 + 3);
@@ -237,7 +237,7 @@ bool StageWindow::isTicked(int item) const { return items_[item]->getChildByTag(
 
 // The coins cover the items already ticked plus this one.
 bool StageWindow::canAfford(int item) const {
-    return DataManager::getInstance()->isBuyItem(layer_->getCost() + ITEMS[item].price);
+    return DataManager::getInstance()->isBuyItem(layer_->getCost() + price(item));
 }
 
 void StageWindow::tick(int item) {
@@ -245,13 +245,13 @@ void StageWindow::tick(int item) {
     Sprite* mark = Sprite::create("stage_select/check.png");
     mark->setPosition(widthOf(*picture), heightOf(*picture) - 10);
     picture->addChild(mark, 0, TAG_TICK);
-    layer_->setCost(layer_->getCost() + ITEMS[item].price);
+    layer_->setCost(layer_->getCost() + price(item));
     ITEMS[item].setFlag(true);
 }
 
 void StageWindow::untick(int item) {
     items_[item]->removeChildByTag(TAG_TICK);
-    layer_->setCost(layer_->getCost() - ITEMS[item].price);
+    layer_->setCost(layer_->getCost() - price(item));
     ITEMS[item].setFlag(false);
 }
 

@@ -47,6 +47,7 @@ protected:
     // A window that cannot be cancelled shows its cancel button grey and disabled.
     virtual bool canCancel() const { return true; }
     virtual Destination roundDestination() const { return Destination::ROUND; }
+    virtual int price(int item) const { return ITEMS[item].price; }
 
     LineMapLayer& layer() const { return *layer_; }
     bool isOnStageSelect() const;

@@ -173,6 +173,9 @@ RoundResult GameScene::result() const {
     result.score = round_->score();
     result.cleared = round_->isClear();
     for (int i = 0; i < 3; ++i) result.stars[i] = round_->hasStar(i);
+    result.cars = static_cast<int>(round_->tallies().size());
+    result.fullCars = round_->fullCars();
+    result.combos = static_cast<int>(round_->combos().size());
     result.clearConditions = round_->stage().clearConditions;
     result.achievements = round_->stage().achievements;
     result.policy = round_->setup().policy;

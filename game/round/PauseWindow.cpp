@@ -1,17 +1,19 @@
 #include "game/round/PauseWindow.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "game/platform/HouseAdButton.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
+#include "game/round/RoundRetry.h"
 #include "game/round/RoundTags.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
-#include "game/ui/ButtonPair.h"
 #include "game/ui/ConditionText.h"
 #include "game/ui/GameLabel.h"
 #include "game/ui/ModalLayer.h"
@@ -26,6 +28,8 @@ namespace {
 const Color4B TEXT_COLOR(51, 51, 51, 255);
 constexpr float WINDOW_W = SoundSwitchWindow::WIDTH, WINDOW_H = SoundSwitchWindow::HEIGHT, CONDITIONS_H = 150;
 constexpr float TEXT_X = 70;  // the left edge of the condition lines
+// The row of buttons: its bottom, the room between buttons and at the screen's edges.
+constexpr float ROW_Y = 120, ROW_GAP = 8, ROW_MARGIN = 8;
 
 float height(const Node* node) { return node->getContentSize().height; }
 }  // namespace
@@ -40,17 +44,19 @@ void PauseWindow::open(const RoundResult& round) {
     ModalLayer* modal = ModalLayer::create();
     layer_.addChild(modal, RoundTags::TAG_PAUSE_WINDOW, RoundTags::TAG_PAUSE_WINDOW);
     Node* mainWindow = buildMainWindow(*modal, round.policy.showsAds);
-    if (round.policy.showsAds) NativeLauncher::showNendNativeAdForSetting();
-    buildExitMenu(*modal, round.policy.canLeaveRound);
+    buildExitMenu(*modal, round.policy);
     buildConditionsWindow(*modal, *mainWindow, round);
 }
 
 Node* PauseWindow::buildMainWindow(Node& modal, bool showsAds) {
-    const SoundSwitchWindow::Built built = SoundSwitchWindow::create("停止中");
+    // The native ad shares the house ad's box: with no house ad ready neither is shown.
+    MenuItemSprite* ad = showsAds ? HouseAdButton::forHouseAd("GameScene_") : nullptr;
+    const SoundSwitchWindow::Built built =
+        SoundSwitchWindow::create("停止中", ad ? SoundSwitchWindow::AdBox::KEEP : SoundSwitchWindow::AdBox::DROP);
     Node* window = built.frame;
     modal.addChild(window);
-    MenuItemSprite* ad = showsAds ? HouseAdButton::forHouseAd("GameScene_") : nullptr;
     if (ad) {
+        NativeLauncher::showNendNativeAdForSetting();
         ad->setAnchorPoint({0, 0.5f});
         ad->setPosition(WINDOW_W / 2 + 5, built.seBottom - 140);
         ad->setName("HouseAd");
@@ -61,28 +67,51 @@ Node* PauseWindow::buildMainWindow(Node& modal, bool showsAds) {
     return window;
 }
 
-void PauseWindow::buildExitMenu(Node& modal, bool canLeave) {
+// マップへ, もう一度 and 再開する in one row, shrunk together when the screen is narrower than the three.
+void PauseWindow::buildExitMenu(Node& modal, const RoundPolicy& policy) {
     MenuItemSprite* mapReturn = PressedButton::create("setting/map_return_btn.png", [](Ref*) {
         AudioManager::getInstance()->clickSe();
         StageManager::getInstance()->resetData();
         NativeLauncher::hideNendNativeAdForSetting();
         SceneRouter::go(Destination::STAGE_SELECT);
     });
-    if (!canLeave) PressedButton::disable(*mapReturn);
+    if (!policy.canLeaveRound) PressedButton::disable(*mapReturn);
+    MenuItemSprite* retry = PressedButton::create("result/retry_btn.png", [](Ref*) {
+        NativeLauncher::hideNendNativeAdForSetting();
+        RoundRetry::start();
+    });
+    retry->setName("RetryBtn");
+    if (!policy.canRetry) PressedButton::disable(*retry);
     MenuItemSprite* resume = PressedButton::create("setting/resume_btn.png", [this](Ref*) {
         AudioManager::getInstance()->clickSe();
         NativeLauncher::hideNendNativeAdForSetting();
         callbacks_.resume();
     });
     resume->setName("ResumeBtn");
-    ButtonPair::addTo(modal, mapReturn, resume);
+
+    const MenuItemSprite* row[] = {mapReturn, retry, resume};
+    float widths = 0;
+    for (const MenuItemSprite* button : row) widths += button->getContentSize().width;
+    const Rect visible = Director::getInstance()->getVisibleRect();
+    const float scale = std::min(1.0f, (visible.size.width - 2 * ROW_MARGIN - 2 * ROW_GAP) / widths);
+    float x = visible.getMidX() - (widths * scale + 2 * ROW_GAP) / 2;
+    for (MenuItemSprite* button : {mapReturn, retry, resume}) {
+        button->setScale(scale);
+        button->setAnchorPoint({0, 0});
+        button->setPosition(x, ROW_Y);
+        x += button->getContentSize().width * scale + ROW_GAP;
+    }
+    Menu* menu = Menu::create(mapReturn, retry, resume);
+    menu->setName("Buttons");
+    menu->setPosition(0, 0);
+    modal.addChild(menu);
 }
 
 void PauseWindow::buildConditionsWindow(Node& modal, const Node& mainWindow, const RoundResult& round) {
     Node* window = WindowFrame::create(WINDOW_W, CONDITIONS_H);
     window->setName("ConditionsWindow");
     window->setPosition(mainWindow.getPositionX(),
-                        mainWindow.getPositionY() + WINDOW_H / 2 + CONDITIONS_H / 2 + 10);
+                        mainWindow.getPositionY() + height(&mainWindow) / 2 + CONDITIONS_H / 2 + 10);
     modal.addChild(window);
     const auto& clears = round.clearConditions;
     const std::string goal =

@@ -26,7 +26,7 @@ public:
 private:
     engine::Node* buildMainWindow(engine::Node& modal, bool showsAds);
     void buildConditionsWindow(engine::Node& modal, const engine::Node& mainWindow, const RoundResult& round);
-    void buildExitMenu(engine::Node& modal, bool canLeave);
+    void buildExitMenu(engine::Node& modal, const RoundPolicy& policy);
 
     engine::Node& layer_;
     Callbacks callbacks_;

@@ -23,8 +23,8 @@
 #include "game/platform/NativeLauncher.h"
 #include "game/platform/ShareText.h"
 #include "game/progress/AudioManager.h"
+#include "game/round/RoundRetry.h"
 #include "game/round/RoundTags.h"
-#include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/ButtonPair.h"
 #include "game/ui/ConditionText.h"
@@ -33,6 +33,7 @@
 #include "game/ui/ModalLayer.h"
 #include "game/ui/PressedButton.h"
 #include "game/ui/ShrinkToFit.h"
+#include "game/ui/WindowFrame.h"
 
 using namespace engine;
 
@@ -43,6 +44,9 @@ const Color4F RULE_COLOR(0, 0, 45 / 255.0f, 1);
 constexpr float FRAME_EDGE = 5;
 // The background's yellow line runs this far in from its edges.
 constexpr float BACKGROUND_MARGIN = 15;
+const Color4B LACKED_COLOR(217, 0, 0, 255);
+// The breakdown's row of counts, and the line of what a failed round lacked below it.
+constexpr float BREAKDOWN_H = 80, BREAKDOWN_LINE = 46;
 
 std::string starFrameName(int i) {
     char name[32];
@@ -99,6 +103,7 @@ void ResultWindow::showResultData() {
     // The lower rule parts the captions from the score row, whatever their sizes.
     const float lowerY = (captionsBottom + rowTop) / 2;
     rules->drawSegment({FRAME_EDGE, lowerY}, {w - FRAME_EDGE, lowerY}, 1, RULE_COLOR);
+    addBreakdown(*modal, *background);
     if (result_.policy.showsAds) NativeLauncher::showAMoAdRectangle();
     addButtons(*modal);
 }
@@ -205,12 +210,37 @@ float ResultWindow::addScoreAndShares(Sprite& background) {
     return top;
 }
 
+void ResultWindow::addBreakdown(ModalLayer& modal, const Sprite& background) {
+    const int lacked = result_.pointsShort();
+    const float w = background.getContentSize().width;
+    const float h = lacked > 0 ? BREAKDOWN_H + BREAKDOWN_LINE : BREAKDOWN_H;
+    Node* panel = WindowFrame::create(w, h);
+    panel->setName("ResultBreakdown");
+    panel->setPosition(background.getPositionX(),
+                       background.getPositionY() - background.getContentSize().height / 2 - 10 - h / 2);
+    modal.addChild(panel);
+    const std::string counts[] = {"車両 " + std::to_string(result_.cars), "満員 " + std::to_string(result_.fullCars),
+                                  "コンボ " + std::to_string(result_.combos)};
+    const float rowY = h - BREAKDOWN_H / 2;
+    for (int i = 0; i < 3; ++i) {
+        Label* count = GameLabel::create(counts[i], 28, NAVY);
+        count->setName("Count" + std::to_string(i));
+        count->setPosition(w * (2 * i + 1) / 6, rowY);
+        panel->addChild(count);
+    }
+    if (lacked == 0) return;
+    char words[64];
+    std::snprintf(words, sizeof words, "あと %s", Config::numberFormat(lacked).c_str());
+    Label* shortBy = GameLabel::create(words, 30, LACKED_COLOR);
+    shortBy->setName("PointsShort");
+    shortBy->setPosition(w / 2, rowY - BREAKDOWN_LINE);
+    panel->addChild(shortBy);
+}
+
 void ResultWindow::addButtons(ModalLayer& modal) {
     MenuItemSprite* retry = PressedButton::create("result/retry_btn.png", [](Ref*) {
-        AudioManager::getInstance()->clickSe();
         NativeLauncher::hideAMoAdRectangle();
-        StageManager::getInstance()->resetData();
-        SceneRouter::go(Destination::ROUND);
+        RoundRetry::start();
     });
     if (!result_.policy.canRetry) PressedButton::disable(*retry);
     MenuItemSprite* ok = PressedButton::create("result/ok_btn.png", [this](Ref*) {

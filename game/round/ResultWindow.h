@@ -35,6 +35,8 @@ private:
     float addStamp(ModalLayer& layer, engine::Sprite& background, bool cleared);
     float addStarFrames(engine::Sprite& background, float ruleY);
     float addScoreAndShares(engine::Sprite& background);
+    // Under the background: the cars, full cars and combos, and what a failed round lacked.
+    void addBreakdown(ModalLayer& layer, const engine::Sprite& background);
     void addButtons(ModalLayer& layer);
 
     engine::Node& layer_;

@@ -119,9 +119,16 @@ void TutorialGameScene::onBackKey() {
     if (!getChildByTag(TAG_SCRIPT)) GameScene::onBackKey();
 }
 
+// The result's buttons wait under the script's last window, so that one OK shows at a time.
 void TutorialGameScene::onResultStars() {
     step_ = TutorialSteps::resultStep(firstRound());
+    showResultButtons(false);
     showTutorialWindow();
+}
+
+void TutorialGameScene::showResultButtons(bool shown) {
+    Node* window = getChildByTag(TAG_RESULT_WINDOW);
+    if (Node* buttons = window ? window->getChildByName("Buttons") : nullptr) buttons->setVisible(shown);
 }
 
 void TutorialGameScene::leaveAfterResult() {
@@ -154,7 +161,8 @@ void TutorialGameScene::showTutorialWindow() {
     }
     // Every OK moves the script one step on and takes its own blocker away first, so that
     // what it opens next stands on a blocker of its own.
-    ScriptWindow::open(*blocker, step.text, step.height, [this, blocker, &step] {
+    const char* text = step.failedText && !play().isClear() ? step.failedText : step.text;
+    ScriptWindow::open(*blocker, text, step.height, [this, blocker, &step] {
         ++step_;
         blocker->removeFromParent();
         afterStep(step);
@@ -179,6 +187,7 @@ void TutorialGameScene::afterStep(const TutorialStep& step) {
 void TutorialGameScene::finishTutorialStep(int progress) {
     DataManager::getInstance()->setTutorial(progress);
     DataManager::getInstance()->save();
+    showResultButtons(true);
     showResultOkBtnArrow();
 }
 

@@ -78,6 +78,7 @@ private:
     void resumeAll();
     void removeFinger();
     void finishTutorialStep(int progress);
+    void showResultButtons(bool shown);
 
     int step_ = 0;
     TutorialScript script_{*this};

@@ -21,6 +21,8 @@ protected:
     bool takesTouchOn(int item) const override;
     bool canCancel() const override { return false; }
     Destination roundDestination() const override { return Destination::TRAINING_ROUND; }
+    // Training buys for nothing: the gift coins stay for the first real station.
+    int price(int /*item*/) const override { return 0; }
 
 private:
     TutorialStageLayer& line() const;

@@ -22,15 +22,21 @@ const char* const T5 =
     "乗客を選んで配置すればピッタリ満車も狙えるよ！\n右下の【次の車両へ】を押して\n"
     "【車両を変更】したほう良い時もあるから臨機応変にね！それじゃあ、時間いっぱい乗客をつめこんで慣れてみよう"
     "！";
+// Both spelled out whole, so that the asset build finds their line breaks.
 const char* const T6 =
-    "お疲れ様！大成功だね！\n初回クリア時はコインが貰えるよ！\n"
+    "お疲れ様！大成功だね！\n本番の駅は初めてクリアするとコインが貰えるよ！\n"
+    "それに各駅の★を集めていけば更にコインがもらえるから積極的に狙っていこう！";
+const char* const T6_FAILED =
+    "おしかったね！本番ではスコアを目指してがんばろう！\n本番の駅は初めてクリアするとコインが貰えるよ！\n"
     "それに各駅の★を集めていけば更にコインがもらえるから積極的に狙っていこう！";
 const char* const T7 = "今回はコンボについて説明するよ。\nガラの悪そうな2人を密着させて置いてみよう！";
 const char* const T8 =
     "特定の乗客を密着させて詰め込むとコンボが発生！\n"
     "スコアにボーナスもあるから、高得点を狙いたい時はコンボを発生させてみよう！\n\n"
     "色んな乗客を組み合わせてコンボを探してみてね！";
-const char* const T9 = "これで研修は終了です！\nさぁここから本番！\n\n目指せツメコミマスター！";
+const char* const T9 =
+    "これで研修は終了です！\n満員にすると大きなボーナス！置いた乗客はもう一度動かせるし、交番は何度でも使えるよ\n"
+    "\nさぁここから本番！\n目指せツメコミマスター！";
 
 Step window(const char* text, float height) {
     Step step;
@@ -65,6 +71,7 @@ std::vector<Step> firstRound() {
     thrown.clearsPointers = true;
     thrown.resume = Resume::ALL;
     Step result = window(T6, 300);
+    result.failedText = T6_FAILED;
     result.finishes = 1;
     return {greeting, drag, placed, police, thrown, result};
 }
@@ -91,7 +98,7 @@ std::vector<Step> secondRound() {
     second.fingerOffset = {35, 35};
     second.clearsPointers = true;
     second.resume = Resume::ALL;
-    Step result = window(T9, 300);
+    Step result = window(T9, 400);
     result.finishes = 2;
     result.dropsItems = true;
     return {combo, first, second, result};

@@ -24,6 +24,8 @@ struct TutorialStep {
 
     // The window: none runs the step at once.
     const char* text = nullptr;
+    // The window instead, after a failed round: it praises nothing the round did not do.
+    const char* failedText = nullptr;
     float height = 0;
     // Before the window: the arrow and the finger go; an arrow points at the round's timer.
     bool clearsPointers = false;

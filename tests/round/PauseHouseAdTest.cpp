@@ -3,6 +3,7 @@
 
 #include "game/platform/HouseAdManager.h"
 #include "game/platform/NativeLauncher.h"
+#include "game/ui/SoundSwitchWindow.h"
 #include "tests/platform/RecordingHost.h"
 #include "tests/round/RoundFixture.h"
 #include "tests/support/CachedHouseAds.h"
@@ -30,6 +31,9 @@ protected:
         }
         return nullptr;
     }
+    bool sent(const std::string& call) const {
+        return std::find(host->calls.begin(), host->calls.end(), call) != host->calls.end();
+    }
     std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
 };
 }  // namespace
@@ -47,8 +51,17 @@ TEST_F(PauseHouseAdTest, AReadyAdIsShownAndOpensItsStorePage) {
     EXPECT_NE(round_->getChildByTag(GameScene::TAG_PAUSE_WINDOW), nullptr);  // the window stays open
 }
 
-TEST_F(PauseHouseAdTest, NoReadyAdShowsNothing) {
+// With no house ad ready the ads' box is left out: the window ends under the switches, and
+// the goals' window still sits just above it.
+TEST_F(PauseHouseAdTest, NoReadyAdShowsNothingAndLeavesNoEmptyBox) {
     start(CAR_5X4).pauseGame();
     frame();
     EXPECT_EQ(ad(), nullptr);
+    EXPECT_FALSE(sent("showNendNativeAdForSetting()"));
+    const Node* modal = round_->getChildByTag(GameScene::TAG_PAUSE_WINDOW);
+    const Node* window = modal->getChildByName("SoundWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_LT(window->getContentSize().height, SoundSwitchWindow::HEIGHT);
+    const Node* goals = modal->getChildByName("ConditionsWindow");
+    EXPECT_NEAR(goals->getBoundingBox().getMinY() - window->getBoundingBox().getMaxY(), 10, 0.5f);
 }

@@ -140,3 +140,36 @@ TEST_F(ResultWindowTest, APassengerHeldThroughTimeUpGoesBackAndTheButtonsStillAn
     EXPECT_EQ(occupied(), 0);
     EXPECT_TRUE(retryChangesTheScene());
 }
+
+// The breakdown under the background: the cars, full cars and combos, and for a failed round
+// the points it lacked for its score goal (500 on these stations).
+TEST_F(ResultWindowTest, TheBreakdownCountsTheRoundAndSaysWhatAFailedOneLacked) {
+    struct Case {
+        std::vector<int> kinds;
+        std::vector<int> columns;  // each passenger placed at this column of row 0
+        const char* shortBy;       // nullptr: no such line
+    };
+    const Case cases[] = {
+        {{4}, {0}, "あと 100"},
+        {{}, {}, "あと 500"},
+        {{4, 4}, {0, 2}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns.size());
+        start(FIRST_AND_LAST_STARS, c.kinds);
+        for (int column : c.columns) place(column, 0);
+        runUntilStars();
+        Node* panel = round_->getChildByTag(GameScene::TAG_RESULT_WINDOW)->getChildByName("ResultBreakdown");
+        ASSERT_NE(panel, nullptr);
+        const auto text = [panel](const char* name) {
+            const auto* label = panel->getChildByName<Label>(name);
+            return label ? label->getString() : std::string("(none)");
+        };
+        EXPECT_EQ(text("Count0"), "車両 1");
+        EXPECT_EQ(text("Count1"), "満員 0");
+        EXPECT_EQ(text("Count2"), "コンボ 0");
+        EXPECT_EQ(text("PointsShort"), c.shortBy ? c.shortBy : "(none)");
+        TearDown();
+        SetUp();
+    }
+}

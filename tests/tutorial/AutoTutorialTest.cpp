@@ -21,6 +21,7 @@ TEST_F(AutoTutorialTest, TheAutoplayPlayerPassesTheTutorialOnItsOwn) {
     for (int frames = 0; frames < 4 * 60 * 30 && screen() != "AreaSelectScene"; ++frames) frame();
     EXPECT_EQ(screen(), "AreaSelectScene");
     EXPECT_EQ(DataManager::getInstance()->getTutorial(), 2);
+    EXPECT_GE(DataManager::getInstance()->getCoin(), 5);  // the gift covers the cheapest item
     ASSERT_EQ(rounds_.size(), 2u);
     EXPECT_EQ(rounds_[0].rfind("round line=0 stage=0 ", 0), 0u) << rounds_[0];
     EXPECT_EQ(rounds_[1].rfind("round line=0 stage=1 ", 0), 0u) << rounds_[1];

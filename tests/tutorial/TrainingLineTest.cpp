@@ -8,7 +8,7 @@ namespace {
 
 const std::string WELCOME =
     "ツメコミへようこそ！\nそれじゃあさっそく遊び方を説明するよ！\n\nまずは「研修1」を選んでね！";
-const std::string USE_COINS = "さっそく手持ちのコインを使ってみよう！";
+const std::string USE_COINS = "研修ではアイテムが無料！さっそく使ってみよう！";
 
 // The training line as a player meets it: tutorial progress p and the coins in the purse.
 class TrainingLineTest : public MenuFixture {
@@ -129,7 +129,7 @@ TEST_F(TrainingLineTest, TheSecondVisitRidesToStationTwoAndTeachesTheScoreItemBe
     EXPECT_FALSE(roundStarted());
 
     tapItem("ScoreUpItem");
-    EXPECT_EQ(coinsShown(), "残り 0");
+    EXPECT_EQ(coinsShown(), "5");  // training buys for nothing
     EXPECT_TRUE(StageManager::getInstance()->getIsScoreUp());
     EXPECT_EQ(scoreItem()->getParent()->getChildByName(BouncingArrow::NAME), nullptr);
     const std::vector<std::string> explanation = guidanceTexts();
@@ -139,27 +139,31 @@ TEST_F(TrainingLineTest, TheSecondVisitRidesToStationTwoAndTeachesTheScoreItemBe
     EXPECT_EQ(line().getShowTutoWindowNum(), 3);
     // A tick cannot be taken back.
     tapItem("ScoreUpItem");
-    EXPECT_EQ(map().getCost(), 5);
-    EXPECT_EQ(coinsShown(), "残り 0");
+    EXPECT_EQ(map().getCost(), 0);
+    EXPECT_EQ(coinsShown(), "5");
     EXPECT_EQ(guidance(), nullptr);
 
     pressPlay();
     frame();
     EXPECT_TRUE(roundStarted());
-    EXPECT_EQ(DataManager::getInstance()->getCoin(), 0);
+    EXPECT_EQ(DataManager::getInstance()->getCoin(), 5);
     EXPECT_TRUE(StageManager::getInstance()->getIsScoreUp());
 }
 
-TEST_F(TrainingLineTest, WithoutFiveCoinsTheScoreItemCannotBeTickedAndPlayStaysLocked) {
+// The item is free in training, so a player short of its real price still learns it.
+TEST_F(TrainingLineTest, WithFewerThanFiveCoinsTheFreeScoreItemIsStillTickedAndPaysNothing) {
     openTraining(1, 3);
     run(2.6f);
     pressOk();
     tapItem("ScoreUpItem");
-    EXPECT_EQ(guidance(), nullptr);  // no shortage window and no explanation
+    EXPECT_TRUE(StageManager::getInstance()->getIsScoreUp());
     EXPECT_EQ(map().getCost(), 0);
     EXPECT_EQ(coinsShown(), "3");
+    pressOk();  // the explanation
     pressPlay();
-    EXPECT_FALSE(roundStarted());
+    frame();
+    EXPECT_TRUE(roundStarted());
+    EXPECT_EQ(DataManager::getInstance()->getCoin(), 3);
 }
 
 TEST_F(TrainingLineTest, AFinishedTutorialLeavesTheTrainingLineAtOnceAndBuildsNothing) {

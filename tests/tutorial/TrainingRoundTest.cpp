@@ -115,6 +115,9 @@ TEST_F(TrainingRoundTest, TheThrowAwayPracticeTakesOnlyThePoliceBoxAndTheNextCar
     ASSERT_TRUE(tap("GameScene/#61/PauseBtn"));
     ASSERT_NE(round()->getChildByTag(GameScene::TAG_PAUSE_WINDOW), nullptr);
     EXPECT_FALSE(firstButtonOf(GameScene::TAG_PAUSE_WINDOW)->isEnabled());  // back to the map
+    auto* retry = dynamic_cast<engine::MenuItem*>(find("GameScene/#67/Buttons/RetryBtn"));
+    ASSERT_NE(retry, nullptr);
+    EXPECT_FALSE(retry->isEnabled());
     ASSERT_TRUE(tap("GameScene/#67/Buttons/ResumeBtn"));
     run(2);
     EXPECT_FLOAT_EQ(round()->play().timeLeft(), 45);
@@ -135,7 +138,9 @@ TEST_F(TrainingRoundTest, ARoundOneThatEndsWithNothingScoredStillClosesTheScript
     throwAwayFromCell(0, 0);
     EXPECT_EQ(round()->play().score(), 0);
     runToClosingWindow();
-    EXPECT_TRUE(scriptStarts("お疲れ様！大成功だね！"));
+    // A failed round is not praised, and the result's buttons wait under the script's OK.
+    EXPECT_TRUE(scriptStarts("おしかったね！本番ではスコアを目指してがんばろう！"));
+    EXPECT_FALSE(find("GameScene/#68/Buttons")->isVisible());
     EXPECT_EQ(DataManager::getInstance()->getTutorial(), 0);
     pressBack();
     EXPECT_NE(round(), nullptr);  // the back key does not leave past the script
@@ -143,6 +148,7 @@ TEST_F(TrainingRoundTest, ARoundOneThatEndsWithNothingScoredStillClosesTheScript
     EXPECT_EQ(DataManager::getInstance()->getTutorial(), 1);
     EXPECT_EQ(DataManager::getInstance()->getClearState(0, 0), OPENED);      // nothing else written
     EXPECT_FALSE(firstButtonOf(GameScene::TAG_RESULT_WINDOW)->isEnabled());  // retry
+    EXPECT_TRUE(find("GameScene/#68/Buttons")->isVisible());
     ASSERT_TRUE(tap("GameScene/#68/Buttons/OkBtn"));
     frame();
     ASSERT_EQ(screen(), "StageSelectScene");
@@ -152,7 +158,7 @@ TEST_F(TrainingRoundTest, ARoundOneThatEndsWithNothingScoredStillClosesTheScript
     EXPECT_EQ(StageManager::getInstance()->getStage(), 1);
     EXPECT_NE(find("StageSelectScene/#20/#27"), nullptr);
     const std::vector<std::string> texts = textsIn(find("StageSelectScene/#20/#68"));
-    EXPECT_EQ(texts, std::vector<std::string>{"さっそく手持ちのコインを使ってみよう！"});
+    EXPECT_EQ(texts, std::vector<std::string>{"研修ではアイテムが無料！さっそく使ってみよう！"});
 }
 
 TEST_F(TrainingRoundTest, RoundTwoTeachesTheComboAndAFailedRoundStillRecordsProgressTwo) {
