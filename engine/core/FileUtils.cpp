@@ -167,12 +167,12 @@ std::optional<uintmax_t> FileUtils::getFileSize(const std::string& filename) con
     return size;
 }
 
-// A hard link cannot replace an existing name, which rename would do silently.
+// Not through a hard link, which the page's file system and FAT cards lack. The folder has
+// one owner (see FolderOwner), so no one makes the new name between the look and the rename.
 bool FileUtils::renameFile(const std::string& fullPath, const std::string& newFullPath) const {
-    if (::link(fullPath.c_str(), newFullPath.c_str()) != 0) return false;
-    if (::unlink(fullPath.c_str()) == 0) return true;
-    ::unlink(newFullPath.c_str());
-    return false;
+    struct stat taken {};
+    if (::lstat(newFullPath.c_str(), &taken) == 0 || errno != ENOENT) return false;
+    return ::rename(fullPath.c_str(), newFullPath.c_str()) == 0;
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
@@ -209,17 +209,23 @@ void FileUtils::reachStage(WriteStage stage) const {
 // to a temporary file in the same folder, reach the disk, and then replace the target.
 bool FileUtils::writeSafely(const char* data, size_t size, const std::string& fullPath) const {
     const fs::path target(fullPath);
+    lastWriteError_ = 0;
     if (!ownsWritablePath_ && !writablePath_.empty() && fullPath.rfind(writablePath_, 0) == 0) {
         log("FileUtils: not writing %s: another game owns the folder", fullPath.c_str());
+        lastWriteError_ = EACCES;
         return false;
     }
     const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
     std::string temp = fullPath + temporaryMark + std::string(temporaryRandom, 'X');
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        log("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+    const auto fail = [&](bool made) {
+        lastWriteError_ = errno ? errno : EIO;
+        log("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(lastWriteError_));
+        if (made) ::unlink(temp.c_str());
         return false;
-    }
+    };
+    errno = 0;
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return fail(false);
     // mkostemp makes the file private; saved files are ordinary ones.
     bool ok = ::fchmod(fd, 0644) == 0;
     for (size_t done = 0; ok && done < size; done += writeChunk) {
@@ -228,14 +234,12 @@ bool FileUtils::writeSafely(const char* data, size_t size, const std::string& fu
     }
     if (ok) reachStage(WriteStage::BeforeSync);
     ok = ok && ::fsync(fd) == 0;
+    const int writeError = errno;
     ok = (::close(fd) == 0) && ok;
+    if (!ok && writeError) errno = writeError;
     if (ok) reachStage(WriteStage::BeforeRename);
     ok = ok && ::rename(temp.c_str(), fullPath.c_str()) == 0;
-    if (!ok) {
-        log("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
-        ::unlink(temp.c_str());
-        return false;
-    }
+    if (!ok) return fail(true);
     if (!syncFolder(folder)) log("FileUtils: cannot sync the folder of %s", fullPath.c_str());
     if (writtenHandler_) writtenHandler_();
     return true;

@@ -49,6 +49,8 @@ public:
     bool writeValueVectorToFile(const ValueVector& vector, const std::string& fullPath) const;
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
+    // Why the last write failed (an errno value), or 0 when it succeeded.
+    int lastWriteError() const { return lastWriteError_; }
 
     // Points inside a safe write where a test may stop the writer (it kills the process
     // there and checks the target holds the old or the new bytes, never a mix).
@@ -65,6 +67,7 @@ private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
     bool ownsWritablePath_ = true;
+    mutable int lastWriteError_ = 0;
     WriteHook writeHook_;
     std::function<void()> writtenHandler_;
 };

@@ -10,6 +10,7 @@
 #include "engine/media/PhraseBreaks.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "game/app/Navigation.h"
+#include "game/app/SaveNotice.h"
 #include "game/menu/FolderInUseScene.h"
 #include "game/platform/HouseAdManager.h"
 #include "game/platform/NativeLauncher.h"
@@ -59,6 +60,7 @@ bool GameApp::applicationDidFinishLaunching() {
     DataManager::getInstance()->load();
     DataManager::getInstance()->stageLoad();
     HouseAdManager::getInstance()->requestInfo();
+    SaveNotice::watch();
     Navigation::install(quit_ ? [quit = quit_] { quit(0); } : std::function<void()>{});
     Scene* first = firstScene_();
     if (!first) return false;
@@ -106,6 +108,14 @@ bool GameApp::launchBesideOwner() {
         });
     });
     return true;
+}
+
+std::string GameApp::unsavedProgress() {
+    std::string line;
+    for (const SaveFault& fault : DataManager::getInstance()->lastSaveFaults()) {
+        line += (line.empty() ? "the last save failed: " : "; ") + fault.describe();
+    }
+    return line;
 }
 
 bool GameApp::ownsSaves() { return FileUtils::getInstance()->ownsWritablePath(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Application.h"
 
@@ -21,6 +22,10 @@ public:
     using Watched = std::function<bool()>;
     // The status of a run that found another game on its save folder.
     static constexpr int FOLDER_IN_USE_STATUS = 2;
+    // The status of a run whose last save failed.
+    static constexpr int UNSAVED_STATUS = 3;
+    // "" when every file's last save succeeded, else one line naming each file and why.
+    static std::string unsavedProgress();
     // The window's title, where the desktop opens one.
     static constexpr const char* VIEW_TITLE = "TsumekomiTrain";
     // Where the fixed texts may break a line (made by the asset builder).

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <utility>
 
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "game/progress/SaveFile.h"
 #include "game/session/StageManager.h"
@@ -211,11 +213,13 @@ void DataManager::save() {
                            {"_tutorial", tutorial_},
                            {"_popupVersion", popupVersion_},
                            {"_reviewFlg", reviewFlg_}};
-    if (userFile().write(root)) {
+    const bool written = userFile().write(root);
+    if (written) {
         debugLog("data file path: %s", userFile().path().c_str());
     } else {
         log("save failed...");
     }
+    noteSave(userFault_, userFile().path(), written);
 }
 
 void DataManager::stageSave() {
@@ -230,11 +234,42 @@ void DataManager::stageSave() {
         root[entry.listKey] = std::move(list);
         root[entry.curStageKey] = entry.curStage;
     }
-    if (stageFile().write(root)) {
+    const bool written = stageFile().write(root);
+    if (written) {
         debugLog("data file path: %s", stageFile().path().c_str());
     } else {
         log("save monster data failed...");
     }
+    noteSave(stageFault_, stageFile().path(), written);
+}
+
+void DataManager::noteSave(std::optional<SaveFault>& last, const std::string& path, bool written) {
+    if (written) {
+        last.reset();
+        // Told again only once every file saves: one file's success says nothing of the other.
+        if (!userFault_ && !stageFault_) {
+            noticeTaken_ = false;
+            notice_.reset();
+        }
+        return;
+    }
+    last = SaveFault{path, FileUtils::getInstance()->lastWriteError()};
+    log("save: %s", last->describe().c_str());
+    if (!noticeTaken_ && !notice_) notice_ = last;
+}
+
+std::optional<SaveFault> DataManager::takeSaveNotice() {
+    if (!notice_) return std::nullopt;
+    noticeTaken_ = true;
+    return std::exchange(notice_, std::nullopt);
+}
+
+std::vector<SaveFault> DataManager::lastSaveFaults() const {
+    std::vector<SaveFault> faults;
+    for (const std::optional<SaveFault>& fault : {userFault_, stageFault_}) {
+        if (fault) faults.push_back(*fault);
+    }
+    return faults;
 }
 
 void DataManager::addCoin(int n) { coin_ = std::min(coin_ + n, COIN_LIMIT); }

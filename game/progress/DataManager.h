@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "game/progress/SaveFault.h"
 #include "game/session/CurrentScene.h"
 
 enum ClearStatus { LOCKED = 0, OPENED = 1, CLEARED = 2 };
@@ -37,8 +39,14 @@ public:
     void stageLoad();
     // Whether load found the player's data: they have launched the game before.
     bool hadSave() const { return hadSave_; }
+    // A failed save keeps the memory as the truth; the next save writes it all again.
     void save();
     void stageSave();
+    // The failure to tell the player of: once after a save fails, then not again until a
+    // save has succeeded.
+    std::optional<SaveFault> takeSaveNotice();
+    // The files whose last save failed, in the order data, stage.
+    std::vector<SaveFault> lastSaveFaults() const;
 
     int getCoin() const { return coin_; }
     void addCoin(int n);
@@ -92,6 +100,7 @@ private:
     StageData* station(int area, int stage);
     const StageData* station(int area, int stage) const;
     void extendToStationCount(int area);
+    void noteSave(std::optional<SaveFault>& last, const std::string& path, bool written);
     void keepCurStageOnLine(int area);
 
     int coin_ = 0;
@@ -105,4 +114,7 @@ private:
     bool userLoaded_ = false;
     bool stagesLoaded_ = false;
     bool hadSave_ = false;
+    std::optional<SaveFault> userFault_, stageFault_;
+    std::optional<SaveFault> notice_;
+    bool noticeTaken_ = false;
 };

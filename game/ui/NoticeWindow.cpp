@@ -21,9 +21,10 @@ constexpr float TEXT_SIZE = 30;
 const Color4B TEXT_COLOR(51, 51, 51, 255);
 }  // namespace
 
-void NoticeWindow::open(Node& parent, const std::vector<std::string>& lines, std::function<void()> onOk) {
+void NoticeWindow::open(Node& parent, const std::vector<std::string>& lines, std::function<void()> onOk,
+                        const std::string& name) {
     ModalLayer* backdrop = ModalLayer::create();
-    backdrop->setName(NAME);
+    backdrop->setName(name);
     parent.addChild(backdrop, 100);
     const float height = TEXT_TOP + LINE_HEIGHT * static_cast<float>(lines.size()) + BUTTON_ROOM;
     Scale9Sprite* frame = WindowFrame::create(WIDTH, height);

@@ -12,9 +12,11 @@ class Node;
 // the game's way of telling the player something went wrong.
 struct NoticeWindow {
     static constexpr const char* NAME = "NoticeWindow";
-    static constexpr const char* OK_PATH = "NoticeWindow/OkMenu/OkBtn";
+    // Below the backdrop.
+    static constexpr const char* OK_PATH = "OkMenu/OkBtn";
     static constexpr float WIDTH = 505;
 
-    // The backdrop, named NAME, is added to `parent`; OK runs `onOk` and then removes it.
-    static void open(engine::Node& parent, const std::vector<std::string>& lines, std::function<void()> onOk);
+    // The backdrop, named `name`, is added to `parent`; OK runs `onOk` and then removes it.
+    static void open(engine::Node& parent, const std::vector<std::string>& lines, std::function<void()> onOk,
+                     const std::string& name = NAME);
 };

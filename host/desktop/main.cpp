@@ -204,6 +204,10 @@ int main(int argc, char** argv) {
     int status = runner.run(argc, argv, app);
     if (recording && !recording->ok() && status == 0) status = 1;
     recording.reset();
+    if (const std::string unsaved = GameApp::unsavedProgress(); !unsaved.empty()) {
+        std::fprintf(stderr, "tsumekomi: %s\n", unsaved.c_str());
+        status = GameApp::UNSAVED_STATUS;
+    }
     if (tour) printLine(tour->summary());
     tour.reset();
     autoplayer.reset();

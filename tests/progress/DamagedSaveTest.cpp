@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -10,6 +13,15 @@
 #include "tests/progress/SaveFixture.h"
 
 using namespace engine;
+
+// Whether link(2) fails as on a file system without hard links: the page's, FAT cards.
+bool linksRefused = false;
+
+extern "C" int link(const char* from, const char* to) {
+    if (!linksRefused) return static_cast<int>(::syscall(SYS_link, from, to));
+    errno = EPERM;
+    return -1;
+}
 
 namespace {
 
@@ -167,28 +179,31 @@ TEST_F(DamagedSaveTest, ADamagedFileIsKeptAsideNeverDeletedAndItsCopyIsUsed) {
         {"nested 100,000 deep", "<plist>" + deep + "</plist>"},
         {"far too large", good + std::string(SaveFile::MAX_BYTES, ' ')},
     };
-    for (const auto& d : damage) {
-        SCOPED_TRACE(d.what);
-        TempFolder folder;
-        FileUtils::getInstance()->setWritablePath(folder.path());
-        data.reset();
-        data.addCoin(5);
-        data.save();
-        data.addCoin(2);
-        data.save();  // the 5-coin file becomes the copy
-        FileUtils::getInstance()->writeStringToFile(d.text, folder / "data.plist");
-        LogCapture capture;
-        data.reset();
-        data.load();
-        EXPECT_EQ(data.getCoin(), 5);
-        data.save();
-        data.save();
+    for (const bool refused : {false, true})
+        for (const auto& d : damage) {
+            SCOPED_TRACE(std::string(d.what) + (refused ? ", no hard links" : ""));
+            linksRefused = refused;
+            TempFolder folder;
+            FileUtils::getInstance()->setWritablePath(folder.path());
+            data.reset();
+            data.addCoin(5);
+            data.save();
+            data.addCoin(2);
+            data.save();  // the 5-coin file becomes the copy
+            FileUtils::getInstance()->writeStringToFile(d.text, folder / "data.plist");
+            LogCapture capture;
+            data.reset();
+            data.load();
+            EXPECT_EQ(data.getCoin(), 5);
+            data.save();
+            data.save();
 
-        const std::vector<std::string> kept = keptAside("data.plist", folder);
-        ASSERT_EQ(kept.size(), 1u);
-        EXPECT_TRUE(FileUtils::getInstance()->getStringFromFile(folder / kept[0]) == d.text);
-        EXPECT_TRUE(capture.contains("kept as " + folder / kept[0]));
-    }
+            const std::vector<std::string> kept = keptAside("data.plist", folder);
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_TRUE(FileUtils::getInstance()->getStringFromFile(folder / kept[0]) == d.text);
+            EXPECT_TRUE(capture.contains("kept as " + folder / kept[0]));
+        }
+    linksRefused = false;
     FileUtils::getInstance()->setWritablePath(dir.path());
 }
 

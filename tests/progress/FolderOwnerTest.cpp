@@ -59,7 +59,7 @@ TEST(FolderOwner, ASecondGameOnAHeldFolderSaysSoAndLeavesTheFolderAlone) {
             EXPECT_EQ(textsIn(driver.findNode(std::string("FolderInUseScene/") + NoticeWindow::NAME)),
                       std::vector<std::string>{FolderInUseScene::TEXT});
             EXPECT_EQ(status, -1);
-            ASSERT_TRUE(driver.tapNode(std::string("FolderInUseScene/") + NoticeWindow::OK_PATH));
+            ASSERT_TRUE(driver.tapNode(std::string("FolderInUseScene/") + NoticeWindow::NAME + "/" + NoticeWindow::OK_PATH));
             driver.advanceFrames(1);
             app.applicationWillQuit();
         }
