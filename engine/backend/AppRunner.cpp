@@ -103,13 +103,18 @@ std::optional<std::string> AppRunner::userDataDir(const std::string& program) {
 // Each folder and file the options name, resolved once for the whole run; "" or the error.
 std::string AppRunner::resolvePaths() {
     Options& o = options_;
+    dataDirOrigin_ = "--data-dir";
     // A headless run is a test or a demo: it keeps its hands off the player's own saves.
     if (o.dataDir.empty() && (o.headless || !hasDisplay())) {
         const std::optional<std::string> fresh = StartPaths::makePrivateFolder(program_ + "-data");
         if (!fresh) return "cannot make a temporary data folder; name one with --data-dir";
         o.dataDir = *fresh;
     }
-    if (o.dataDir.empty()) o.dataDir = userDataDir(program_).value_or("");
+    if (o.dataDir.empty()) {
+        o.dataDir = userDataDir(program_).value_or("");
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        dataDirOrigin_ = xdg && *xdg ? "XDG_DATA_HOME" : "HOME";
+    }
     StartPaths::resolve({&o.dataDir, &o.assetsDir, &o.logFile, &o.scriptFile, &o.dumpDir, &o.screenshotDir});
     return "";
 }
@@ -122,7 +127,7 @@ std::string AppRunner::prepare() {
         return "cannot open log file '" + options_.logFile + "' for --log";
     }
     if (options_.seed) Random::seed(*options_.seed);
-    for (const auto& [dir, option] : {std::pair{options_.dataDir, "--data-dir"},
+    for (const auto& [dir, option] : {std::pair{options_.dataDir, dataDirOrigin_.c_str()},
                                       {options_.dumpDir, "--dump-dir"},
                                       {options_.screenshotDir, "--screenshot-dir"}}) {
         if (std::string error = makeFolder(dir, option); !error.empty()) return error;

@@ -88,6 +88,7 @@ private:
     Options options_;
     Backend* backend_ = nullptr;
     std::unique_ptr<FolderLock> dataDirLock_;  // held for the run
+    std::string dataDirOrigin_ = "--data-dir";  // where the data folder's name came from
     float headlessSeconds_ = DEFAULT_HEADLESS_SECONDS;
     bool headless_ = false;
     bool quitRequested_ = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/media/TextLayout.h"
 #include "engine/media/Texture.h"
 
 namespace engine {
@@ -80,6 +81,10 @@ SDL_Rect pixelRect(const Rect& box) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     destroyObserver_ = Texture::addDestroyObserver([this](uint64_t id) { forget(id); });
+    // Labels never paint a texture this renderer cannot take (0: no limit given).
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+        TextLayout::limitSide(std::min(info.max_texture_width, info.max_texture_height));
     beginFrame();
 }
 

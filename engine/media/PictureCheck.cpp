@@ -1,5 +1,7 @@
 #include "engine/media/PictureCheck.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -29,6 +31,66 @@ bool isFrameMarker(uint8_t marker) {
 // Markers that stand alone, with no length after them.
 bool isStandalone(uint8_t marker) { return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8); }
 
+// The bytes a PNG's image data inflates to, by its header: each row of each pass (seven
+// passes when interlaced) with its filter byte. 0 for a colour type or depth PNG lacks.
+uint64_t declaredPngData(uint64_t width, uint64_t height, int depth, int colourType, bool interlaced) {
+    const int channels = colourType == 0 || colourType == 3 ? 1
+                         : colourType == 2                  ? 3
+                         : colourType == 4                  ? 2
+                         : colourType == 6                  ? 4
+                                                            : 0;
+    if (channels == 0 || depth < 1 || depth > 16) return 0;
+    const auto pass = [&](uint64_t w, uint64_t h) {
+        return w && h ? h * ((w * depth * channels + 7) / 8 + 1) : 0;
+    };
+    if (!interlaced) return pass(width, height);
+    constexpr int ADAM7[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                 {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    uint64_t total = 0;
+    for (const auto& [x, y, dx, dy] : ADAM7) {
+        const auto count = [](uint64_t size, int start, int step) {
+            return size > static_cast<uint64_t>(start) ? (size - start + step - 1) / step : 0;
+        };
+        total += pass(count(width, x, dx), count(height, y, dy));
+    }
+    return total;
+}
+
+// Inflates the IDAT chunks into a scratch buffer, counting: "" when the stream stays within
+// `declared` bytes, else why not. A small file could otherwise inflate to gigabytes.
+std::string inflateWithin(const std::vector<uint8_t>& bytes, uint64_t declared) {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return "cannot inflate";
+    std::vector<uint8_t> scratch(64 * 1024);
+    std::string fault;
+    int result = Z_OK;
+    for (size_t at = 8; fault.empty() && result != Z_STREAM_END && at + 12 <= bytes.size();) {
+        const uint32_t length = bigEndian(&bytes[at], 4);
+        if (length > bytes.size() - at - 12) break;  // cut short: the decoder says so
+        const bool data = std::memcmp(&bytes[at + 4], "IDAT", 4) == 0;
+        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) break;
+        stream.next_in = const_cast<uint8_t*>(&bytes[at + 8]);
+        stream.avail_in = data ? length : 0;
+        while (stream.avail_in > 0 && result != Z_STREAM_END) {
+            stream.next_out = scratch.data();
+            stream.avail_out = static_cast<uInt>(scratch.size());
+            result = inflate(&stream, Z_NO_FLUSH);
+            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
+                fault = "the PNG's image data is damaged";
+                break;
+            }
+            if (stream.total_out > declared) {
+                fault = "the PNG's image data inflates beyond the " + std::to_string(declared) +
+                        " bytes its header declares";
+                break;
+            }
+        }
+        at += 12 + length;
+    }
+    inflateEnd(&stream);
+    return fault;
+}
+
 }  // namespace
 
 std::optional<PictureCheck::Format> PictureCheck::formatOfName(const std::string& name) {
@@ -55,6 +117,12 @@ std::optional<PictureCheck::Header> PictureCheck::check(const std::vector<uint8_
                                std::to_string(header->height) + " pixels, more than " +
                                std::to_string(pixelBudget));
     }
+    if (*format == Format::Png) {
+        const uint64_t declared =
+            declaredPngData(header->width, header->height, bytes[24], bytes[25], bytes[28] != 0);
+        if (declared == 0) return fail(error, "the PNG header is damaged");
+        if (std::string fault = inflateWithin(bytes, declared); !fault.empty()) return fail(error, fault);
+    }
     return header;
 }
 
@@ -66,7 +134,8 @@ std::optional<PictureCheck::Header> PictureCheck::readPng(const std::vector<uint
         return fail(error, "not a PNG picture, as its name says");
     }
     const uint32_t width = bigEndian(&bytes[16], 4), height = bigEndian(&bytes[20], 4);
-    if (width > INT32_MAX || height > INT32_MAX) return fail(error, "the PNG header is damaged");
+    if (width > INT32_MAX || height > INT32_MAX || bytes.size() < 33)
+        return fail(error, "the PNG header is damaged");
     return Header{Format::Png, static_cast<int>(width), static_cast<int>(height)};
 }
 

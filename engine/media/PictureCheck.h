@@ -10,7 +10,9 @@ namespace engine {
 // The check every picture file passes before a pixel of it is decoded: it is read only as
 // the format its name says (PNG or JPEG, so an SVG or a GIF named .png is refused), and the
 // size its header claims must fit a pixel budget, so a small file cannot make us allocate
-// gigabytes. Pictures from the disk and downloaded ones go through here alike.
+// gigabytes; a PNG's image data must inflate to no more than that size declares, so it
+// cannot cost seconds of inflating either. Pictures from the disk and downloaded ones go
+// through here alike.
 class PictureCheck {
 public:
     enum class Format { Png, Jpeg };

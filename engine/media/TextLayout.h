@@ -42,9 +42,15 @@ struct TextLine {
     int x = 0, y = 0;
 };
 
-// Text broken into lines and placed in its box.
+// Text broken into lines and placed in its box. No side of the box passes the texture
+// limit: a longer text keeps the lines that fit, its last one ending in "…" (logged).
 class TextLayout {
 public:
+    static constexpr int MAX_SIDE = 4096;
+    // A renderer that takes smaller textures says so here; 0 goes back to MAX_SIDE.
+    static void limitSide(int pixels);
+    static int sideLimit();
+
     // Nothing when the font cannot be opened. `breaks` are the text's phrase breaks, if known.
     static std::optional<TextLayout> build(const TextStyle& style, const std::string& text,
                                            FontRasterizer& rasterizer,

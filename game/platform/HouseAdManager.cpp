@@ -22,32 +22,6 @@ HttpRequest getRequest(const std::string& url, size_t maxBytes) {
     return request;
 }
 
-// Ads that share a file name share one picture, fetched once.
-template <typename Ad>
-void cachePictures(std::vector<Ad>& ads, std::set<std::string>& fetched) {
-    for (Ad& ad : ads) {
-        ad.imagePath = HouseAdPicture::cachePath(HouseAdManager::getFileName(ad.imageUrl));
-        if (ad.imagePath.empty()) {
-            log("house ad picture name refused: %s", ad.imageUrl.c_str());
-            continue;
-        }
-        if (FileUtils::getInstance()->isFileExist(ad.imagePath)) {
-            log("fileあり");
-            continue;
-        }
-        if (!fetched.insert(ad.imagePath).second) continue;
-        const std::string path = ad.imagePath;
-        HttpClient::getInstance()->send(
-            getRequest(ad.imageUrl, HouseAdManager::MAX_PICTURE_BYTES), [path](const HttpResponse& response) {
-                if (!response.succeeded) {
-                    log("house ad picture not fetched: %s", response.error.c_str());
-                    return;
-                }
-                HouseAdPicture::save(response.body, path);
-            });
-    }
-}
-
 // A fresh shuffle on every call, then every picture must be on disk.
 template <typename Ad>
 bool shuffleAndCheck(std::vector<Ad>& ads) {
@@ -97,13 +71,76 @@ void HouseAdManager::onInfoReply(const HttpResponse& response) {
         log("house ads: unavailable (%s)", response.error.c_str());
         return;
     }
+    std::string refusal;
     std::optional<HouseAdReply> reply =
-        HouseAdReply::parse(std::string(response.body.begin(), response.body.end()));
+        HouseAdReply::parse(std::string(response.body.begin(), response.body.end()), &refusal);
     if (!reply) {
-        log("house ads: the reply is not a JSON object");
+        log("house ads: %s; refused", refusal.c_str());
         return;
     }
     takeReply(*reply);
+}
+
+// Ads that share a file name share one picture, fetched once; a cached picture that no
+// longer decodes is dropped and fetched again.
+template <typename Ad>
+void HouseAdManager::cachePictures(std::vector<Ad>& ads) {
+    for (Ad& ad : ads) {
+        ad.imagePath = HouseAdPicture::cachePath(getFileName(ad.imageUrl));
+        if (ad.imagePath.empty()) {
+            log("house ad picture name refused: %s", ad.imageUrl.c_str());
+            continue;
+        }
+        if (!fetched_.insert(ad.imagePath).second) continue;
+        if (FileUtils::getInstance()->isFileExist(ad.imagePath)) {
+            if (HouseAdPicture::isUsable(ad.imagePath)) {
+                log("fileあり");
+                continue;
+            }
+            HouseAdPicture::drop(ad.imagePath);
+        }
+        waiting_.push_back({ad.imageUrl, ad.imagePath});
+    }
+    fetchNext();
+}
+
+void HouseAdManager::fetchNext() {
+    while (transfers_ < MAX_TRANSFERS && !waiting_.empty()) {
+        if (launchBytes_ >= MAX_LAUNCH_BYTES) {
+            log("house ads: this launch's %zu bytes for pictures are spent; %zu pictures wait for the next",
+                MAX_LAUNCH_BYTES, waiting_.size());
+            waiting_.clear();
+            return;
+        }
+        const Fetch fetch = waiting_.front();
+        waiting_.pop_front();
+        const size_t reserved = std::min(MAX_PICTURE_BYTES, MAX_LAUNCH_BYTES - launchBytes_);
+        launchBytes_ += reserved;
+        ++transfers_;
+        HttpClient::getInstance()->send(
+            getRequest(fetch.url, reserved),
+            [this, path = fetch.path, reserved, generation = generation_](const HttpResponse& response) {
+                if (generation == generation_) onPicture(response, path, reserved);
+            });
+    }
+}
+
+void HouseAdManager::onPicture(const HttpResponse& response, const std::string& path, size_t reserved) {
+    --transfers_;
+    launchBytes_ -= reserved - std::min(reserved, response.body.size());
+    if (!response.succeeded) {
+        log("house ad picture not fetched: %s", response.error.c_str());
+    } else if (HouseAdPicture::save(response.body, path)) {
+        HouseAdPicture::trimCache(namedPictures());
+    }
+    fetchNext();
+}
+
+std::set<std::string> HouseAdManager::namedPictures() const {
+    std::set<std::string> named;
+    for (const HouseAd& ad : houseAds_) named.insert(ad.imagePath);
+    for (const HouseAdBanner& banner : banners_) named.insert(banner.imagePath);
+    return named;
 }
 
 void HouseAdManager::takeReply(const HouseAdReply& reply) {
@@ -114,12 +151,13 @@ void HouseAdManager::takeReply(const HouseAdReply& reply) {
         popUp_.version);
     cachingHouseAdImg();
     cachingHouseAdBannerImg();
+    HouseAdPicture::trimCache(namedPictures());
 }
 
 bool HouseAdManager::checkHouseAd() { return shuffleAndCheck(houseAds_); }
 bool HouseAdManager::checkHouseAdBanner() { return shuffleAndCheck(banners_); }
-void HouseAdManager::cachingHouseAdImg() { cachePictures(houseAds_, fetched_); }
-void HouseAdManager::cachingHouseAdBannerImg() { cachePictures(banners_, fetched_); }
+void HouseAdManager::cachingHouseAdImg() { cachePictures(houseAds_); }
+void HouseAdManager::cachingHouseAdBannerImg() { cachePictures(banners_); }
 
 std::string HouseAdManager::getFileName(const std::string& address) {
     const size_t slash = address.rfind('/');
@@ -137,6 +175,10 @@ void HouseAdManager::reset() {
     banners_.clear();
     popUp_ = PopUp{};
     fetched_.clear();
+    waiting_.clear();
+    transfers_ = 0;
+    launchBytes_ = 0;
+    ++generation_;
     endpoint_.clear();
     setEndpoint(TSUMEKOMI_HOUSE_ADS);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,13 +16,16 @@ struct HttpResponse;
 
 // The maker's other apps, promoted on the title, the settings and pause windows and the
 // loading screen. One info request per launch; the pictures are cached in the writable
-// folder under their file names and never fetched again.
+// folder under their file names and fetched again only when the cached one is damaged.
+// Whatever the server says, a launch fetches two pictures at a time and 16 MB in all.
 class HouseAdManager {
 public:
     static constexpr const char* INFO_PATH = "/tsumekomiTrain/info.php";
     static constexpr const char* CONTENT_TYPE = "Content-Type: application/json; charset=utf-8";
     static constexpr size_t MAX_REPLY_BYTES = 256 * 1024;
     static constexpr size_t MAX_PICTURE_BYTES = 4 * 1024 * 1024;
+    static constexpr int MAX_TRANSFERS = 2;
+    static constexpr size_t MAX_LAUNCH_BYTES = 16 * 1024 * 1024;
 
     static HouseAdManager* getInstance();
 
@@ -51,11 +55,26 @@ public:
 
 private:
     HouseAdManager();
+    struct Fetch {
+        std::string url;
+        std::string path;
+    };
+
     void onInfoReply(const engine::HttpResponse& response);
+    template <typename Ad>
+    void cachePictures(std::vector<Ad>& ads);
+    // Starts waiting fetches while the transfers and the launch's bytes allow.
+    void fetchNext();
+    void onPicture(const engine::HttpResponse& response, const std::string& path, size_t reserved);
+    std::set<std::string> namedPictures() const;
 
     std::string endpoint_;
     std::vector<HouseAd> houseAds_;
     std::vector<HouseAdBanner> banners_;
     PopUp popUp_;
     std::set<std::string> fetched_;  // cache paths requested in this process
+    std::deque<Fetch> waiting_;
+    int transfers_ = 0;
+    size_t launchBytes_ = 0;  // received, or reserved by a transfer under way
+    int generation_ = 0;      // a reset's mark: replies of an earlier launch count for nothing
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
@@ -36,21 +37,69 @@ std::string HouseAdPicture::cachePath(const std::string& fileName) {
     return folder.empty() ? "" : folder + fileName;
 }
 
-bool HouseAdPicture::save(const std::vector<uint8_t>& bytes, const std::string& path) {
+namespace {
+
+// The picture, when it passes the check and decodes; else nothing, with the reason logged.
+std::optional<Image> decodeWithinBudget(const std::vector<uint8_t>& bytes, const std::string& path) {
     std::string error;
     // The size is read from the header, before a pixel is decoded.
-    const std::optional<PictureCheck::Header> header =
-        PictureCheck::check(bytes, path, &error, int64_t{MAX_SIDE} * MAX_SIDE);
-    if (header && (header->width > MAX_SIDE || header->height > MAX_SIDE)) error = "larger than 2048 x 2048";
+    const std::optional<PictureCheck::Header> header = PictureCheck::check(
+        bytes, path, &error, int64_t{HouseAdPicture::MAX_SIDE} * HouseAdPicture::MAX_SIDE);
+    if (header && (header->width > HouseAdPicture::MAX_SIDE || header->height > HouseAdPicture::MAX_SIDE))
+        error = "larger than 2048 x 2048";
     if (!header || !error.empty()) {
         log("house ad picture refused: %s", error.c_str());
-        return false;
+        return std::nullopt;
     }
-    const std::optional<Image> image = decodeImage(bytes, path, &error);
-    if (!image) {
-        log("house ad picture not decoded: %s", error.c_str());
-        return false;
+    std::optional<Image> image = decodeImage(bytes, path, &error);
+    if (!image) log("house ad picture not decoded: %s", error.c_str());
+    return image;
+}
+
+}  // namespace
+
+bool HouseAdPicture::isUsable(const std::string& path) {
+    const std::optional<std::vector<uint8_t>> bytes = FileUtils::getInstance()->getDataFromFile(path);
+    return bytes && decodeWithinBudget(*bytes, path);
+}
+
+void HouseAdPicture::drop(const std::string& path) {
+    std::error_code failed;
+    if (std::filesystem::remove(path, failed)) log("house ad picture dropped: %s", path.c_str());
+}
+
+void HouseAdPicture::trimCache(const std::set<std::string>& named) {
+    struct Cached {
+        bool named;
+        std::filesystem::file_time_type written;
+        uintmax_t bytes;
+        std::string path;
+    };
+    std::vector<Cached> cached;
+    std::error_code failed;
+    const std::string& folder = FileUtils::getInstance()->getWritablePath();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failed)) {
+        const std::string path = cachePath(entry.path().filename().string());
+        if (path.empty() || !entry.is_regular_file(failed)) continue;
+        cached.push_back(
+            {named.count(path) > 0, entry.last_write_time(failed), entry.file_size(failed), path});
     }
+    // The first to go come first.
+    std::sort(cached.begin(), cached.end(), [](const Cached& a, const Cached& b) {
+        return std::tie(a.named, a.written, a.path) < std::tie(b.named, b.written, b.path);
+    });
+    uintmax_t bytes = 0;
+    for (const Cached& c : cached) bytes += c.bytes;
+    for (size_t i = 0; i < cached.size() && (cached.size() - i > MAX_CACHED || bytes > MAX_CACHE_BYTES);
+         ++i) {
+        drop(cached[i].path);
+        bytes -= cached[i].bytes;
+    }
+}
+
+bool HouseAdPicture::save(const std::vector<uint8_t>& bytes, const std::string& path) {
+    const std::optional<Image> image = decodeWithinBudget(bytes, path);
+    if (!image) return false;
     const std::filesystem::path target(path);
     // The temporary name keeps the extension the writer reads and starts with a dot, which
     // no cached name may.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 class HouseAdPicture {
 public:
     static constexpr int MAX_SIDE = 2048;
+    static constexpr size_t MAX_CACHED = 64;
+    static constexpr uintmax_t MAX_CACHE_BYTES = 32 * 1024 * 1024;
 
     // The cache path for that file name, or "" when the name may not be written: anything
     // but letters, digits, '-', '_' and '.', a leading dot, not .png or .jpg, or the name of
@@ -17,4 +20,10 @@ public:
     // Decodes the reply and writes it through a temporary file renamed into place, so a
     // crash never leaves half a picture under the cached name.
     static bool save(const std::vector<uint8_t>& bytes, const std::string& path);
+    // Whether the cached picture still decodes within the budgets.
+    static bool isUsable(const std::string& path);
+    static void drop(const std::string& path);
+    // Keeps at most MAX_CACHED pictures and MAX_CACHE_BYTES: those the reply no longer
+    // names (full paths in `named`) go first, then the oldest.
+    static void trimCache(const std::set<std::string>& named);
 };

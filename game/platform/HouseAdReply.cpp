@@ -1,5 +1,6 @@
 #include "game/platform/HouseAdReply.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -54,13 +55,52 @@ PopUp readPopUp(const json& reply) {
     return popUp;
 }
 
+size_t listSize(const json& reply, const char* key) {
+    const auto list = reply.find(key);
+    return list != reply.end() && list->is_array() ? list->size() : 0;
+}
+
+size_t characters(const std::string& text) {
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// Lines break at "\n" (backslash, n), as the pop-up shows them, and at real line breaks.
+size_t lines(const std::string& text) {
+    size_t count = 1 + static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 2)) ++count;
+    return count;
+}
+
+std::string overBudget(const json& reply, const PopUp& popUp) {
+    const auto beyond = [](size_t count, size_t most, const char* what) {
+        return count > most ? std::to_string(count) + " " + what + ", more than " + std::to_string(most) : "";
+    };
+    for (std::string fault :
+         {beyond(listSize(reply, "housead"), HouseAdReply::MAX_ADS, "ads"),
+          beyond(listSize(reply, "houseadbanner"), HouseAdReply::MAX_BANNERS, "banners"),
+          beyond(characters(popUp.text), HouseAdReply::MAX_POPUP_CHARACTERS, "characters of pop-up text"),
+          beyond(lines(popUp.text), HouseAdReply::MAX_POPUP_LINES, "lines of pop-up text")}) {
+        if (!fault.empty()) return fault;
+    }
+    return "";
+}
+
 }  // namespace
 
-std::optional<HouseAdReply> HouseAdReply::parse(const std::string& body) {
+std::optional<HouseAdReply> HouseAdReply::parse(const std::string& body, std::string* refusal) {
     const json reply = json::parse(body, nullptr, false);
-    if (reply.is_discarded() || !reply.is_object()) return std::nullopt;
+    if (reply.is_discarded() || !reply.is_object()) {
+        if (refusal) *refusal = "the reply is not a JSON object";
+        return std::nullopt;
+    }
+    const PopUp popUp = readPopUp(reply);
+    if (std::string fault = overBudget(reply, popUp); !fault.empty()) {
+        if (refusal) *refusal = "the reply holds " + fault;
+        return std::nullopt;
+    }
     return HouseAdReply{readAds<HouseAd>(reply, "housead"), readAds<HouseAdBanner>(reply, "houseadbanner"),
-                        readPopUp(reply)};
+                        popUp};
 }
 
 bool HouseAdReply::isStoreId(const std::string& appId) {

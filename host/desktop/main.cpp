@@ -168,8 +168,9 @@ int main(int argc, char** argv) {
             stages->setIsScoreUp(options.itemScore);
             stages->setIsRareBlock(options.itemRare);
             Scene* scene = GameScene::createScene();
+            // A station the data lacks is a refused --round: the round has logged why.
             if (!scene) {
-                std::fprintf(stderr, "tsumekomi: %s\n", GameScene::lastError().c_str());
+                runner.requestQuit(2);
                 return nullptr;
             }
             if (options.autoplay || demo) {

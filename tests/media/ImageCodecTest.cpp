@@ -121,6 +121,9 @@ TEST_F(ImageCodecTest, APictureDecodesOnlyAsItsNameSaysAndWithinTheBudget) {
         {"a picture of no known name", png, "a.svg", "must end in .png, .jpg or .jpeg"},
         {"a PNG claiming 100000 x 100000", pngClaiming(png, 100000, 100000), "a.png", "more than"},
         {"a PNG claiming no pixels", pngClaiming(png, 0, 8), "a.png", "no pixels"},
+        // A small file whose data would inflate past its rows: gigabytes for a hostile one.
+        {"a PNG whose data inflates past what its header declares", pngClaiming(png, 16, 4), "a.png",
+         "inflates beyond the 260 bytes its header declares"},
         {"a JPEG claiming 60000 x 60000", jpegClaiming(jpeg, 60000, 60000), "a.jpg", "more than"},
     };
     for (const auto& c : cases) {

@@ -54,3 +54,22 @@ TEST(DataFolder, NoFolderToSaveInStopsWithAClearMessage) {
     EXPECT_NE(game.output.find("--data-dir"), std::string::npos) << game.output;
     EXPECT_FALSE(std::filesystem::exists(folder / "tsumekomi-data"));
 }
+
+// A folder that cannot be made is blamed on where its name came from.
+TEST(DataFolder, AnUnusableFolderIsBlamedOnWhereItsNameCameFrom) {
+    const struct {
+        std::string environment, arguments, blamed;
+    } cases[] = {
+        {"HOME=/nonexistent", "--data-dir blocker/saves", "for --data-dir"},
+        {"XDG_DATA_HOME=blocker", "", "for XDG_DATA_HOME"},
+        {"HOME=blocker", "", "for HOME"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blamed);
+        TempFolder folder;
+        folder.write("blocker", "a file where a folder would go");
+        const GameProcess game = runIn(folder, c.environment, c.arguments);
+        EXPECT_EQ(game.status, 2);
+        EXPECT_NE(game.output.find(c.blamed), std::string::npos) << game.output;
+    }
+}

@@ -84,10 +84,26 @@ TEST_F(GameBinaryTest, BadStationDataIsRefusedWithTheReason) {
     }
 }
 
+// Each refused value ends the run with 2 and says why once.
 TEST_F(GameBinaryTest, BadGameOptionsExitTwo) {
-    for (const char* arguments : {"--round 0", "--round 4 0", "--round a b", "--items gold", "--player robot"}) {
-        const GameProcess game = GameProcess::run(common() + arguments);
-        EXPECT_EQ(game.status, 2) << arguments << "\n" << game.output;
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"--round 0", "needs a value"},
+        {"--round 4 0", "bad value '4 0'"},
+        {"--round a b", "bad value 'a b'"},
+        {"--items gold", "bad value 'gold'"},
+        {"--player robot", "bad value 'robot'"},
+        {"--round 0 999", "station 999: no such entry"},
+    };
+    for (const auto& c : cases) {
+        const GameProcess game = GameProcess::run(common() + c.arguments);
+        EXPECT_EQ(game.status, 2) << c.arguments << "\n" << game.output;
+        size_t said = 0;
+        for (size_t at = game.output.find(c.message); at != std::string::npos; at = game.output.find(c.message, at + 1))
+            ++said;
+        EXPECT_EQ(said, 1u) << c.arguments << "\n" << game.output;
     }
 }
 

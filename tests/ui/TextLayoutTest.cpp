@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/media/LineBreaker.h"
 #include "engine/media/TextLayout.h"
 
@@ -150,4 +151,41 @@ TEST(TextLayout, NoLayoutWithoutItsFont) {
     TextStyle style;
     style.fontFile = "missing";
     EXPECT_FALSE(TextLayout::build(style, "abc", rasterizer));
+}
+
+// Texts from outside (a reply's pop-up, a data file's name) could ask for a texture of
+// gigabytes: no side passes the limit, and what is cut ends in an ellipsis.
+TEST(TextLayout, NoSideBeyondTheLimitAndACutTextEndsInAnEllipsis) {
+    struct CutCase {
+        const char* name;
+        std::string text;
+        Size dimensions;
+        Size size;
+        std::vector<std::string> lines;
+    };
+    const CutCase cases[] = {
+        {"a text that fits stays whole", "abcdefghij", {}, {100, 20}, {"abcdefghij"}},
+        {"too many lines: those that fit, the last with the ellipsis", "a\nb\nc\nd\ne\nf", {}, {20, 92},
+         {"a", "b", "c", "d…"}},
+        {"a line too wide", "abcdefghijklmn", {}, {100, 20}, {"abcdefghi…"}},
+        {"a box beyond the limit", "ab", {500, 500}, {100, 100}, {"ab"}},
+    };
+    FixedRasterizer rasterizer;
+    TextLayout::limitSide(100);
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextStyle style;
+        style.fontFile = "fixed";
+        style.dimensions = c.dimensions;
+        LogCapture log;
+        const auto layout = TextLayout::build(style, c.text, rasterizer);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->getSize(), c.size);
+        std::vector<std::string> lines;
+        for (const TextLine& line : layout->getLines()) lines.push_back(line.text);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(log.contains("is cut to fit"), c.lines.back() != c.text && c.lines.back().ends_with("…"));
+    }
+    TextLayout::limitSide(0);
+    EXPECT_EQ(TextLayout::sideLimit(), TextLayout::MAX_SIDE);
 }
