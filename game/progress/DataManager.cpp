@@ -140,10 +140,10 @@ DataManager* DataManager::getInstance() {
 }
 
 DataManager::DataManager() {
-    lines_[StageManager::YAMANOTE] = {"_yamanote", "_ymtCurStage", {}, 0};
-    lines_[StageManager::SAIKYO] = {"_saikyo", "_saiCurStage", {}, 0};
-    lines_[StageManager::CHUO] = {"_chuo", "_chCurStage", {}, 0};
-    lines_[StageManager::SOBU] = {"_sobu", "_soCurStage", {}, 0};
+    lines_[StageManager::YAMANOTE] = {"_yamanote", "_ymtCurStage", {}, 0, {}};
+    lines_[StageManager::SAIKYO] = {"_saikyo", "_saiCurStage", {}, 0, {}};
+    lines_[StageManager::CHUO] = {"_chuo", "_chCurStage", {}, 0, {}};
+    lines_[StageManager::SOBU] = {"_sobu", "_soCurStage", {}, 0, {}};
 }
 
 void DataManager::reset() { *this = DataManager(); }
@@ -172,8 +172,10 @@ void DataManager::stageLoad() {
     const ValueMap root = stageFile().read();
     for (int area : LOAD_ORDER) {
         Line& entry = lines_[area];
-        if (const ValueVector* list = lineAt(root, entry.listKey))
+        if (const ValueVector* list = lineAt(root, entry.listKey)) {
             entry.stations = readStations(*list, entry.listKey);
+            setAsideBeyondStationCount(area, *list);
+        }
         if (const std::optional<int> stage = numberAt(root, entry.curStageKey)) entry.curStage = *stage;
     }
     for (int area = 0; area < 4; ++area) {
@@ -192,6 +194,15 @@ void DataManager::keepCurStageOnLine(int area) {
     for (int stage = 0; stage < count; ++stage) {
         if (entry.stations[stage].state != LOCKED) entry.curStage = stage;
     }
+}
+
+void DataManager::setAsideBeyondStationCount(int area, const ValueVector& saved) {
+    Line& entry = lines_[area];
+    const size_t count = static_cast<size_t>(std::max(StageManager::getMaxStage(area), 0));
+    if (count == 0 || entry.stations.size() <= count) return;
+    log("save: %s holds %zu stations of %zu; the rest are kept aside", entry.listKey, saved.size(), count);
+    entry.beyond.assign(saved.begin() + static_cast<std::ptrdiff_t>(count), saved.end());
+    entry.stations.resize(count);
 }
 
 // A line saved before the data grew gets default records for its new stations; the first
@@ -231,6 +242,7 @@ void DataManager::stageSave() {
             for (int star = 0; star < 3; ++star) record[achieveKey(star)] = data.achieve[star];
             list.emplace_back(std::move(record));
         }
+        list.insert(list.end(), entry.beyond.begin(), entry.beyond.end());
         root[entry.listKey] = std::move(list);
         root[entry.curStageKey] = entry.curStage;
     }

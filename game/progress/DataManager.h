@@ -91,6 +91,9 @@ private:
         const char* curStageKey;
         std::vector<StageData> stations;
         int curStage = 0;
+        // Saved records past the line's last station: carried through every save unchanged
+        // (a later data update may add those stations), never counted, shown or judged.
+        engine::ValueVector beyond;
     };
 
     DataManager();
@@ -100,6 +103,7 @@ private:
     StageData* station(int area, int stage);
     const StageData* station(int area, int stage) const;
     void extendToStationCount(int area);
+    void setAsideBeyondStationCount(int area, const engine::ValueVector& saved);
     void noteSave(std::optional<SaveFault>& last, const std::string& path, bool written);
     void keepCurStageOnLine(int area);
 

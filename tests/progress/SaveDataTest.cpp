@@ -4,6 +4,7 @@
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/core/Plist.h"
 #include "tests/progress/SaveFixture.h"
 
 using namespace engine;
@@ -104,6 +105,33 @@ TEST_F(SaveDataTest, ShortSavedLineGrowsWithTheDataAndMissingLineGetsDefaults) {
     EXPECT_EQ(data.getClearState(3, 0), OPENED);
     EXPECT_EQ(data.getClearState(3, 20), LOCKED);
     EXPECT_EQ(data.getAchievementNum(2), 10);
+}
+
+// A save longer than its line (40 records for 23 stations): what lies beyond is carried
+// through every save as it was, and never counts towards clears or stars.
+TEST_F(SaveDataTest, RecordsBeyondALineAreCarriedThroughAndNeverCounted) {
+    ValueVector yamanote;
+    for (int stage = 0; stage < 40; ++stage) {
+        yamanote.emplace_back(ValueMap{{"state", CLEARED},
+                                       {"best_score", 100 + stage},
+                                       {"achieve01", true},
+                                       {"achieve02", true},
+                                       {"achieve03", true}});
+    }
+    writeFile("stage.plist", plist::toXml(Value(ValueMap{{"_yamanote", yamanote}, {"_ymtCurStage", 35}})));
+    restart();
+    EXPECT_EQ(data.getStageClearNum(0), 23);
+    EXPECT_EQ(data.getAchievementNum(0), 69);
+    EXPECT_TRUE(data.isAreaClear(0));
+    StageManager::getInstance()->setArea(0);
+    EXPECT_LT(data.getCurStage(), 23);
+    EXPECT_EQ(data.getClearState(0, 30), LOCKED);
+    data.setBestScore(0, 0, 5000);
+    data.stageSave();
+    const ValueVector saved = readFile("stage.plist")["_yamanote"].asValueVector();
+    ASSERT_EQ(saved.size(), 40u);
+    EXPECT_EQ(saved[0].asValueMap().at("best_score").asInt(), 5000);
+    for (size_t stage = 23; stage < 40; ++stage) EXPECT_TRUE(saved[stage] == yamanote[stage]) << stage;
 }
 
 TEST_F(SaveDataTest, ASavedCurrentStationOutsideItsLineBecomesTheLastOpenOne) {
