@@ -252,27 +252,22 @@ void TutorialGameScene::removeFinger() {
     removeChildByTag(TAG_GHOST);
 }
 
+// Above the waiting passenger, pointing up: the way the drag goes.
 void TutorialGameScene::showMoveBlockArrow() {
-    const Node* pool = getChildByTag(TAG_POOL);
-    Sprite* arrow = BouncingArrow::create();
-    arrow->setPosition(pool->getPositionX(), pool->getPositionY() + pool->getContentSize().height / 2 - 25);
-    addChild(arrow, TAG_ARROW, TAG_ARROW);
+    const Node* waiting = spriteOf(play().waiting());
+    const Node& target = waiting ? *waiting : *requireChild(TAG_POOL);
+    BouncingArrow::beside(*this, target, BouncingArrow::Side::ABOVE, BouncingArrow::Way::UP, TAG_ARROW,
+                          TAG_ARROW);
 }
 
 void TutorialGameScene::showTrashBoxArrow() {
-    const Node* trash = requireChild(TAG_TRASH);
-    Sprite* arrow = BouncingArrow::create();
-    arrow->setPosition(trash->getPositionX(), trash->getPositionY() + trash->getContentSize().height / 2);
-    addChild(arrow, TAG_ARROW, TAG_ARROW);
+    BouncingArrow::beside(*this, *requireChild(TAG_TRASH), BouncingArrow::Side::ABOVE,
+                          BouncingArrow::Way::DOWN, TAG_ARROW, TAG_ARROW);
 }
 
 void TutorialGameScene::showResultOkBtnArrow() {
     Node* window = getChildByTag(TAG_RESULT_WINDOW);
     Node* menu = window ? window->getChildByName("Buttons") : nullptr;
     const Node* ok = menu ? menu->getChildByName("OkBtn") : nullptr;
-    if (!ok) return;
-    Sprite* arrow = BouncingArrow::create();
-    arrow->setPosition(ok->getPositionX() + ok->getContentSize().width / 2,
-                       ok->getPositionY() + ok->getContentSize().height);
-    window->addChild(arrow);
+    if (ok) BouncingArrow::beside(*window, *ok, BouncingArrow::Side::ABOVE, BouncingArrow::Way::DOWN);
 }

@@ -4,12 +4,13 @@
 
 using namespace engine;
 
+// Over the timer's third quarter, pointing down: the station's name stands over the half before
+// it, the seconds over the last quarter, the counters under it all.
 void TutorialHeaderLayer::showTimerArrow() {
-    Node* timer = background() ? background()->getChildByName("Timer") : nullptr;
+    const Node* timer = background() ? background()->getChildByName("Timer") : nullptr;
     if (!timer) return;
-    const Size size = timer->getContentSize();
-    const Vec2 at = convertToNodeSpace(timer->getParent()->convertToWorldSpace(timer->getPosition()));
-    Sprite* arrow = BouncingArrow::create();
-    arrow->setPosition(at.x + size.width / 2, at.y + size.height / 2);
-    addChild(arrow, TAG_ARROW, TAG_ARROW);
+    const Rect box = BouncingArrow::boxIn(*this, *timer);
+    const Rect farEnd(box.getMaxX() - box.size.width / 2, box.getMinY(), box.size.width / 4, box.size.height);
+    BouncingArrow::beside(*this, farEnd, BouncingArrow::Side::ABOVE, BouncingArrow::Way::DOWN, 0.6f, TAG_ARROW,
+                          TAG_ARROW);
 }

@@ -1,5 +1,7 @@
 #include "game/tutorial/TutorialStageLayer.h"
 
+#include <algorithm>
+
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
 #include "engine/core/actions/RemoveSelf.h"
@@ -127,31 +129,35 @@ void TutorialStageLayer::showNewStageArrow() {
     Node* map = scroll ? scroll->getContainer()->requireChild(TAG_MAP) : nullptr;
     Node* menu = map ? map->getChildByTag(TAG_STATION_MENU + progress()) : nullptr;
     Node* button = menu ? menu->getChildByName("StationBtn") : nullptr;
-    Node* badge = button ? button->getChildByName("NewStation") : nullptr;
+    const Node* badge = button ? button->getChildByName("NewStation") : nullptr;
     if (!badge) return;
-    const Size size = badge->getContentSize();
-    const Vec2 centre = convertToNodeSpace(badge->convertToWorldSpace({size.width / 2, size.height / 2}));
-    Sprite* arrow = BouncingArrow::create();
-    arrow->setPosition(centre.x, centre.y + size.height + 40);
-    addChild(arrow, TAG_ARROW, TAG_ARROW);
+    // Over the badge, and over the station's name on the button too.
+    const Rect badgeBox = BouncingArrow::boxIn(*this, *badge);
+    const float top = std::max(badgeBox.getMaxY(), BouncingArrow::boxIn(*this, *button).getMaxY());
+    const Rect box(badgeBox.getMinX(), badgeBox.getMinY(), badgeBox.size.width, top - badgeBox.getMinY());
+    BouncingArrow::beside(*this, box, BouncingArrow::Side::ABOVE, BouncingArrow::Way::DOWN, 1, TAG_ARROW,
+                          TAG_ARROW);
 }
 
 void TutorialStageLayer::showPlayBtnArrow() {
     Node* window = getChildByTag(TAG_STAGE_WINDOW);
     Node* menu = window ? window->getChildByName("PlayBtnMenu") : nullptr;
-    Node* play = menu ? menu->getChildByName("PlayBtn") : nullptr;
+    const Node* play = menu ? menu->getChildByName("PlayBtn") : nullptr;
     if (!play) return;
-    Sprite* arrow = BouncingArrow::create();
-    arrow->setPosition(play->getPositionX() + play->getContentSize().width / 2, play->getPositionY());
-    window->addChild(arrow);
+    // Under the button's far end, pointing up: the items' captions are over it, the line's
+    // plate under its near end.
+    const Rect box = BouncingArrow::boxIn(*window, *play);
+    const Rect farEnd(box.getMaxX() - box.size.width / 3, box.getMinY(), box.size.width / 3, box.size.height);
+    BouncingArrow::beside(*window, farEnd, BouncingArrow::Side::BELOW, BouncingArrow::Way::UP, 1);
 }
 
 void TutorialStageLayer::showItemArrow() {
     Node* window = getChildByTag(TAG_STAGE_WINDOW);
     Node* background = window ? window->getChildByName(StageWindow::BACKGROUND_NAME) : nullptr;
-    Node* item = background ? background->getChildByName("ScoreUpItem") : nullptr;
+    const Node* item = background ? background->getChildByName("ScoreUpItem") : nullptr;
     if (!item) return;
-    Sprite* arrow = BouncingArrow::create();
-    arrow->setPosition(item->getPositionX(), item->getPositionY() + item->getContentSize().height / 2);
-    background->addChild(arrow);
+    // From its left, small enough for the room between two items: the shop's own texts stand
+    // over the items, the buttons under their captions.
+    BouncingArrow::beside(*background, BouncingArrow::boxIn(*background, *item), BouncingArrow::Side::LEFT,
+                          BouncingArrow::Way::RIGHT, 0.5f);
 }

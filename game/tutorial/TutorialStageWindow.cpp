@@ -30,6 +30,8 @@ std::string TutorialStageWindow::lineName() const { return TutorialStageLayer::L
 
 int TutorialStageWindow::timeLimit() const { return TutorialSteps::TIME_LIMIT; }
 
+int TutorialStageWindow::price(int item) const { return item == SCORE_ITEM ? 0 : StageWindow::price(item); }
+
 bool TutorialStageWindow::takesTouchOn(int item) const { return item == SCORE_ITEM && atShoppingStage(); }
 
 TutorialStageLayer& TutorialStageWindow::line() const { return static_cast<TutorialStageLayer&>(layer()); }

@@ -21,8 +21,9 @@ protected:
     bool takesTouchOn(int item) const override;
     bool canCancel() const override { return false; }
     Destination roundDestination() const override { return Destination::TRAINING_ROUND; }
-    // Training buys for nothing: the gift coins stay for the first real station.
-    int price(int /*item*/) const override { return 0; }
+    // The score item, the one training buys, costs nothing: the gift coins stay for the
+    // first real station.
+    int price(int item) const override;
 
 private:
     TutorialStageLayer& line() const;

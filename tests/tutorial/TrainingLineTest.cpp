@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/nodes/MenuItemSprite.h"
 #include "game/tutorial/BouncingArrow.h"
 #include "game/tutorial/TutorialGameScene.h"
@@ -59,12 +61,14 @@ TEST_F(TrainingLineTest, AFreshPlayerIsGivenFiveCoinsAndWelcomedThenLedToTrainin
     EXPECT_EQ(guidance(), nullptr);
     const engine::Node* arrow = map().getChildByTag(TutorialStageLayer::TAG_ARROW);
     ASSERT_NE(arrow, nullptr);
-    // 40 above the badge's top, the badge still or jumping.
+    // Over the badge and the station's name, the badge still or jumping.
     const engine::Node* badge = driver_->findNode(stationPath(0) + "/NewStation");
     ASSERT_NE(badge, nullptr);
     const engine::Vec2 centre = engine::ScenarioDriver::centreOf(*badge);
     EXPECT_NEAR(arrow->getPositionX(), centre.x, 0.5f);
-    EXPECT_NEAR(arrow->getPositionY(), centre.y + badge->getContentSize().height + 40, 10);
+    const float top = std::max(BouncingArrow::boxIn(map(), *badge).getMaxY(),
+                               BouncingArrow::boxIn(map(), *driver_->findNode(stationPath(0))).getMaxY());
+    EXPECT_GE(arrow->getBoundingBox().getMinY(), top);
 
     // Station 2 is grey and closed; station 1 opens its window at once.
     auto* ahead = dynamic_cast<engine::MenuItemSprite*>(driver_->findNode(stationPath(1)));

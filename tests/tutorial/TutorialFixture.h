@@ -91,15 +91,19 @@ protected:
 
     using WindowVisit = std::function<void(engine::Node* blocker, const std::string& step)>;
     // From the title through both training rounds as a player goes, handing each script
-    // window of the map and of the rounds to `visit` (by the node that holds it) as it opens.
-    void visitEveryScriptWindow(const WindowVisit& visit) {
+    // window of the map and of the rounds to `visit` (by the node that holds it) as it opens,
+    // and telling `afterOk` (when given) each step whose OK was just pressed.
+    void visitEveryScriptWindow(const WindowVisit& visit,
+                                const std::function<void(const std::string& step)>& afterOk = {}) {
         const auto onMap = [&](const std::string& step) {
             visit(find("StageSelectScene/#20/#68"), step);
             ASSERT_TRUE(tap("StageSelectScene/#20/#68/ScriptOkMenu/ScriptOk"));
+            if (afterOk) afterOk(step);
         };
         const auto inRound = [&](const std::string& step, bool ok = true) {
             visit(round()->getChildByTag(TutorialGameScene::TAG_SCRIPT), step);
             if (ok) pressScriptOk();
+            if (afterOk) afterOk(step);
         };
         run(2.1f);
         ASSERT_TRUE(tap("TitleScene/#17/StartBtn"));
