@@ -41,6 +41,7 @@ Layer* CarGrid::build(bool offscreen) {
     body_->setPosition(win.width / 2, win.height - bh / 2 - 200);
     container_->addChild(body_, TAG_BODY, TAG_BODY);
     Sprite* guide = Sprite::create("pzl/pzl_guide.png");
+    guide->setName(GUIDE_NAME);
     guide->setPosition(bw / 2, bh / 2);
     body_->addChild(guide);
 
@@ -119,4 +120,8 @@ std::optional<CellIndex> CarGrid::snapCell(const BlockObj& block) const {
         }
     }
     return chosen;
+}
+
+void CarGrid::hideGuide() {
+    if (Node* guide = body_ ? body_->getChildByName(GUIDE_NAME) : nullptr) guide->setVisible(false);
 }

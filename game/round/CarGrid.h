@@ -39,6 +39,9 @@ public:
     engine::Sprite* getBody() const { return body_; }
     // The cell sprites go with their car.
     void discardCells() { cellSprites_.clear(); }
+    // The car's 「ここに詰め込もう!」 guide goes once a passenger stands in it; a new car brings its own.
+    void hideGuide();
+    static constexpr const char* GUIDE_NAME = "Guide";
 
     bool contains(const engine::Vec2& point) const;
     // Whether the passenger's whole box lies inside the car's body.

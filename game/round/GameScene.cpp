@@ -325,6 +325,7 @@ void GameScene::playEvent(const RoundEvent& event) {
             break;
         case Kind::Placed:
             if (block) showPlaced(*block, event);
+            grid_->hideGuide();
             break;
         case Kind::ComboFormed:
             if (block) block->addLite();

@@ -128,3 +128,17 @@ TEST_F(CarGridTest, AFullCarLocksTheBoardAndAnEmptyCarOpensTwoSecondsLater) {
     EXPECT_EQ(round.play().fullCars(), 1);
     EXPECT_EQ(round.getChildByTag<Label>(GameScene::TAG_FULL_NUM)->getString(), "1");
 }
+
+// The car's guide text goes with the first passenger placed; the next car brings its own.
+TEST_F(CarGridTest, TheGuideGoesWithTheFirstPassengerAndComesBackWithAnEmptyCar) {
+    GameScene& round = start(CAR_5X2, std::vector<int>(10, 22));
+    const auto guide = [&round] { return round.carGrid().getBody()->getChildByName(CarGrid::GUIDE_NAME); };
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_TRUE(guide()->isVisible());
+    place(0, 0);
+    EXPECT_FALSE(guide()->isVisible());
+    fillCar();
+    run(2.1f);
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_TRUE(guide()->isVisible());
+}
