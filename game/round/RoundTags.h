@@ -9,11 +9,12 @@ struct RoundTags {
         TAG_CAR = 36,
         TAG_PLATFORM = 38,
         TAG_SHADOW = 39,
+        // Under the police box, so that its sign stays in sight while the passenger shrinks.
+        TAG_BLOCK_THROWN = 41,
         TAG_BLOCK = 42,
         TAG_DOOR_LEFT = 43,
         TAG_DOOR_RIGHT = 44,
         TAG_TRASH = 45,
-        TAG_BLOCK_THROWN = 46,
         TAG_NEXT_TRAIN_MENU = 47,
         TAG_BLOCK_DRAGGED = 49,
         TAG_FLOATING_SCORE = 52,

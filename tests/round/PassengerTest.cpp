@@ -72,6 +72,7 @@ TEST_F(PassengerTest, ThrowingTheWaitingPassengerAwayBringsTheNextOne) {
     EXPECT_TRUE(log().contains("捨てた数:1"));
     EXPECT_EQ(waiting(), following);
     EXPECT_EQ(block->getLocalZOrder(), GameScene::TAG_BLOCK_THROWN);
+    EXPECT_LT(block->getLocalZOrder(), trash->getLocalZOrder());  // the box's sign stays in sight
     EXPECT_EQ(static_cast<Sprite*>(trash)->getPictureName(), "pzl/delete_btn01.png");
     run(0.6f);
     EXPECT_EQ(block->getParent(), nullptr);
