@@ -24,7 +24,7 @@ namespace {
 
 const char* const WELCOME =
     "ツメコミへようこそ！\nそれじゃあさっそく遊び方を説明するよ！\n\nまずは「研修1」を選んでね！";
-const char* const USE_COINS = "研修ではアイテムが無料！さっそく使ってみよう！";
+const char* const USE_COINS = "研修ではスコアのアイテムが無料！さっそく使ってみよう！";
 const char* const SCORE_ITEM =
     "このアイテムはスコアが1."
     "5倍になるよ！\n他に時間を延長するアイテムとかあるから、難しかったらガンガン使おう！\n"

@@ -10,7 +10,7 @@ namespace {
 
 const std::string WELCOME =
     "ツメコミへようこそ！\nそれじゃあさっそく遊び方を説明するよ！\n\nまずは「研修1」を選んでね！";
-const std::string USE_COINS = "研修ではアイテムが無料！さっそく使ってみよう！";
+const std::string USE_COINS = "研修ではスコアのアイテムが無料！さっそく使ってみよう！";
 
 // The training line as a player meets it: tutorial progress p and the coins in the purse.
 class TrainingLineTest : public MenuFixture {

@@ -158,7 +158,7 @@ TEST_F(TrainingRoundTest, ARoundOneThatEndsWithNothingScoredStillClosesTheScript
     EXPECT_EQ(StageManager::getInstance()->getStage(), 1);
     EXPECT_NE(find("StageSelectScene/#20/#27"), nullptr);
     const std::vector<std::string> texts = textsIn(find("StageSelectScene/#20/#68"));
-    EXPECT_EQ(texts, std::vector<std::string>{"研修ではアイテムが無料！さっそく使ってみよう！"});
+    EXPECT_EQ(texts, std::vector<std::string>{"研修ではスコアのアイテムが無料！さっそく使ってみよう！"});
 }
 
 TEST_F(TrainingRoundTest, RoundTwoTeachesTheComboAndAFailedRoundStillRecordsProgressTwo) {
