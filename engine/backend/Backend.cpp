@@ -71,9 +71,9 @@ OffscreenView& Backend::offscreen() {
     return *offscreen_;
 }
 
-void Backend::touchDown(Vec2 at) {
+void Backend::touchDown(Vec2 at, Touch::Kind kind) {
     // What is not on screen (the letterbox band, the cropped edges) cannot be touched.
-    if (Director::getInstance()->getVisibleRect().containsPoint(at)) dispatcher().touchBegan(at);
+    if (Director::getInstance()->getVisibleRect().containsPoint(at)) dispatcher().touchBegan(at, kind);
 }
 
 void Backend::touchMove(Vec2 at) { dispatcher().touchMoved(clampToVisible(at)); }

@@ -35,7 +35,7 @@ public:
     bool saveScreenshot(const std::string& path) { return offscreen().save(path); }
     bool isInBackground() const { return background_; }
 
-    void touchDown(Vec2 at) override;
+    void touchDown(Vec2 at, Touch::Kind kind) override;
     void touchMove(Vec2 at) override;
     void touchUp(Vec2 at) override;
     void scrollWheel(Vec2 at, float notches);

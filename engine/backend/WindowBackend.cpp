@@ -104,7 +104,7 @@ bool WindowBackend::handleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
-            touchDown(toDesign(event.button.x, event.button.y));
+            touchDown(toDesign(event.button.x, event.button.y), Touch::Kind::Mouse);
             break;
         case SDL_MOUSEMOTION:
             if (mouseDown_) touchMove(toDesign(event.motion.x, event.motion.y));

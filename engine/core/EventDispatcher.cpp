@@ -87,10 +87,10 @@ std::vector<EventListenerTouchOneByOne*> EventDispatcher::listenersInPriorityOrd
     return ordered;
 }
 
-void EventDispatcher::touchBegan(Vec2 at) {
+void EventDispatcher::touchBegan(Vec2 at, Touch::Kind kind) {
     if (touching_) finishTouch(true, at);
     touching_ = true;
-    touch_.begin(at);
+    touch_.begin(at, kind);
     if (!enabled_) return;
     ++dispatchDepth_;
     Event event;

@@ -26,7 +26,7 @@ public:
     bool isEnabled() const { return enabled_; }
 
     // Touch input, in design points.
-    void touchBegan(Vec2 at);
+    void touchBegan(Vec2 at, Touch::Kind kind = Touch::Kind::Mouse);
     void touchMoved(Vec2 at);
     void touchEnded(Vec2 at);
     void touchCancelled();

@@ -32,6 +32,12 @@ void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const
     addHalfDisc(from, -along, radius, color);
 }
 
+void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4B& color) {
+    const Vec2 a = origin, b(destination.x, origin.y), c = destination, d(origin.x, destination.y);
+    addTriangle(a, b, c, color);
+    addTriangle(a, c, d, color);
+}
+
 void DrawNode::addTriangle(Vec2 a, Vec2 b, Vec2 c, Color4B color) {
     vertices_.push_back({a, color});
     vertices_.push_back({b, color});

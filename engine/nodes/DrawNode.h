@@ -15,6 +15,8 @@ public:
     // A line `radius` wide on each side of from-to, with round ends.
     void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
     void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4B& color);
+    // A filled axis-aligned rectangle.
+    void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4B& color);
     void clear() { vertices_.clear(); }
     // Node space, three a triangle.
     const std::vector<Vertex>& getVertices() const { return vertices_; }

@@ -13,7 +13,7 @@ namespace {
 
 using Kind = Script::Command::Kind;
 
-enum class Argument { None, Seconds, Point, Name, KeyName };
+enum class Argument { None, Seconds, Point, TouchPoint, Name, KeyName };
 
 // A day of game time: far beyond any session, and far below where counting frames overflows.
 constexpr int MAX_WAIT_SECONDS = 24 * 60 * 60;
@@ -25,7 +25,7 @@ struct Syntax {
 
 const std::map<std::string, Syntax>& syntaxes() {
     static const std::map<std::string, Syntax> table = {
-        {"wait", {Kind::Wait, Argument::Seconds}},       {"down", {Kind::Down, Argument::Point}},
+        {"wait", {Kind::Wait, Argument::Seconds}},       {"down", {Kind::Down, Argument::TouchPoint}},
         {"move", {Kind::Move, Argument::Point}},         {"up", {Kind::Up, Argument::Point}},
         {"tap", {Kind::Tap, Argument::Point}},           {"key", {Kind::Back, Argument::KeyName}},
         {"background", {Kind::Background, Argument::None}}, {"foreground", {Kind::Foreground, Argument::None}},
@@ -67,6 +67,13 @@ std::string readArgument(std::istream& in, Argument argument, Script::Command& c
                        : "needs seconds from 0 to " + std::to_string(MAX_WAIT_SECONDS);
         case Argument::Point:
             return readNumber(in, command.point.x) && readNumber(in, command.point.y) ? "" : "needs X Y";
+        case Argument::TouchPoint: {
+            if (!readNumber(in, command.point.x) || !readNumber(in, command.point.y)) return "needs X Y";
+            std::string kind;
+            if (!(in >> kind)) return "";
+            command.touch = Touch::Kind::Finger;
+            return kind == "finger" ? "" : "knows only the touch kind finger";
+        }
         case Argument::Name:
             return (in >> command.name) && isSafeName(command.name) ? "" : "needs a NAME of letters, digits, _ - .";
         case Argument::KeyName: {

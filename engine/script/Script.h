@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Touch.h"
 
 namespace engine {
 
 // A replayable session, one command a line:
-//   wait S | down X Y | move X Y | up X Y | tap X Y | key escape | background | foreground
+//   wait S | down X Y [finger] | move X Y | up X Y | tap X Y | key escape | background | foreground
 //   shot NAME | dump NAME        (# starts a comment)
 class Script {
 public:
@@ -18,6 +19,7 @@ public:
         Kind kind = Kind::Wait;
         float seconds = 0;  // Wait
         Vec2 point;         // Down, Move, Up, Tap
+        Touch::Kind touch = Touch::Kind::Mouse;  // Down
         std::string name;   // Shot, Dump
     };
 

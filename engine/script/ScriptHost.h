@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Touch.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ class ScriptHost {
 public:
     virtual ~ScriptHost() = default;
     // The one touch, at design points.
-    virtual void touchDown(Vec2 at) = 0;
+    virtual void touchDown(Vec2 at, Touch::Kind kind) = 0;
     virtual void touchMove(Vec2 at) = 0;
     virtual void touchUp(Vec2 at) = 0;
     virtual void pressBack() = 0;

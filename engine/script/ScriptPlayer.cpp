@@ -29,7 +29,7 @@ long ScriptPlayer::execute(const Script::Command& command) {
         case Kind::Wait:
             return std::lround(command.seconds / Director::getInstance()->getAnimationInterval());
         case Kind::Down:
-            host_.touchDown(command.point);
+            host_.touchDown(command.point, command.touch);
             break;
         case Kind::Move:
             host_.touchMove(command.point);
@@ -38,7 +38,7 @@ long ScriptPlayer::execute(const Script::Command& command) {
             host_.touchUp(command.point);
             break;
         case Kind::Tap:
-            host_.touchDown(command.point);
+            host_.touchDown(command.point, Touch::Kind::Mouse);
             pendingUp_ = true;
             upAt_ = command.point;
             return 1;

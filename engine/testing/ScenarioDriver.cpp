@@ -85,7 +85,7 @@ void ScenarioDriver::advanceSeconds(float seconds) {
     advanceFrames(static_cast<int>(std::lround(seconds / Director::getInstance()->getAnimationInterval())));
 }
 
-void ScenarioDriver::touchDown(Vec2 at) { backend_->touchDown(at); }
+void ScenarioDriver::touchDown(Vec2 at, Touch::Kind kind) { backend_->touchDown(at, kind); }
 
 void ScenarioDriver::touchMove(Vec2 at) { backend_->touchMove(at); }
 

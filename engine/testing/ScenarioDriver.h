@@ -8,6 +8,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Touch.h"
 #include "engine/media/Image.h"
 
 namespace engine {
@@ -50,7 +51,8 @@ public:
     // As many frames as make `seconds`, rounded to the nearest.
     void advanceSeconds(float seconds);
 
-    void touchDown(Vec2 at);
+    // A mouse unless a finger is asked for.
+    void touchDown(Vec2 at, Touch::Kind kind = Touch::Kind::Mouse);
     void touchMove(Vec2 at);
     void touchUp(Vec2 at);
     // Down, one frame, up, at the same point.

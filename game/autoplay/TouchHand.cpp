@@ -32,7 +32,7 @@ bool TouchHand::step() {
     EventDispatcher* touches = Director::getInstance()->getEventDispatcher();
     switch (next.kind) {
         case Step::Down:
-            touches->touchBegan(next.at);
+            touches->touchBegan(next.at, Touch::Kind::Mouse);
             break;
         case Step::Move:
             touches->touchMoved(next.at);

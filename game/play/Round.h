@@ -71,6 +71,8 @@ public:
     // The Part's operations, as the rules that decide them.
     bool isInCells(int column, int row) const { return car_.isInside(column, row); }
     bool isCollisionBlock(int id, CarModel::Placement at) const;
+    // Why the move would be refused now (None: it would be taken).
+    Refusal refusalOf(const RoundMove& move) const;
     int currentRideRate() const { return car_.rideRate(); }
 
 private:
@@ -80,7 +82,6 @@ private:
     RoundEvents mirror(int id);
     RoundEvents throwAway(int id);
     RoundEvents sendCar();
-    Refusal refusalOf(const RoundMove& move) const;
 
     RoundPassenger& at(int id) { return passengers_.at(static_cast<size_t>(id)); }
     void setCellPosition(RoundPassenger& p, CarModel::Placement at, RoundEvents& out);

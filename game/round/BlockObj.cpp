@@ -43,7 +43,7 @@ bool BlockObj::init(int id, const PassengerKind& kind, PassengerListener& listen
 
 void BlockObj::addEventListener() {
     auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t->getLocation()); };
+    listener->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(*t); };
     listener->onTouchMoved = [this](Touch* t, Event*) {
         listener_->onDragged(
             *this, getParent() ? getParent()->convertToNodeSpace(t->getLocation()) : t->getLocation());
@@ -59,7 +59,6 @@ void BlockObj::addBlock(int x, int y) {
     cell->setTextureRect({0, 0, CELL, CELL});
     cell->setAnchorPoint({0, 0});
     cell->setPosition(CELL * x, CELL * y);
-    cell->setColor(Color3B::GREEN);
     cell->setOpacity(0);
     addChild(cell, TAG_CELL, TAG_CELL);
     blockCells_.push_back({cell, x, y});
@@ -83,9 +82,9 @@ std::vector<Sprite*> BlockObj::cellSprites() const {
 }
 
 // The pool's passenger is small: a touch anywhere in the pool, up to three times its box, is meant for it.
-bool BlockObj::onTouchBegan(const Vec2& world) {
+bool BlockObj::onTouchBegan(const Touch& touch) {
     if (!getParent()) return false;
-    const Vec2 location = getParent()->convertToNodeSpace(world);
+    const Vec2 location = getParent()->convertToNodeSpace(touch.getLocation());
     if (getScale() != POOL_SCALE) {
         if (!getBoundingBox().containsPoint(location)) return false;
     } else {
@@ -94,7 +93,7 @@ bool BlockObj::onTouchBegan(const Vec2& world) {
         if (!poolBox_ || !poolBox_->containsPoint(location) || !stretched.containsPoint(location))
             return false;
     }
-    return listener_->onPickedUp(*this, location);
+    return listener_->onPickedUp(*this, location, touch.getKind());
 }
 
 void BlockObj::placeInPool(const Vec2& position, const Rect& poolBox) {
@@ -103,36 +102,33 @@ void BlockObj::placeInPool(const Vec2& position, const Rect& poolBox) {
     poolBox_ = poolBox;
 }
 
-void BlockObj::lift(const Vec2& location) {
+void BlockObj::lift(const Vec2& location, float raise) {
     setLocalZOrder(RoundTags::TAG_BLOCK_DRAGGED);
     beforePoint_ = getPosition();
     setScale(1.0f);
+    raise_ = raise;
     followTouch(location);
     touchBlockAction();
     AudioManager::getInstance()->playSe("se/button65.mp3");
 }
 
 void BlockObj::followTouch(const Vec2& location) {
-    setPosition(location - Vec2(getContentSize().width / 2, getContentSize().height / 2));
+    const float below = raise_ > 0 ? -raise_ : getContentSize().height / 2;
+    setPosition(location - Vec2(getContentSize().width / 2, below));
 }
 
-void BlockObj::settle() {
-    setBlockOpacity(0);
-    setLocalZOrder(RoundTags::TAG_BLOCK);
-    changeBlockColor(Color3B::GREEN);
-}
+void BlockObj::settle() { setLocalZOrder(RoundTags::TAG_BLOCK); }
 
 void BlockObj::moveBeforePoint(bool inCar) {
     setScale(inCar ? 1.0f : POOL_SCALE);
     setPosition(beforePoint_);
 }
 
-void BlockObj::changeBlockColor(const Color3B& color) {
-    for (Sprite* cell : cellSprites()) cell->setColor(color);
-}
-
-void BlockObj::setBlockOpacity(int opacity) {
-    for (Sprite* cell : cellSprites()) cell->setOpacity(static_cast<uint8_t>(opacity));
+void BlockObj::shakeNo() {
+    Node* picture = getChildByTag(TAG_PICTURE);
+    if (!picture) return;
+    picture->runAction(Sequence::create({MoveBy::create(0.05f, {-8, 0}), MoveBy::create(0.1f, {16, 0}),
+                                         MoveBy::create(0.1f, {-16, 0}), MoveBy::create(0.05f, {8, 0})}));
 }
 
 bool BlockObj::isTouchBlock(const Vec2& point) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Touch.h"
 #include "engine/nodes/Sprite.h"
 #include "game/data/PassengerKind.h"
 
@@ -44,8 +45,9 @@ public:
 
     // Waiting in the pool, whose box takes touches meant for it.
     void placeInPool(const engine::Vec2& position, const engine::Rect& poolBox);
-    // Lifted under the finger: drawn above the others, at full size.
-    void lift(const engine::Vec2& location);
+    // Lifted under the touch: drawn above the others, at full size; `raise` points above
+    // the touch (its lowest edge there), else centred under it.
+    void lift(const engine::Vec2& location, float raise);
     void followTouch(const engine::Vec2& location);
     // The drag is over: drawn as a resting passenger again.
     void settle();
@@ -54,8 +56,8 @@ public:
     void mirror();
     // Shrinks into the police box; `done` runs once it is gone.
     void throwAway(std::function<void()> done);
-    void changeBlockColor(const engine::Color3B& color);
-    void setBlockOpacity(int opacity);
+    // A short shake of the picture: no.
+    void shakeNo();
     bool isTouchBlock(const engine::Vec2& point) const;
     void touchBlockAction();
     void addLite();
@@ -66,11 +68,12 @@ private:
     void addBlock(int x, int y);
     void addImage(const std::string& frameName);
     void addEventListener();
-    bool onTouchBegan(const engine::Vec2& location);
+    bool onTouchBegan(const engine::Touch& touch);
 
     PassengerListener* listener_ = nullptr;
     std::vector<BlockData> blockCells_;
     engine::Vec2 beforePoint_;
+    float raise_ = 0;
     std::optional<engine::Rect> poolBox_;
     int id_ = -1;
     int blockWidth_ = 0;

@@ -37,6 +37,8 @@ public:
     engine::Layer* build(bool offscreen);
     engine::Layer* getContainer() const { return container_; }
     engine::Sprite* getBody() const { return body_; }
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
     // The cell sprites go with their car.
     void discardCells() { cellSprites_.clear(); }
     // The car's 「ここに詰め込もう!」 guide goes once a passenger stands in it; a new car brings its own.

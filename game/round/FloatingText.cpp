@@ -24,7 +24,8 @@ Label* FloatingText::showAt(Node* parent, const Vec2& position, int tag) const {
 
 void FloatingText::showPoints(Node& round, const Node& passenger, const std::string& points,
                               const Color4B& outline, int tag) {
-    const FloatingText text{points, 24, Color4B(251, 208, 29, 255), outline, 3, 130, true};
+    // Large and outlined wide: it must read over any passenger's picture.
+    const FloatingText text{points, 30, Color4B(251, 208, 29, 255), outline, 4, 130, true};
     const Size size = passenger.getContentSize();
     text.showAt(&round, passenger.getPosition() + Vec2(size.width / 2, size.height / 2), tag);
 }

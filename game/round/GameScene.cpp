@@ -14,6 +14,7 @@
 #include "engine/core/actions/RemoveSelf.h"
 #include "engine/core/actions/RepeatForever.h"
 #include "engine/core/actions/Sequence.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "game/data/BlockSets.h"
@@ -23,10 +24,13 @@
 #include "game/play/RoundBuilder.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
+#include "game/progress/PlaySettings.h"
 #include "game/round/BlockObj.h"
 #include "game/round/CarGrid.h"
 #include "game/round/FloatingText.h"
 #include "game/round/HeaderLayer.h"
+#include "game/round/LandingPreview.h"
+#include "game/round/RewardTexts.h"
 #include "game/round/PauseWindow.h"
 #include "game/round/Platform.h"
 #include "game/round/PlayCounters.h"
@@ -35,6 +39,7 @@
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/BandColor.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/PressedButton.h"
 
 using namespace engine;
@@ -54,6 +59,9 @@ GameScene::MoveObserver& moveObserver() {
     static GameScene::MoveObserver observer;
     return observer;
 }
+
+const char* const CAR_CLOSED_SIGN = "CarClosedSign";
+const char* const WAIT_FOR_CAR = "次の車両を待ってね";
 
 bool refused(const RoundEvents& events) { return events.size() == 1 && events.front().kind == Kind::Refused; }
 }  // namespace
@@ -135,6 +143,8 @@ bool GameScene::build() {
     platform_ = std::make_unique<Platform>(*this);
     counters_ = std::make_unique<PlayCounters>(*this);
     stars_ = std::make_unique<StarSlots>(*this);
+    preview_ = std::make_unique<LandingPreview>(*this, TAG_PREVIEW);
+    rewards_ = std::make_unique<RewardTexts>(*this);
     pauseWindow_ = std::make_unique<PauseWindow>(
         *this, PauseWindow::Callbacks{[this] { setIsPause(true); }, [this] { resumeGame(); }});
     return true;
@@ -201,40 +211,82 @@ RoundEvents GameScene::applyNow(const RoundMove& move) {
     return events;
 }
 
-bool GameScene::onPickedUp(BlockObj& block, const Vec2& location) {
+bool GameScene::onPickedUp(BlockObj& block, const Vec2& location, Touch::Kind kind) {
     const int id = block.id();
     if (id == round_->next()) {
         block.showNotYetText();
         return false;
     }
-    if (round_->isLocked()) return false;
+    if (round_->isLocked() && !round_->isCarAway()) return false;
     if (!block.isTouchBlock(block.convertToNodeSpace(convertToWorldSpace(location)))) {
         debugLog("透過部分");
         return false;
     }
     const RoundMove lift{RoundMove::Kind::Lift, id};
     const RoundEvents events = applyNow(lift);
-    if (refused(events)) return false;
-    block.lift(location);
+    if (refused(events)) {
+        // While the car changes the passenger still follows the finger, to be told why it
+        // cannot board when it is let go.
+        if (events.front().reason != Refusal::CarAway || id != round_->waiting()) return false;
+        block.lift(location, raiseFor(kind));
+        return true;
+    }
+    block.lift(location, raiseFor(kind));
     play(events);
     onMoveTaken(lift);
     return true;
 }
 
+float GameScene::raiseFor(Touch::Kind kind) const {
+    return kind == Touch::Kind::Finger && PlaySettings::liftsForFinger() ? FINGER_LIFT : 0;
+}
+
 void GameScene::onDragged(BlockObj& block, const Vec2& location) {
     block.followTouch(location);
-    if (round_->held() != block.id()) return;
-    block.setBlockOpacity(200);
-    const bool fits = grid_->contains(block) && !grid_->collides(block, round_->car());
-    block.changeBlockColor(fits ? Color3B::GREEN : Color3B::RED);
+    if (round_->held() == block.id()) {
+        showPreview(block);
+    } else if (round_->isCarAway()) {
+        preview_->hide();
+    }
+}
+
+std::optional<RoundMove> GameScene::dropMove(const BlockObj& block, const char** why) const {
+    const auto fail = [why](const char* reason) {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    if (!grid_->contains(block)) return fail("マス領域外");
+    if (block.getPosition() == block.getBeforePoint()) return fail("移動してない");
+    if (grid_->collides(block, round_->car())) return fail("他のブロックと重なっている");
+    const std::optional<CellIndex> cell = grid_->snapCell(block);
+    if (!cell) return fail("マス領域外");
+    return RoundMove{RoundMove::Kind::Drop, block.id(), cell->column, cell->row};
+}
+
+// The cells the drop would take, by the drop's own rule; crossed out when it would not land.
+void GameScene::showPreview(const BlockObj& block) {
+    const std::optional<CellIndex> cell = grid_->snapCell(block);
+    if (!cell) {
+        preview_->showGridOnly(*grid_);
+        return;
+    }
+    std::vector<CellIndex> cells;
+    for (const CarModel::Cell& c : round_->passenger(block.id()).shape())
+        cells.push_back({cell->column + c.x, cell->row + c.y});
+    const std::optional<RoundMove> move = dropMove(block);
+    preview_->show(*grid_, cells, move && round_->refusalOf(*move) == Refusal::None);
 }
 
 // A drop in the car snaps to the nearest cell; over the pool the waiting passenger turns
 // round, over the police box it is thrown; anything else puts it back.
 void GameScene::onDropped(BlockObj& block) {
     block.settle();
+    preview_->hide();
     const int id = block.id();
-    if (round_->held() != id) return;
+    if (round_->held() != id) {
+        if (round_->isCarAway()) refuseWhileCarAway(block);
+        return;
+    }
     const auto tryMove = [&](RoundMove move) {
         const RoundEvents events = applyNow(move);
         if (refused(events)) return false;
@@ -245,15 +297,11 @@ void GameScene::onDropped(BlockObj& block) {
         return true;
     };
     bool taken = false;
-    if (grid_->contains(block)) {
-        const std::optional<CellIndex> cell = grid_->snapCell(block);
-        if (block.getPosition() == block.getBeforePoint()) {
-            debugLog("移動してない");
-        } else if (grid_->collides(block, round_->car())) {
-            debugLog("他のブロックと重なっている");
-        } else if (cell) {
-            taken = tryMove({RoundMove::Kind::Drop, id, cell->column, cell->row});
-        }
+    const char* why = nullptr;
+    if (const std::optional<RoundMove> drop = dropMove(block, &why)) {
+        taken = tryMove(*drop);
+    } else if (grid_->contains(block)) {
+        debugLog("%s", why);
     } else if (platform_->isBlockPool(block) && id == round_->waiting()) {
         taken = tryMove({RoundMove::Kind::Mirror, id});
     } else if (platform_->isTrashBox(block)) {
@@ -264,8 +312,26 @@ void GameScene::onDropped(BlockObj& block) {
     if (!taken) tryMove({RoundMove::Kind::PutBack, id});
 }
 
+// A passenger let go while the car is away shakes back to where it was, saying why.
+void GameScene::refuseWhileCarAway(BlockObj& block) {
+    block.moveBeforePoint(false);
+    block.shakeNo();
+    FloatingText text{WAIT_FOR_CAR, 24, Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 255), 3, 40, false};
+    removeChildByTag(TAG_NOT_YET);
+    text.showAt(this, block.getPosition() + Vec2(block.getContentSize().width * block.getScaleX() / 2,
+                                                 block.getContentSize().height * block.getScaleY() + 20),
+                TAG_NOT_YET);
+    audioManager_->playSe("se/button12.mp3");
+}
+
 void GameScene::onCancelled(BlockObj& block) {
-    if (round_->held() == block.id()) apply({RoundMove::Kind::PutBack, block.id()});
+    preview_->hide();
+    if (round_->held() == block.id()) {
+        apply({RoundMove::Kind::PutBack, block.id()});
+    } else if (round_->isCarAway()) {
+        block.settle();
+        block.moveBeforePoint(false);
+    }
 }
 
 // A picture keeps wobbling while its passenger is held or the car is being sent.
@@ -274,8 +340,15 @@ void GameScene::onWobbled(BlockObj& block) {
     if (!round_->isTimeUp() && (round_->held() >= 0 || sending)) block.touchBlockAction();
 }
 
+// Back from a trip away, a running clock waits behind the pause window for the player.
 void GameScene::gameForeground() {
     if (round_->held() >= 0) apply({RoundMove::Kind::PutBack, round_->held()});
+    if (clockRuns()) pauseGame();
+}
+
+// Not in the countdown, after time-up, paused, or while the layer waits (a script window).
+bool GameScene::clockRuns() const {
+    return round_->isOpen() && !round_->isTimeUp() && !isPause_ && !isPaused();
 }
 
 // ---- Events ----
@@ -328,9 +401,7 @@ void GameScene::playEvent(const RoundEvent& event) {
             grid_->hideGuide();
             break;
         case Kind::ComboFormed:
-            if (block) block->addLite();
-            if (BlockObj* other = spriteOf(event.other)) other->addLite();
-            counters_->setCombos(static_cast<int>(round_->combos().size()));
+            showComboFormed(event);
             break;
         case Kind::ComboBroken:
             showComboBroken(event);
@@ -343,17 +414,25 @@ void GameScene::playEvent(const RoundEvent& event) {
             break;
         case Kind::StarLost:
             stars_->lose(event.value);
+            rewards_->starLost(stars_->lostTextPosition());
             break;
         case Kind::CarFull:
             enableNextTrainBtn(false);
             audioManager_->playSe("se/flash2.mp3");
+            rewards_->fullCar(grid_->getBody()->getParent()->convertToWorldSpace(grid_->getBody()->getPosition()));
             closeDoorNextTrain();
+            showCarClosed(true);
             break;
         case Kind::CarSent:
             enableNextTrainBtn(false);
             closeDoorNextTrain();
+            showCarClosed(true);
             break;
         case Kind::CarLeft:
+            if (Scoring::isFull(round_->tallies().back().rideRate)) {
+                rewards_->fullCarBonus(counters_->fullCarsTextPosition(),
+                                       Scoring::withItem(Scoring::FULL_CAR_BONUS, round_->setup().items.score));
+            }
             counters_->setFullCars(event.value);
             slideCarOut();
             break;
@@ -373,6 +452,7 @@ void GameScene::playEvent(const RoundEvent& event) {
             break;
         case Kind::CarReady:
             enableNextTrainBtn(true);
+            showCarClosed(false);
             break;
         case Kind::SecondPassed:
             if (header) {
@@ -386,6 +466,7 @@ void GameScene::playEvent(const RoundEvent& event) {
         case Kind::TimeUp:
             unscheduleUpdate();
             removeChildByTag(TAG_HURRY_UP);
+            showCarClosed(false);
             // A finger still down lets go: the round has already put its passenger back.
             Director::getInstance()->getEventDispatcher()->touchCancelled();
             closeDoorForResult();
@@ -405,6 +486,36 @@ void GameScene::showPlaced(BlockObj& block, const RoundEvent& event) {
     if (dropping_) audioManager_->playSe("se/button47.mp3");
     FloatingText::showPoints(*this, block, "+" + std::to_string(event.value), Color4B(0, 0, 0, 255),
                              TAG_FLOATING_SCORE);
+}
+
+// While the car changes a sign on its doors says the board takes nobody.
+void GameScene::showCarClosed(bool closed) {
+    removeChildByName(CAR_CLOSED_SIGN);
+    if (!closed) return;
+    Label* sign = Label::createWithTTF(WAIT_FOR_CAR, GAME_FONT, 28);
+    sign->setTextColor(Color4B(255, 255, 255, 255));
+    sign->enableOutline(Color4B(30, 40, 70, 255), 4);
+    sign->setName(CAR_CLOSED_SIGN);
+    const Rect body = grid_->getBody()->getBoundingBox();
+    sign->setPosition(body.getMidX(), body.getMinY() + 40);
+    addChild(sign, TAG_NEXT_TRAIN_MENU);
+}
+
+// Both glow, and the combo's name and bonus rise between them.
+void GameScene::showComboFormed(const RoundEvent& event) {
+    BlockObj* a = spriteOf(event.passenger);
+    BlockObj* b = spriteOf(event.other);
+    if (a) a->addLite();
+    if (b) b->addLite();
+    counters_->setCombos(static_cast<int>(round_->combos().size()));
+    const Combo* combo = ComboTable::shared().formedBy(round_->passenger(event.passenger).kind.number,
+                                                       round_->passenger(event.other).kind.number);
+    if (!a || !b || !combo) return;
+    const auto centre = [](const BlockObj& block) {
+        return block.getPosition() + Vec2(block.getContentSize().width / 2, block.getContentSize().height / 2);
+    };
+    rewards_->combo((centre(*a) + centre(*b)) / 2, combo->name,
+                    Scoring::withItem(event.value, round_->setup().items.score));
 }
 
 // A passenger whose last combo went stops glowing.
@@ -428,6 +539,7 @@ void GameScene::showThrown(BlockObj& block) {
 
 void GameScene::putBackInView(BlockObj& block) {
     block.settle();
+    preview_->hide();
     block.moveBeforePoint(round_->passenger(block.id()).liftedFromCar);
 }
 

@@ -18,6 +18,8 @@
 class BlockObj;
 class CarGrid;
 class HeaderLayer;
+class LandingPreview;
+class RewardTexts;
 class AudioManager;
 class DataManager;
 class PauseWindow;
@@ -56,6 +58,7 @@ public:
     // The passenger's sprite, nullptr once it is gone.
     BlockObj* spriteOf(int id) const;
     const CarGrid& carGrid() const { return *grid_; }
+    const LandingPreview& preview() const { return *preview_; }
     void apply(const RoundMove& move);
 
     // Flow.
@@ -66,14 +69,19 @@ public:
     virtual void resumeGame();
     bool getIsPause() const { return isPause_; }
     void setIsPause(bool pause) { isPause_ = pause; }
-    // The touch that held a dragged passenger never ends when the game leaves the screen.
+    // The touch that held a dragged passenger never ends when the game leaves the screen;
+    // a round whose clock ran comes back paused.
     void gameForeground();
+    bool clockRuns() const;
     // The back key presses what a player would: OK on the result, resume on the pause
     // window, else the pause button.
     void onBackKey() override;
 
     // The passengers' touches.
-    bool onPickedUp(BlockObj& block, const engine::Vec2& location) override;
+    // A finger lifts the passenger this far above itself (its lowest edge there), so the
+    // cells it lines up stay in sight; a mouse pointer keeps it centred.
+    static constexpr float FINGER_LIFT = 110;
+    bool onPickedUp(BlockObj& block, const engine::Vec2& location, engine::Touch::Kind kind) override;
     void onDragged(BlockObj& block, const engine::Vec2& location) override;
     void onDropped(BlockObj& block) override;
     void onCancelled(BlockObj& block) override;
@@ -120,10 +128,17 @@ private:
     float doorTravel() const;
     void playEvent(const RoundEvent& event);
     void showPlaced(BlockObj& block, const RoundEvent& event);
+    void showComboFormed(const RoundEvent& event);
+    void showCarClosed(bool closed);
     void showComboBroken(const RoundEvent& event);
     void showThrown(BlockObj& block);
     void putBackInView(BlockObj& block);
     RoundEvents applyNow(const RoundMove& move);
+    // The drop a release here would make; nullopt (and why, for the log) when it would not land.
+    std::optional<RoundMove> dropMove(const BlockObj& block, const char** why = nullptr) const;
+    void showPreview(const BlockObj& block);
+    float raiseFor(engine::Touch::Kind kind) const;
+    void refuseWhileCarAway(BlockObj& block);
 
     // The part of the design area on screen, taken once in init.
     engine::Rect visible_;
@@ -137,6 +152,8 @@ private:
     std::vector<BlockObj*> sprites_;  // by passenger id; nullptr once gone
     std::vector<BlockObj*> leaving_;  // the passengers riding out with the car
     std::unique_ptr<CarGrid> grid_;
+    std::unique_ptr<LandingPreview> preview_;
+    std::unique_ptr<RewardTexts> rewards_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<PlayCounters> counters_;
     std::unique_ptr<StarSlots> stars_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Touch.h"
 
 class BlockObj;
 
@@ -10,7 +11,7 @@ class PassengerListener {
 public:
     virtual ~PassengerListener() = default;
     // True claims the touch.
-    virtual bool onPickedUp(BlockObj& block, const engine::Vec2& location) = 0;
+    virtual bool onPickedUp(BlockObj& block, const engine::Vec2& location, engine::Touch::Kind kind) = 0;
     virtual void onDragged(BlockObj& block, const engine::Vec2& location) = 0;
     virtual void onDropped(BlockObj& block) = 0;
     virtual void onCancelled(BlockObj& block) = 0;

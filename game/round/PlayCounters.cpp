@@ -53,3 +53,9 @@ void PlayCounters::setFullCars(int count) {
     if (auto* counter = round_.getChildByTag<Label>(RoundTags::TAG_FULL_NUM))
         counter->setString(std::to_string(count));
 }
+
+Vec2 PlayCounters::fullCarsTextPosition() const {
+    const Node* fullBg = round_.getChildByTag(RoundTags::TAG_FULL_BG);
+    const Rect box = fullBg ? fullBg->getBoundingBox() : Rect();
+    return {box.getMidX(), box.getMinY() - 30};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
 class Node;
 }
@@ -13,6 +15,8 @@ public:
     void showPlayData();
     void setCombos(int count);
     void setFullCars(int count);
+    // Just under the full-car counter, where its bonus is told.
+    engine::Vec2 fullCarsTextPosition() const;
 
 private:
     engine::Node& round_;

@@ -16,6 +16,7 @@ struct RoundTags {
         TAG_DOOR_RIGHT = 44,
         TAG_TRASH = 45,
         TAG_NEXT_TRAIN_MENU = 47,
+        TAG_PREVIEW = 48,
         TAG_BLOCK_DRAGGED = 49,
         TAG_FLOATING_SCORE = 52,
         TAG_HURRY_UP = 53,

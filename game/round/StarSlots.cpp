@@ -46,3 +46,8 @@ void StarSlots::win(int achievement) {
 void StarSlots::lose(int achievement) {
     if (Node* s = slot(achievement)) s->removeChildByName(STAR_NAME, true);
 }
+
+Vec2 StarSlots::lostTextPosition() const {
+    const Node* last = slot(2);
+    return last ? Vec2(last->getBoundingBox().getMaxX() + 8, last->getPositionY()) : Vec2();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
 class Node;
 }
@@ -14,6 +16,8 @@ public:
     void showStars();
     void win(int achievement);
     void lose(int achievement);
+    // Just right of the three stars, level with them: where a lost star is told.
+    engine::Vec2 lostTextPosition() const;
 
 private:
     engine::Node* slot(int achievement) const;

@@ -16,7 +16,8 @@ TEST(BackgroundTrip, TheRepairAfterTheTripTouchesNoPassengerThatLeftWithTheCar) 
         "wait 4\n"
         "down 397 140\nwait 0.1\nmove 384 700\nwait 0.1\nup 384 700\n"  // the first passenger into the car
         "tap 566 169\n"                                                 // 次の車両へ
-        "wait 1.1\nbackground\nforeground\n"));
+        "wait 1.1\nbackground\nforeground\n"
+        "key escape\n"));  // the pause window's resume
     shipped.driver.advanceSeconds(4);
     const GameScene* round = shipped.round();
     ASSERT_NE(round, nullptr);
@@ -89,7 +90,10 @@ TEST(BackgroundTrip, AFingerHeldAcrossTheTripIsCancelled) {
         EXPECT_EQ(round->play().score(), score);
         EXPECT_EQ(round->play().inCar().size(), fromTheCar ? 1u : 0u);
         EXPECT_FALSE(round->play().isLocked());
-        // The board answers the next finger.
+        // Resumed, the board answers the next finger.
+        ASSERT_NE(round->getChildByTag(GameScene::TAG_PAUSE_WINDOW), nullptr);
+        driver.pressBack();
+        driver.advanceFrames(1);
         driver.touchDown(firstCellCentre(*held));
         driver.advanceFrames(1);
         EXPECT_EQ(held->getLocalZOrder(), GameScene::TAG_BLOCK_DRAGGED);

@@ -7,7 +7,7 @@ using namespace engine;
 class CarGridTest : public RoundFixture {
 protected:
     struct Untouched : PassengerListener {
-        bool onPickedUp(BlockObj&, const Vec2&) override { return false; }
+        bool onPickedUp(BlockObj&, const Vec2&, Touch::Kind) override { return false; }
         void onDragged(BlockObj&, const Vec2&) override {}
         void onDropped(BlockObj&) override {}
         void onCancelled(BlockObj&) override {}

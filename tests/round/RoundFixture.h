@@ -99,6 +99,7 @@ protected:
     }
 
     void run(float seconds) { driver_->advanceSeconds(seconds); }
+    engine::ScenarioDriver& driver() { return *driver_; }
     void frame() { driver_->advanceFrames(1); }
     // Plays on until the timer shows less than `left` seconds.
     void runUntilLeft(float left) {

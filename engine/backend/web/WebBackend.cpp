@@ -53,7 +53,7 @@ void WebBackend::handleFinger(const SDL_TouchFingerEvent& finger) {
     if (finger.type == SDL_FINGERDOWN) {
         if (finger_) return;  // one touch at a time: a second finger is ignored
         finger_ = finger.fingerId;
-        touchDown(at);
+        touchDown(at, Touch::Kind::Finger);
     } else if (finger_ == finger.fingerId) {
         if (finger.type == SDL_FINGERMOTION) {
             touchMove(at);

@@ -1,0 +1,10 @@
+#pragma once
+
+// The player's switches of how a round is played, in the settings store beside the sound
+// switches, each under its own key (1 on, 0 off; absent reads as the default).
+class PlaySettings {
+public:
+    // "liftKey", on by default: a finger lifts the dragged passenger above itself.
+    static bool liftsForFinger();
+    static void setLiftsForFinger(bool on);
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "game/round/CarGrid.h"
+
+namespace engine {
+class DrawNode;
+class Node;
+}  // namespace engine
+
+// What a drop would do, drawn over the car while a passenger is dragged: the car's cells
+// outlined faintly, and the cells the passenger would take marked solid when it lands there
+// or crossed out when it cannot, so the two differ by shape and not by colour alone.
+class LandingPreview {
+public:
+    // Drawn on `round` just below the dragged passenger.
+    LandingPreview(engine::Node& round, int z);
+
+    // The cells marked, each a cell of the car or beyond its edge; `fits` tells the mark.
+    void show(const CarGrid& grid, const std::vector<CellIndex>& cells, bool fits);
+    // The car closed: its cells outlined, nothing marked.
+    void showGridOnly(const CarGrid& grid) { show(grid, {}, false); }
+    void hide();
+
+    bool isShown() const { return shown_; }
+    const std::vector<CellIndex>& marked() const { return marked_; }
+    bool marksFit() const { return fits_; }
+
+private:
+    engine::DrawNode* canvas_;  // a child of the round
+    std::vector<CellIndex> marked_;
+    bool fits_ = false;
+    bool shown_ = false;
+};

@@ -1,0 +1,87 @@
+#include <algorithm>
+
+#include "game/round/LandingPreview.h"
+#include "tests/round/RoundFixture.h"
+
+using namespace engine;
+
+class LandingPreviewTest : public RoundFixture {
+protected:
+    static std::vector<CellIndex> sorted(std::vector<CellIndex> cells) {
+        std::sort(cells.begin(), cells.end(),
+                  [](CellIndex a, CellIndex b) { return std::pair(a.row, a.column) < std::pair(b.row, b.column); });
+        return cells;
+    }
+    std::vector<CellIndex> cellsHeldBy(int id) const {
+        std::vector<CellIndex> cells;
+        const CarModel& car = round_->play().car();
+        for (int r = 0; r < car.rows(); ++r) {
+            for (int k = 0; k < car.columns(); ++k) {
+                if (car.occupant(k, r) == id) cells.push_back({k, r});
+            }
+        }
+        return sorted(cells);
+    }
+};
+
+// The mark is the drop: wherever the L (cells (0,0) (1,0) (2,0) (0,1)) is held over the 5 x 4
+// car, the cells marked are those it then takes, or it is marked as not landing and does not.
+TEST_F(LandingPreviewTest, TheMarkedCellsAreTheCellsTheDropTakes) {
+    const struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> taken;  // one-cell passengers placed first
+        CellIndex corner;                        // where the L's lower-left corner is held
+        Vec2 off;                                // and how far from that cell's corner
+        std::vector<CellIndex> marked;
+        bool fits;
+    } cases[] = {
+        {"on its cell", {}, {0, 0}, {0, 0}, {{0, 0}, {1, 0}, {2, 0}, {0, 1}}, true},
+        {"a little off, snapped", {}, {1, 1}, {24, -20}, {{1, 1}, {2, 1}, {3, 1}, {1, 2}}, true},
+        {"in the margin", {}, {0, 0}, {-15, -15}, {{0, 0}, {1, 0}, {2, 0}, {0, 1}}, true},
+        {"against the top right", {}, {2, 2}, {0, 0}, {{2, 2}, {3, 2}, {4, 2}, {2, 3}}, true},
+        {"beside a taken cell", {{3, 0}}, {0, 0}, {0, 0}, {{0, 0}, {1, 0}, {2, 0}, {0, 1}}, true},
+        {"over a taken cell", {{1, 0}}, {0, 0}, {0, 0}, {{0, 0}, {1, 0}, {2, 0}, {0, 1}}, false},
+        {"past the right edge", {}, {3, 0}, {0, 0}, {{3, 0}, {4, 0}, {5, 0}, {3, 1}}, false},
+        {"past the top edge", {}, {0, 3}, {0, 0}, {{0, 3}, {1, 3}, {2, 3}, {0, 4}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        std::vector<int> kinds(c.taken.size(), 22);
+        kinds.push_back(1);
+        start(CAR_5X4, kinds);
+        for (const auto& [column, row] : c.taken) place(column, row);
+        BlockObj* block = waiting();
+        ASSERT_NE(block, nullptr);
+        const int id = block->id();
+        const Size box = block->getContentSize();
+        const Vec2 to = cellCorner(c.corner.column, c.corner.row) + c.off + Vec2(box.width / 2, box.height / 2);
+        down(waitingCentre());
+        frame();
+        move(to);
+        frame();
+        const LandingPreview& preview = round_->preview();
+        EXPECT_TRUE(preview.isShown());
+        EXPECT_EQ(sorted(preview.marked()), sorted(c.marked));
+        EXPECT_EQ(preview.marksFit(), c.fits);
+        up(to);
+        frame();
+        EXPECT_FALSE(preview.isShown());
+        EXPECT_EQ(cellsHeldBy(id), c.fits ? sorted(c.marked) : std::vector<CellIndex>{});
+        TearDown();
+    }
+}
+
+// Away from the car only the car's cells are outlined; the drag over, nothing is drawn.
+TEST_F(LandingPreviewTest, AwayFromTheCarNothingIsMarked) {
+    start(CAR_5X4, {1});
+    down(waitingCentre());
+    frame();
+    move({100, 300});
+    frame();
+    EXPECT_TRUE(round_->preview().isShown());
+    EXPECT_TRUE(round_->preview().marked().empty());
+    up({100, 300});
+    frame();
+    EXPECT_FALSE(round_->preview().isShown());
+}
