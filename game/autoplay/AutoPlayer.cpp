@@ -37,7 +37,7 @@ void AutoPlayer::tick(float dt) {
     GameScene* round = runningRound();
     if (!round) return;
     noticeMoments(*round);
-    if (followScript(*round)) return;
+    if (followScript(*round) || resumeIfPaused(*round)) return;
     if (round->play().isTimeUp()) {
         sinceTimeUp_ += dt;
         if (sinceTimeUp_ >= ROUND_END_AFTER_TIMEUP) {
@@ -96,6 +96,19 @@ void AutoPlayer::act(GameScene& round) {
             sendCar(round);
             break;
     }
+}
+
+// Back from a trip away the round waits behind the pause window: resume, as a player does.
+bool AutoPlayer::resumeIfPaused(GameScene& round) {
+    Node* window = round.getChildByTag(GameScene::TAG_PAUSE_WINDOW);
+    if (!window) return false;
+    Node* buttons = window->getChildByName("Buttons");
+    Node* resume = buttons ? buttons->getChildByName("ResumeBtn") : nullptr;
+    if (resume && sinceAction_ >= pause_) {
+        startAction(round.play());
+        tap(TouchHand::centreOf(*resume));
+    }
+    return true;
 }
 
 bool AutoPlayer::followScript(GameScene& round) {

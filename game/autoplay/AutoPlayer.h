@@ -45,6 +45,7 @@ private:
     void act(GameScene& round);
     // A training round's script: its windows are read and closed, its practice done as its
     // finger and ghost show. True while the script, not the planner, leads.
+    bool resumeIfPaused(GameScene& round);
     bool followScript(GameScene& round);
     MoveChooser& chooserFor(const Round& round);
     void startAction(const Round& round);

@@ -8,8 +8,9 @@ using namespace engine;
 namespace {
 constexpr float CELL = CarGrid::CELL;
 const Color4B GRID_LINE(255, 255, 255, 110);
-const Color4B FIT_FILL(60, 200, 90, 120), FIT_EDGE(255, 255, 255, 255);
-const Color4B MISFIT_FILL(220, 50, 50, 90), MISFIT_CROSS(255, 235, 235, 255);
+// Thin fills over the passenger's picture; the edges and crosses carry the mark.
+const Color4B FIT_FILL(60, 200, 90, 70), FIT_EDGE(255, 255, 255, 255);
+const Color4B MISFIT_FILL(220, 50, 50, 60), MISFIT_CROSS(230, 40, 40, 255);
 
 void outline(DrawNode& canvas, Vec2 low, float inset, float radius, const Color4B& color) {
     const Vec2 a = low + Vec2(inset, inset), c = low + Vec2(CELL - inset, CELL - inset);

@@ -14,7 +14,7 @@ class Node;
 // or crossed out when it cannot, so the two differ by shape and not by colour alone.
 class LandingPreview {
 public:
-    // Drawn on `round` just below the dragged passenger.
+    // Drawn on `round` over the dragged passenger, which hides the cells it would take.
     LandingPreview(engine::Node& round, int z);
 
     // The cells marked, each a cell of the car or beyond its edge; `fits` tells the mark.

@@ -40,14 +40,19 @@ Label* switchLabel(const std::string& words, float above, float gap) {
 }
 }  // namespace
 
-SoundSwitchWindow::Built SoundSwitchWindow::create(const std::string& title, AdBox adBox) {
+SoundSwitchWindow::Built SoundSwitchWindow::create(const std::string& title, AdBox adBox,
+                                                  const std::vector<Switch>& more) {
     const Rect visible = Director::getInstance()->getVisibleRect();
-    Node* window = WindowFrame::create(WIDTH, HEIGHT);
+    const float rows = SWITCH_ROW * static_cast<float>(more.size());
+    const float frameH = HEIGHT + rows;
+    Node* window = WindowFrame::create(WIDTH, frameH);
     window->setName("SoundWindow");
-    window->setPosition(visible.getMidX(), visible.getMaxY() - 160 - HEIGHT / 2);
+    window->setPosition(visible.getMidX(), visible.getMaxY() - 160 - frameH / 2);
+    // Laid out as the sound switches alone, then the box below moves down for the rows.
+    const float top = frameH - HEIGHT;
 
     Label* heading = text(title, 50);
-    heading->setPosition(WIDTH / 2, HEIGHT - 60);
+    heading->setPosition(WIDTH / 2, top + HEIGHT - 60);
     window->addChild(heading);
     DrawNode* rules = DrawNode::create();
     const float y1 = bottom(heading) - 15;
@@ -73,15 +78,30 @@ SoundSwitchWindow::Built SoundSwitchWindow::create(const std::string& title, AdB
     toggles->setPosition(0, 0);
     window->addChild(toggles);
 
-    const float y2 = bottom(se) - 60;
+    float last = bottom(se);
+    for (const Switch& row : more) {
+        Label* label = text(row.label, 36);
+        label->setPosition(50 + label->getContentSize().width / 2, last - SWITCH_ROW / 2);
+        window->addChild(label);
+        MenuItemToggle* toggle = soundToggle(row.isOn() ? 1 : 0, [row](Ref*) {
+            row.set(!row.isOn());
+            AudioManager::getInstance()->clickSe();
+        });
+        toggle->setName(row.name);
+        toggle->setPosition(WIDTH - 50 - toggle->getContentSize().width, label->getPositionY());
+        toggles->addChild(toggle);
+        last -= SWITCH_ROW;
+    }
+
+    const float y2 = last - 60;
     if (adBox == AdBox::KEEP) {
         rules->drawSegment({20, y2}, {WIDTH - 20, y2}, 1, RULE_GREEN);
-        return {window, bottom(se)};
+        return {window, last};
     }
     // The frame's own green line takes the second rule's place.
     const float cut = y2 - WindowFrame::INSET;
     for (Node* child : window->getChildren()) child->setPositionY(child->getPositionY() - cut);
-    window->setContentSize({WIDTH, HEIGHT - cut});
+    window->setContentSize({WIDTH, frameH - cut});
     window->setPositionY(window->getPositionY() + cut / 2);
-    return {window, bottom(se)};
+    return {window, last - cut};
 }

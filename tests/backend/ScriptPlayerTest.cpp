@@ -10,6 +10,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
+#include "engine/script/Script.h"
 #include "engine/testing/ScenarioDriver.h"
 #include "tests/support/RecordingApp.h"
 
@@ -21,6 +22,7 @@ struct Seen {
     std::string what;
     Vec2 at;
     unsigned frame;
+    Touch::Kind kind;
 };
 
 // A scene whose layer writes down every touch with the frame it came in.
@@ -42,7 +44,7 @@ public:
 
 private:
     void note(const char* what, Touch* touch) {
-        seen.push_back({what, touch->getLocation(), Director::getInstance()->getTotalFrames()});
+        seen.push_back({what, touch->getLocation(), Director::getInstance()->getTotalFrames(), touch->getKind()});
     }
 };
 
@@ -77,6 +79,19 @@ TEST_F(ScriptPlayerTest, DragMovesBetweenWaits) {
         EXPECT_EQ(touches.seen[i].frame, frames[i]);
     }
     EXPECT_EQ(touches.seen[3].at, Vec2(170, 80));
+}
+
+// A script touches as a mouse unless its down asks for a finger; the kind holds for the whole touch.
+TEST_F(ScriptPlayerTest, DownMayBeAFinger) {
+    ASSERT_TRUE(driver.playScript("down 110 20 finger\nmove 130 40\nup 130 40\ndown 150 60\nup 150 60\ntap 170 80\n"));
+    const Touch::Kind F = Touch::Kind::Finger, M = Touch::Kind::Mouse;
+    const std::vector<Touch::Kind> kinds = {F, F, F, M, M, M, M};
+    ASSERT_EQ(touches.seen.size(), kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(touches.seen[i].kind, kinds[i]) << i;
+    std::string error;
+    EXPECT_FALSE(Script::parse("down 1 2 thumb\n", "s", error));
+    EXPECT_EQ(error, "s:1: 'down' knows only the touch kind finger");
+    EXPECT_FALSE(Script::parse("up 1 2 finger\n", "s", error));
 }
 
 TEST_F(ScriptPlayerTest, WaitAdvancesTheVirtualClockByWholeFrames) {

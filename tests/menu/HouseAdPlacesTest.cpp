@@ -112,18 +112,19 @@ TEST_F(HouseAdPlacesTest, TheSettingsWindowKeepsTheAdsBoxOnlyForAReadyAd) {
         ASSERT_NE(window, nullptr);
         ASSERT_NE(ok, nullptr);
         const float spaceUnderSwitches =
-            worldBottom(*find("TitleScene/#67/SoundWindow/Switches/SeSwitch")) - worldBottom(*window);
+            worldBottom(*find("TitleScene/#67/SoundWindow/Switches/LiftSwitch")) - worldBottom(*window);
         EXPECT_EQ(named("HouseAdSetting") != nullptr, ready);
         EXPECT_EQ(hostWasCalled("showNendNativeAdForSetting()"), ready);
         if (ready) {
             EXPECT_GT(spaceUnderSwitches, 200);
-            EXPECT_FLOAT_EQ(ok->getPositionY(), 140);
         } else {
             EXPECT_LT(spaceUnderSwitches, 100);
-            const float gap = worldBottom(*window) - ok->getBoundingBox().getMaxY();
-            EXPECT_GT(gap, 0);
-            EXPECT_LT(gap, 40);
         }
+        // OK stands just under the window, on screen.
+        const float gap = worldBottom(*window) - ok->getBoundingBox().getMaxY();
+        EXPECT_GT(gap, 0);
+        EXPECT_LT(gap, 40);
+        EXPECT_GE(ok->getBoundingBox().getMinY(), Director::getInstance()->getVisibleRect().getMinY());
     }
 }
 

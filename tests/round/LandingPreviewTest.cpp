@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/progress/PlaySettings.h"
 #include "game/round/LandingPreview.h"
 #include "tests/round/RoundFixture.h"
 
@@ -84,4 +85,40 @@ TEST_F(LandingPreviewTest, AwayFromTheCarNothingIsMarked) {
     up({100, 300});
     frame();
     EXPECT_FALSE(round_->preview().isShown());
+}
+
+// A finger lifts the passenger 110 points above itself, its lowest edge there, unless the
+// settings turn that off; a mouse keeps it centred. The drop lands where it is drawn.
+TEST_F(LandingPreviewTest, AFingerLiftsThePassengerAboveItselfAndTheDropFollows) {
+    const struct {
+        const char* what;
+        Touch::Kind kind;
+        bool liftOn;
+        float below;  // from the touch down to the passenger's lower edge
+    } cases[] = {
+        {"mouse", Touch::Kind::Mouse, true, 70},
+        {"finger", Touch::Kind::Finger, true, -GameScene::FINGER_LIFT},
+        {"finger, lift off", Touch::Kind::Finger, false, 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        PlaySettings::setLiftsForFinger(c.liftOn);
+        start(CAR_5X4, {1});
+        BlockObj* block = waiting();
+        const int id = block->id();
+        const Size box = block->getContentSize();
+        // The touch that puts the L's lower-left corner on cell (1, 1).
+        const Vec2 to = cellCorner(1, 1) + Vec2(box.width / 2, c.below);
+        driver().touchDown(waitingCentre(), c.kind);
+        frame();
+        move(to);
+        frame();
+        EXPECT_EQ(block->getPosition(), cellCorner(1, 1));
+        EXPECT_EQ(sorted(round_->preview().marked()), sorted({{1, 1}, {2, 1}, {3, 1}, {1, 2}}));
+        up(to);
+        frame();
+        EXPECT_EQ(cellsHeldBy(id), sorted({{1, 1}, {2, 1}, {3, 1}, {1, 2}}));
+        TearDown();
+    }
 }
