@@ -173,3 +173,28 @@ TEST_F(PassengerTest, ReturnFromTheBackgroundDuringAThrowRepairsTheNewWaitingPas
     run(0.6f);
     EXPECT_EQ(waitingCount(), 1);
 }
+
+// The waiting passenger is small: a touch anywhere in its box takes it, the transparent
+// corners of an L included (here a tap, which mirrors it).
+TEST_F(PassengerTest, TheWaitingPassengerTakesATouchAnywhereInItsBox) {
+    const struct {
+        const char* where;
+        Vec2 share;  // of the box, from its lower-left corner
+    } corners[] = {
+        {"lower left", {0.05f, 0.05f}},
+        {"lower right", {0.95f, 0.05f}},
+        {"upper left", {0.05f, 0.95f}},
+        {"upper right, no cell there", {0.95f, 0.95f}},
+        {"centre right, no cell there", {0.9f, 0.75f}},
+    };
+    for (const auto& c : corners) {
+        SCOPED_TRACE(c.where);
+        SetUp();
+        start(CAR_5X4, {1});  // an L: (0, 0) (1, 0) (2, 0) (0, 1)
+        BlockObj* block = waiting();
+        const Rect box = block->getBoundingBox();
+        tap(box.origin + Vec2(box.size.width * c.share.x, box.size.height * c.share.y));
+        EXPECT_TRUE(block->isFlippedBlock());
+        TearDown();
+    }
+}
