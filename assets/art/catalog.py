@@ -25,10 +25,13 @@ def frames():
 
 
 def atlas_groups(frames_):
-    """Three atlases: each passenger stays with its highlight frame."""
+    """Three atlases: each passenger stays with its highlight and mirrored frames."""
+    def passenger(f):
+        return f.path.replace("_lgt", "").replace("_mir", "")
+    order = {name: i for i, name in enumerate(sorted({passenger(f) for f in frames_}))}
     groups = [[], [], []]
-    for i, f in enumerate(sorted(frames_, key=lambda f: f.path.replace("_lgt", ""))):
-        groups[(i // 2) % 3].append(f)
+    for f in sorted(frames_, key=lambda f: f.path):
+        groups[order[passenger(f)] % 3].append(f)
     return groups
 
 

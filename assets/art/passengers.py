@@ -3,6 +3,7 @@ assets/shapes.md describes it. Each drawing states the shape it was drawn for; t
 stops with a clear message when the shapes file says otherwise."""
 
 import math
+import re
 from pathlib import Path
 
 from kit import GOLD, GOLD_DARK, INK, WHITE, mix, sparkle, star
@@ -611,6 +612,17 @@ def yokozuna(doc):
 
 # ---- registration ---------------------------------------------------------------------
 
+TEXT = re.compile(r'<text\b[^>]*?\bx="(-?[\d.]+)".*?</text>', re.S)
+
+
+def mirror_figure(doc):
+    """The drawing turned left to right, its writing still reading forwards: each text is
+    turned back about its own anchor."""
+    body = TEXT.sub(lambda m: g(m.group(0), transform=f"translate({2 * float(m.group(1)):g},0) scale(-1,1)"),
+                    "".join(doc.body))
+    doc.body = [g(body, transform=f"translate({doc.w},0) scale(-1,1)")]
+
+
 def register():
     shapes = read_shapes(SHAPES.read_text(encoding="utf-8"))
     missing = set(DRAWINGS) ^ set(shapes)
@@ -627,11 +639,16 @@ def register():
         def picture(doc, p=piece, b=bg, f=fn):
             draw_passenger(doc, p, b, f(doc))
 
+        def mirrored(doc, p=piece, b=bg, f=fn):
+            draw_passenger(doc, p, b, f(doc))
+            mirror_figure(doc)
+
         def highlight(doc, p=piece):
             draw_highlight(doc, p)
 
         deps = [SHAPES, PIECE_SOURCE]
         add(name, piece.w, piece.h, picture, group, deps)
+        add(name.replace(".png", "_mir.png"), piece.w, piece.h, mirrored, group, deps)
         add(name.replace(".png", "_lgt.png"), piece.w, piece.h, highlight, group, deps)
 
 

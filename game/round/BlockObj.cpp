@@ -14,6 +14,7 @@
 #include "engine/core/actions/ScaleTo.h"
 #include "engine/core/actions/Sequence.h"
 #include "engine/core/actions/Spawn.h"
+#include "engine/media/SpriteFrameCache.h"
 #include "game/progress/AudioManager.h"
 #include "game/round/FloatingText.h"
 #include "game/round/PassengerListener.h"
@@ -181,10 +182,18 @@ void BlockObj::showNotYetText() {
     text.showAt(getParent(), centre, RoundTags::TAG_NOT_YET);
 }
 
+// The picture turns to its mirrored drawing, whose writing still reads forwards; a kind
+// drawn without one is flipped.
 void BlockObj::mirror() {
     flippedX_ = !flippedX_;
     setFlippedX(flippedX_);
     for (Node* child : getChildren()) child->setFlippedX(flippedX_);
+    const std::string mirrored = fileName_ + "_mir.png";
+    auto* picture = getChildByTag<Sprite>(TAG_PICTURE);
+    if (picture && SpriteFrameCache::getInstance()->hasSpriteFrame(mirrored)) {
+        picture->setSpriteFrame(flippedX_ ? mirrored : fileName_ + ".png");
+        picture->setFlippedX(false);
+    }
     for (BlockData& data : blockCells_) {
         data.x = blockWidth_ - 1 - data.x;
         data.sprite->setPositionX(CELL * data.x);

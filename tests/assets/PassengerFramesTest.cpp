@@ -113,5 +113,12 @@ TEST_F(PassengerFrames, EveryPassengerAndHighlightCoversExactlyItsCells) {
         std::string highlight = s.frame;
         highlight.replace(highlight.find(".png"), 4, "_lgt.png");
         for (const std::string& name : {s.frame, highlight}) EXPECT_EQ(fault(name, s), "") << name;
+        // The mirrored drawing covers the mirrored cells.
+        Shape mirrored = s;
+        mirrored.cells.clear();
+        for (const auto& [column, row] : s.cells) mirrored.cells.insert({s.width - 1 - column, row});
+        std::string name = s.frame;
+        name.replace(name.find(".png"), 4, "_mir.png");
+        EXPECT_EQ(fault(name, mirrored), "") << name;
     }
 }
