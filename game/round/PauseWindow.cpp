@@ -26,7 +26,7 @@ using namespace engine;
 
 namespace {
 const Color4B TEXT_COLOR(51, 51, 51, 255);
-constexpr float WINDOW_W = SoundSwitchWindow::WIDTH, WINDOW_H = SoundSwitchWindow::HEIGHT, CONDITIONS_H = 150;
+constexpr float WINDOW_W = SoundSwitchWindow::WIDTH, CONDITIONS_H = 150;
 constexpr float TEXT_X = 70;  // the left edge of the condition lines
 // The row of buttons: its bottom, the room between buttons and at the screen's edges.
 constexpr float ROW_Y = 120, ROW_GAP = 8, ROW_MARGIN = 8;
