@@ -26,15 +26,16 @@
 #include "game/progress/DataManager.h"
 #include "game/progress/PlaySettings.h"
 #include "game/round/BlockObj.h"
+#include "game/round/CarDoors.h"
 #include "game/round/CarGrid.h"
 #include "game/round/FloatingText.h"
 #include "game/round/HeaderLayer.h"
 #include "game/round/LandingPreview.h"
-#include "game/round/RewardTexts.h"
 #include "game/round/PauseWindow.h"
 #include "game/round/Platform.h"
 #include "game/round/PlayCounters.h"
 #include "game/round/ResultWindow.h"
+#include "game/round/RewardTexts.h"
 #include "game/round/StarSlots.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
@@ -46,8 +47,6 @@ using namespace engine;
 using Kind = RoundEvent::Kind;
 
 namespace {
-const char* const DOOR_SE = "se/train-door1.mp3";
-constexpr float DOOR_SECONDS = CarChange::DOOR_SECONDS;
 constexpr float SLIDE_SECONDS = CarChange::SLIDE_SECONDS;
 
 std::string& lastErrorText() {
@@ -139,6 +138,7 @@ bool GameScene::build() {
         return false;
     }
     const StageEntry& stage = round_->stage();
+    doors_ = std::make_unique<CarDoors>(*this, (stage.width * CarGrid::CELL + 2 * CarGrid::MARGIN) / 2);
     grid_ = std::make_unique<CarGrid>(*this, carPicture(), stage.width, stage.height);
     platform_ = std::make_unique<Platform>(*this);
     counters_ = std::make_unique<PlayCounters>(*this);
@@ -318,8 +318,9 @@ void GameScene::refuseWhileCarAway(BlockObj& block) {
     block.shakeNo();
     FloatingText text{WAIT_FOR_CAR, 24, Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 255), 3, 40, false};
     removeChildByTag(TAG_NOT_YET);
-    text.showAt(this, block.getPosition() + Vec2(block.getContentSize().width * block.getScaleX() / 2,
-                                                 block.getContentSize().height * block.getScaleY() + 20),
+    text.showAt(this,
+                block.getPosition() + Vec2(block.getContentSize().width * block.getScaleX() / 2,
+                                           block.getContentSize().height * block.getScaleY() + 20),
                 TAG_NOT_YET);
     audioManager_->playSe("se/button12.mp3");
 }
@@ -419,19 +420,21 @@ void GameScene::playEvent(const RoundEvent& event) {
         case Kind::CarFull:
             enableNextTrainBtn(false);
             audioManager_->playSe("se/flash2.mp3");
-            rewards_->fullCar(grid_->getBody()->getParent()->convertToWorldSpace(grid_->getBody()->getPosition()));
-            closeDoorNextTrain();
+            rewards_->fullCar(
+                grid_->getBody()->getParent()->convertToWorldSpace(grid_->getBody()->getPosition()));
+            doors_->closeDoorNextTrain();
             showCarClosed(true);
             break;
         case Kind::CarSent:
             enableNextTrainBtn(false);
-            closeDoorNextTrain();
+            doors_->closeDoorNextTrain();
             showCarClosed(true);
             break;
         case Kind::CarLeft:
             if (Scoring::isFull(round_->tallies().back().rideRate)) {
-                rewards_->fullCarBonus(counters_->fullCarsTextPosition(),
-                                       Scoring::withItem(Scoring::FULL_CAR_BONUS, round_->setup().items.score));
+                rewards_->fullCarBonus(
+                    counters_->fullCarsTextPosition(),
+                    Scoring::withItem(Scoring::FULL_CAR_BONUS, round_->setup().items.score));
             }
             counters_->setFullCars(event.value);
             slideCarOut();
@@ -448,7 +451,7 @@ void GameScene::playEvent(const RoundEvent& event) {
             slideCarIn();
             break;
         case Kind::CarArrived:
-            openDoor();
+            doors_->openDoor();
             break;
         case Kind::CarReady:
             enableNextTrainBtn(true);
@@ -512,7 +515,8 @@ void GameScene::showComboFormed(const RoundEvent& event) {
                                                        round_->passenger(event.other).kind.number);
     if (!a || !b || !combo) return;
     const auto centre = [](const BlockObj& block) {
-        return block.getPosition() + Vec2(block.getContentSize().width / 2, block.getContentSize().height / 2);
+        return block.getPosition() +
+               Vec2(block.getContentSize().width / 2, block.getContentSize().height / 2);
     };
     rewards_->combo((centre(*a) + centre(*b)) / 2, combo->name,
                     Scoring::withItem(event.value, round_->setup().items.score));
@@ -560,21 +564,12 @@ void GameScene::startGame() {
         FadeOut::create(1.0f),
         RemoveSelf::create(),
     }));
-    const float travel = doorTravel();
-    requireChild(TAG_DOOR_LEFT)
-        ->runAction(Sequence::create({DelayTime::create(1.6f), MoveBy::create(DOOR_SECONDS, {-travel, 0})}));
-    requireChild(TAG_DOOR_RIGHT)
-        ->runAction(Sequence::create({
-            DelayTime::create(1.6f),
-            CallFunc::create([this] { audioManager_->playSe(DOOR_SE); }),
-            MoveBy::create(DOOR_SECONDS, {travel, 0}),
-            CallFunc::create([this] {
-                apply({RoundMove::Kind::Start});
-                enableNextTrainBtn(true);
-                scheduleUpdate();
-                onBoardOpened();
-            }),
-        }));
+    doors_->openForStart([this] {
+        apply({RoundMove::Kind::Start});
+        enableNextTrainBtn(true);
+        scheduleUpdate();
+        onBoardOpened();
+    });
 }
 
 void GameScene::update(float dt) { play(round_->advance(dt)); }
@@ -609,26 +604,6 @@ void GameScene::enableNextTrainBtn(bool enable) {
         item->setEnabled(enable);
 }
 
-float GameScene::doorTravel() const {
-    return (round_->stage().width * CarGrid::CELL + 2 * CarGrid::MARGIN) / 2;
-}
-
-void GameScene::runDoorMove(Node* door, float dx, float duration, bool withSound,
-                            std::function<void()> then) {
-    if (withSound) audioManager_->playSe(DOOR_SE);
-    Action* move = MoveBy::create(duration, {dx, 0});
-    Action* action = then ? Sequence::create({move, CallFunc::create(std::move(then))}) : move;
-    action->setTag(DOOR_ACTION_TAG);
-    door->runAction(action);
-}
-
-void GameScene::closeDoorNextTrain() {
-    debugLog("NextTrain CloseDoor");
-    const float travel = doorTravel();
-    runDoorMove(requireChild(TAG_DOOR_LEFT), travel, DOOR_SECONDS, false, nullptr);
-    runDoorMove(requireChild(TAG_DOOR_RIGHT), -travel, DOOR_SECONDS, true, nullptr);
-}
-
 void GameScene::slideCarOut() {
     Layer* leaving = grid_->getContainer();
     leaving->runAction(Sequence::create(
@@ -640,39 +615,9 @@ void GameScene::slideCarIn() {
     container->runAction(MoveBy::create(SLIDE_SECONDS, {Director::getInstance()->getWinSize().width, 0}));
 }
 
-void GameScene::openDoor() {
-    const float travel = doorTravel();
-    runDoorMove(requireChild(TAG_DOOR_LEFT), -travel, DOOR_SECONDS, false, nullptr);
-    runDoorMove(requireChild(TAG_DOOR_RIGHT), travel, DOOR_SECONDS, true, nullptr);
-}
-
 void GameScene::closeDoorForResult() {
     enableNextTrainBtn(false);
-    Node* left = requireChild(TAG_DOOR_LEFT);
-    Node* right = requireChild(TAG_DOOR_RIGHT);
-    auto moving = [](Node* door) {
-        Action* action = door->getActionByTag(DOOR_ACTION_TAG);
-        return action && !action->isDone();
-    };
-    if (moving(left) || moving(right)) {
-        left->stopAllActions();
-        right->stopAllActions();
-    }
-    const float cx = grid_->getBody()->getPositionX();
-    const float dl = cx - left->getPositionX();
-    const float dr = right->getPositionX() - cx;
-    const float half = doorTravel();
-    debugLog("TimeUp CloseDoor");
-    audioManager_->playSe("se/police-whistle2.mp3");
-    left->runAction(
-        Sequence::create({DelayTime::create(1.0f), MoveBy::create(dl / half * DOOR_SECONDS, {dl, 0})}));
-    right->runAction(Sequence::create({
-        DelayTime::create(1.0f),
-        CallFunc::create([this] { audioManager_->playSe(DOOR_SE); }),
-        MoveBy::create(dr / half * DOOR_SECONDS, {-dr, 0}),
-        DelayTime::create(0.2f),
-        CallFunc::create([this] { showResult(); }),
-    }));
+    doors_->closeDoorForResult(grid_->getBody()->getPositionX(), [this] { showResult(); });
 }
 
 void GameScene::showPlatHome() {
@@ -689,15 +634,7 @@ void GameScene::showPlatHome() {
 void GameScene::showDoor() {
     Node* headerBg = requireChild({TAG_HEADER, TAG_HEADER_BG});
     const float y = headerBg->getPositionY() - headerBg->getContentSize().height;
-    const Vec2 at(visible_.getMidX(), y);
-    Sprite* left = Sprite::create(doorPicture(true));
-    left->setAnchorPoint({1, 1});
-    left->setPosition(at);
-    addChild(left, TAG_DOOR_LEFT, TAG_DOOR_LEFT);
-    Sprite* right = Sprite::create(doorPicture(false));
-    right->setAnchorPoint({0, 1});
-    right->setPosition(at);
-    addChild(right, TAG_DOOR_RIGHT, TAG_DOOR_RIGHT);
+    doors_->showDoor(doorPicture(true), doorPicture(false), {visible_.getMidX(), y});
 }
 
 void GameScene::showHeader() {

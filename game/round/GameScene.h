@@ -10,6 +10,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "game/play/Round.h"
+#include "game/round/CarDoors.h"
 #include "game/round/PassengerListener.h"
 #include "game/round/RoundResult.h"
 #include "game/round/RoundTags.h"
@@ -35,7 +36,7 @@ class StarSlots;
 // stars, the header and the windows only show what they are told.
 class GameScene : public engine::Layer, public RoundTags, public PassengerListener, public BackKeyHandler {
 public:
-    static constexpr int DOOR_ACTION_TAG = 1000;
+    static constexpr int DOOR_ACTION_TAG = CarDoors::ACTION_TAG;
     static const std::vector<std::vector<int>>& BLOCKS_TABLE;
 
     // Every move a round's scene applies, with the round's step it was applied at.
@@ -116,16 +117,11 @@ private:
     void showPauseBtn();
     void createNextTrainBtn();
     void enableNextTrainBtn(bool enable);
-    void closeDoorNextTrain();
     void slideCarOut();
     void slideCarIn();
-    void openDoor();
     void closeDoorForResult();
     void showResult();
     void updateStageData();
-    void runDoorMove(engine::Node* door, float dx, float duration, bool withSound,
-                     std::function<void()> then);
-    float doorTravel() const;
     void playEvent(const RoundEvent& event);
     void showPlaced(BlockObj& block, const RoundEvent& event);
     void showComboFormed(const RoundEvent& event);
@@ -151,6 +147,7 @@ private:
     std::optional<Round> round_;
     std::vector<BlockObj*> sprites_;  // by passenger id; nullptr once gone
     std::vector<BlockObj*> leaving_;  // the passengers riding out with the car
+    std::unique_ptr<CarDoors> doors_;
     std::unique_ptr<CarGrid> grid_;
     std::unique_ptr<LandingPreview> preview_;
     std::unique_ptr<RewardTexts> rewards_;
