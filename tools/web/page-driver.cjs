@@ -14,6 +14,8 @@ const STEP_MS = 15000;
 // A 45 s round with its script windows and its result.
 const ROUND_MS = 120000;
 const COINS = "StageSelectScene/#28/#30/#31";
+// A finger holds a lifted passenger this many design points above itself, its lowest edge there.
+const FINGER_LIFT = 110;
 
 // Headless Chromium on a profile folder of its own, software-drawn, silent but with its
 // sound running.
@@ -73,15 +75,15 @@ async function drag(page, from, to) {
 }
 
 // The waiting passenger lifted by one of its own cells and let go where its lower left
-// corner meets the car's first cell (a lifted passenger is centred on the finger at full
-// size): the rest of it lies over the car's other cells, which grow right and up from there.
+// corner meets the car's first cell (a lifted passenger stands centred above the finger at
+// full size): the rest of it lies over the car's other cells, which grow right and up from there.
 async function placeWaitingPassenger(page) {
   const waiting = await node(page, "GameScene/MoveBlock");
   const ownCell = await node(page, "GameScene/MoveBlock/#0");
   const carCell = await node(page, "GameScene/#36/#41");
   if (!waiting || !ownCell || !carCell) return nextFrames(page, 10);
   const from = await onPage(page, ...centre(ownCell.box));
-  const to = await onPage(page, carCell.box[0] + waiting.size[0] / 2, carCell.box[1] + waiting.size[1] / 2);
+  const to = await onPage(page, carCell.box[0] + waiting.size[0] / 2, carCell.box[1] - FINGER_LIFT);
   await drag(page, from, to);
 }
 
@@ -137,13 +139,16 @@ async function reachTheTrainingLine(page) {
   await until(page, async () => (await coinsShown(page)) !== null, "coin count on the training line");
 }
 
-// The waiting passenger dragged onto the railway police's box (a lifted passenger is
-// centred on the finger, and the box takes it when its centre lies inside).
+// The waiting passenger dragged onto the railway police's box (a lifted passenger stands
+// above the finger, and the box takes it when its centre lies inside).
 async function throwWaitingPassenger(page) {
   const ownCell = await node(page, "GameScene/MoveBlock/#0");
   const trash = await node(page, "GameScene/#45");
   if (!ownCell || !trash) return nextFrames(page, 10);
-  await drag(page, await onPage(page, ...centre(ownCell.box)), await onPage(page, ...centre(trash.box)));
+  const waiting = await node(page, "GameScene/MoveBlock");
+  const [x, y] = centre(trash.box);
+  const below = FINGER_LIFT + (waiting ? waiting.size[1] / 2 : 0);
+  await drag(page, await onPage(page, ...centre(ownCell.box)), await onPage(page, x, y - below));
 }
 
 // The first training round to its end, as its script asks: each script window closed with
