@@ -7,4 +7,10 @@ public:
     // "liftKey", on by default: a finger lifts the dragged passenger above itself.
     static bool liftsForFinger();
     static void setLiftsForFinger(bool on);
+    // "tapOnlyKey", off by default: passengers are moved by taps, nothing held down.
+    static bool tapOnly();
+    static void setTapOnly(bool on);
+    // "leftHandedKey", off by default: the platform row is laid out mirrored.
+    static bool leftHanded();
+    static void setLeftHanded(bool on);
 };
