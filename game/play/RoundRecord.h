@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/play/RoundMove.h"
+#include "game/play/RoundOutcome.h"
 #include "game/play/RoundSetup.h"
 
 // A round as it was played: what decided it before its first move, each move the round
@@ -26,6 +27,9 @@ struct RoundRecord {
     std::vector<Move> moves;
     // RoundSummary::line at time-up.
     std::string summary;
+
+    // What the round line tells; every record the reader gives has one.
+    RoundOutcome outcome() const { return RoundOutcome::read(summary).value_or(RoundOutcome{}); }
 
     bool operator==(const RoundRecord&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/play/RecordWords.h"
+#include "game/play/RoundOutcome.h"
 #include "game/play/RoundMoveText.h"
 
 namespace {
@@ -78,22 +79,10 @@ bool readHeader(const std::string& line, RoundRecord& r) {
     return header(r) == line;
 }
 
-// "round line=L stage=S score=N cars=C full=F combos=K cleared=0|1 stars=XYZ", for this
-// record's line and station.
+// A round line for this record's line and station.
 bool isSummary(const std::string& text, const RoundRecord& r) {
-    const std::vector<std::string> words = RecordWords::split(text, ' ');
-    const char* const keys[] = {"line", "stage", "score", "cars", "full", "combos", "cleared", "stars"};
-    if (words.size() != 9 || words[0] != "round") return false;
-    for (size_t i = 0; i < 8; ++i) {
-        const std::string prefix = std::string(keys[i]) + "=";
-        if (words[i + 1].rfind(prefix, 0) != 0) return false;
-        const std::string value = words[i + 1].substr(prefix.size());
-        const bool good = i == 6   ? value == "0" || value == "1"
-                          : i == 7 ? value.size() == 3 && value.find_first_not_of("01") == std::string::npos
-                                   : RecordWords::number(value, INT32_MAX).has_value();
-        if (!good) return false;
-    }
-    return words[1] == "line=" + std::to_string(r.line) && words[2] == "stage=" + std::to_string(r.station);
+    const auto outcome = RoundOutcome::read(text);
+    return outcome && outcome->line == r.line && outcome->station == r.station;
 }
 
 }  // namespace

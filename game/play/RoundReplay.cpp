@@ -78,3 +78,9 @@ std::optional<Round> RoundReplay::play(const RoundRecord& record, std::string& p
     }
     return round;
 }
+
+ReplayVerdict RoundReplay::check(const RoundRecord& record) const {
+    std::string problem;
+    play(record, problem);
+    return {problem.empty(), problem};
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/play/Round.h"
+#include "game/play/ReplayVerdict.h"
 #include "game/play/RoundRecord.h"
 
 // Plays a recording through the round's rules alone: the round set up from the record's
@@ -20,6 +21,8 @@ public:
     // The replayed round, also when it ended otherwise than recorded; nullopt when it could
     // not be played to its end. `problem` says why ("" when the replay matches the record).
     std::optional<Round> play(const RoundRecord& record, std::string& problem) const;
+    // Whether the recording plays back to the end it recorded.
+    ReplayVerdict check(const RoundRecord& record) const;
 
 private:
     // Runs the clock until `step`, or until time-up; false when the step is not reached.

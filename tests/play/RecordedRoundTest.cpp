@@ -65,6 +65,9 @@ TEST(RecordedRound, TheReplayToolTellsARecordingThatDoesNotHoldFromOneThatDoesNo
     } cases[] = {
         {"a round line the rules do not reach", other, 1, "the replay ends in \"round line=0 stage=1 "},
         {"a line that is no move", broken, 2, "line 2: not a step and a move"},
+        {"a recording cut short", text.substr(0, text.size() / 2), 2, "line "},
+        {"a recording past 64 KB", text + std::string(64 * 1024, '#'), 2,
+         "line 1: the recording is larger than 65536 bytes"},
     };
     for (const auto& c : cases) {
         const std::string file = folder.write("changed.txt", c.text);

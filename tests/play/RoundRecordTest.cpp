@@ -32,6 +32,7 @@ TEST(RoundRecordText, AReadRecordingWritesBackTheSameText) {
     ASSERT_EQ(record->moves.size(), 10u);
     EXPECT_EQ(record->moves[2], (RoundRecord::Move{52, {RoundMove::Kind::Drop, 0, 3, 1}}));
     EXPECT_EQ(record->summary + "\n", SUMMARY);
+    EXPECT_EQ(record->outcome(), (RoundOutcome{2, 7, 1200, false, {false, true, false}}));
     EXPECT_EQ(RoundRecordText::write(*record), HEADER + MOVES + SUMMARY);
 
     const RoundRecord plain{
@@ -95,4 +96,24 @@ TEST(RoundRecordText, TheFirstFaultIsNamedByItsLine) {
         EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.what << ": " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << c.what;
     }
+}
+
+TEST(RoundOutcome, ReadsARoundLineAndNothingElse) {
+    const auto won = RoundOutcome::read("round line=3 stage=20 score=41200 cars=3 full=2 combos=4 cleared=1 stars=111");
+    ASSERT_TRUE(won);
+    EXPECT_EQ(*won, (RoundOutcome{3, 20, 41200, true, {true, true, true}}));
+    EXPECT_TRUE(won->allStars());
+    EXPECT_FALSE((RoundOutcome{0, 0, 0, true, {true, false, true}}.allStars()));
+    const char* const faults[] = {
+        "",
+        "round line=3 stage=20 score=41200 cars=3 full=2 combos=4 cleared=1",
+        "round line=3 stage=20 score=41200 cars=3 full=2 combos=4 cleared=1 stars=111 more=1",
+        "round line=3 stage=20 score=041200 cars=3 full=2 combos=4 cleared=1 stars=111",
+        "round line=3 stage=20 score=-1 cars=3 full=2 combos=4 cleared=1 stars=111",
+        "round line=3 stage=20 score=1 cars=3 full=2 combos=4 cleared=2 stars=111",
+        "round line=3 stage=20 score=1 cars=3 full=2 combos=4 cleared=1 stars=1x1",
+        "round line=3 stage=20 cars=3 score=1 full=2 combos=4 cleared=1 stars=111",
+        "result line=3 stage=20 score=1 cars=3 full=2 combos=4 cleared=1 stars=111",
+    };
+    for (const char* text : faults) EXPECT_FALSE(RoundOutcome::read(text)) << text;
 }

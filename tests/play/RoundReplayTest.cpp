@@ -91,6 +91,8 @@ TEST_F(RoundReplayTest, ARecordedRoundReplaysToTheSameStateAndRoundLine) {
         const std::optional<Round> replayed = replay.play(*read, problem);
         ASSERT_TRUE(replayed) << problem;
         EXPECT_EQ(problem, "");
+        const ReplayVerdict verdict = replay.check(*read);
+        EXPECT_TRUE(verdict.ok) << verdict.reason;
         EXPECT_EQ(RoundSummary::line(*replayed), RoundSummary::line(*live));
         EXPECT_EQ(replayed->steps(), live->steps());
         EXPECT_EQ(replayed->car(), live->car());
@@ -130,8 +132,8 @@ TEST_F(RoundReplayTest, ARecordingThatDoesNotHoldIsReportedNotPlayedOn) {
     for (const auto& c : cases) {
         RoundRecord record = good;
         c.change(record);
-        std::string problem;
-        RoundReplay(c.combos, BlockSets::LINES).play(record, problem);
-        EXPECT_EQ(problem.substr(0, c.problem.size()), c.problem) << c.what << ": " << problem;
+        const ReplayVerdict verdict = RoundReplay(c.combos, BlockSets::LINES).check(record);
+        EXPECT_FALSE(verdict.ok) << c.what;
+        EXPECT_EQ(verdict.reason.substr(0, c.problem.size()), c.problem) << c.what << ": " << verdict.reason;
     }
 }

@@ -6,14 +6,13 @@
 // 2 when a file is no recording (its line is named) or the game's data does not read.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "game/data/BlockSets.h"
-#include "game/play/RoundRecordText.h"
+#include "game/play/RoundRecordFile.h"
 #include "game/play/RoundReplay.h"
 
 namespace {
@@ -21,25 +20,15 @@ namespace {
 enum Status { HOLDS = 0, DIFFERS = 1, UNREADABLE = 2 };
 
 Status check(const std::string& file, const RoundReplay& replay) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::printf("%s: cannot be opened\n", file.c_str());
-        return UNREADABLE;
-    }
-    // One byte past the reader's bound is enough for it to refuse the file.
-    std::string text(RoundRecordText::MAX_BYTES + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
     std::string error;
-    const auto record = RoundRecordText::read(text, error);
+    const auto record = RoundRecordFile::load(file, error);
     if (!record) {
         std::printf("%s: %s\n", file.c_str(), error.c_str());
         return UNREADABLE;
     }
-    std::string problem;
-    replay.play(*record, problem);
-    std::printf("%s: %s\n", file.c_str(), problem.empty() ? record->summary.c_str() : problem.c_str());
-    return problem.empty() ? HOLDS : DIFFERS;
+    const ReplayVerdict verdict = replay.check(*record);
+    std::printf("%s: %s\n", file.c_str(), verdict.ok ? record->summary.c_str() : verdict.reason.c_str());
+    return verdict.ok ? HOLDS : DIFFERS;
 }
 
 }  // namespace
