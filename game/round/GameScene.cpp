@@ -61,6 +61,9 @@ GameScene::MoveObserver& moveObserver() {
 
 const char* const CAR_CLOSED_SIGN = "CarClosedSign";
 const char* const WAIT_FOR_CAR = "次の車両を待ってね";
+// Under the cells, on the closed doors: the full car's banner, then the sign below it.
+constexpr float FULL_BANNER_DROP = 70;
+constexpr float CLOSED_SIGN_DROP = 170;
 
 bool refused(const RoundEvents& events) { return events.size() == 1 && events.front().kind == Kind::Refused; }
 }  // namespace
@@ -420,8 +423,7 @@ void GameScene::playEvent(const RoundEvent& event) {
         case Kind::CarFull:
             enableNextTrainBtn(false);
             audioManager_->playSe("se/flash2.mp3");
-            rewards_->fullCar(
-                grid_->getBody()->getParent()->convertToWorldSpace(grid_->getBody()->getPosition()));
+            rewards_->fullCar(carFloor(FULL_BANNER_DROP));
             doors_->closeDoorNextTrain();
             showCarClosed(true);
             break;
@@ -491,6 +493,11 @@ void GameScene::showPlaced(BlockObj& block, const RoundEvent& event) {
                              TAG_FLOATING_SCORE);
 }
 
+Vec2 GameScene::carFloor(float drop) const {
+    const Rect body = grid_->getBody()->getBoundingBox();
+    return grid_->getBody()->getParent()->convertToWorldSpace({body.getMidX(), body.getMinY() - drop});
+}
+
 // While the car changes a sign on its doors says the board takes nobody.
 void GameScene::showCarClosed(bool closed) {
     removeChildByName(CAR_CLOSED_SIGN);
@@ -499,8 +506,7 @@ void GameScene::showCarClosed(bool closed) {
     sign->setTextColor(Color4B(255, 255, 255, 255));
     sign->enableOutline(Color4B(30, 40, 70, 255), 4);
     sign->setName(CAR_CLOSED_SIGN);
-    const Rect body = grid_->getBody()->getBoundingBox();
-    sign->setPosition(body.getMidX(), body.getMinY() + 40);
+    sign->setPosition(carFloor(CLOSED_SIGN_DROP));
     addChild(sign, TAG_NEXT_TRAIN_MENU);
 }
 

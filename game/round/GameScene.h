@@ -125,6 +125,8 @@ private:
     void playEvent(const RoundEvent& event);
     void showPlaced(BlockObj& block, const RoundEvent& event);
     void showComboFormed(const RoundEvent& event);
+    // The point `drop` design points under the middle of the cells' lowest row.
+    engine::Vec2 carFloor(float drop) const;
     void showCarClosed(bool closed);
     void showComboBroken(const RoundEvent& event);
     void showThrown(BlockObj& block);

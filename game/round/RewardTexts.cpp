@@ -18,6 +18,16 @@ namespace {
 const Color4B GOLD(255, 226, 70, 255), DEEP_RED(150, 30, 10, 255), WHITE(255, 255, 255, 255),
     INK(40, 30, 30, 255), COMBO_PINK(255, 120, 170, 255);
 
+const float GAP = 4;
+
+// Where a label stands once it has grown to its full size, whatever its scale now.
+Rect fullBox(const Node& label) {
+    const Size size = label.getContentSize();
+    const Vec2 anchor = label.getAnchorPoint();
+    return {label.getPositionX() - size.width * anchor.x, label.getPositionY() - size.height * anchor.y,
+            size.width, size.height};
+}
+
 // A text outlined wide enough to read over any passenger or picture.
 Label* outlined(Node& round, const std::string& text, float size, const Color4B& fill, const Color4B& edge,
                 const char* name) {
@@ -37,6 +47,22 @@ void riseAndGo(Label& label, float hold, float rise) {
 }
 }  // namespace
 
+// A drop's points and the combo it made come together: the later word stands above the
+// earlier instead of printing over it.
+void RewardTexts::standClear(Label& label) const {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Node* other : round_.getChildren()) {
+            if (other == &label || other->getTag() != RoundTags::TAG_FLOATING_SCORE) continue;
+            const Rect below = fullBox(*other);
+            if (!below.intersectsRect(fullBox(label))) continue;
+            label.setPositionY(below.getMaxY() + GAP +
+                               label.getContentSize().height * label.getAnchorPoint().y);
+            moved = true;
+        }
+    }
+}
+
 void RewardTexts::fullCar(const Vec2& at) {
     Label* banner = outlined(round_, "満員!", 80, GOLD, DEEP_RED, FULL_BANNER);
     banner->setPosition(at);
@@ -55,6 +81,7 @@ void RewardTexts::combo(const Vec2& at, const std::string& name, int points) {
     Label* text = outlined(round_, name + "\n+" + Config::numberFormat(points), 30, COMBO_PINK, INK, COMBO_TEXT);
     text->setHorizontalAlignment(TextHAlignment::CENTER);
     text->setPosition(at);
+    standClear(*text);
     riseAndGo(*text, 1.0f, 50);
 }
 

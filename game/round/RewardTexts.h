@@ -5,6 +5,7 @@
 #include "engine/core/Geometry.h"
 
 namespace engine {
+class Label;
 class Node;
 }  // namespace engine
 
@@ -19,7 +20,7 @@ public:
 
     explicit RewardTexts(engine::Node& round) : round_(round) {}
 
-    // 満員! over the car, centred at `at`.
+    // 満員! on the car's doors, centred at `at`, below the cells where the points rise.
     void fullCar(const engine::Vec2& at);
     // The full car's bonus as the tally pays it, beside the full-car counter at `at`.
     void fullCarBonus(const engine::Vec2& at, int points);
@@ -27,5 +28,7 @@ public:
     void starLost(const engine::Vec2& at);
 
 private:
+    void standClear(engine::Label& label) const;
+
     engine::Node& round_;
 };

@@ -18,8 +18,9 @@ struct RoundTags {
         TAG_NEXT_TRAIN_MENU = 47,
         TAG_BLOCK_DRAGGED = 49,
         TAG_PREVIEW = 50,
-        TAG_FLOATING_SCORE = 52,
-        TAG_HURRY_UP = 53,
+        // The last seconds' blinking sign stays under the words a drop or a full car says.
+        TAG_HURRY_UP = 52,
+        TAG_FLOATING_SCORE = 53,
         TAG_STAR_2 = 54,
         TAG_STAR_1 = 55,
         TAG_STAR_0 = 56,
