@@ -1,22 +1,19 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Value.h"
+#include "game/progress/KeptFile.h"
 
-// One save file of the writable folder and its previous good copy (the same name with
-// ".bak"). Reading takes the better of the two; a damaged file is kept aside under a dated
-// name and never deleted; writing keeps the better of the old file and its copy as the copy.
+// One save file of the writable folder, a property list kept as a KeptFile: the better of
+// the file and its copy is read, a damaged one is kept aside and never deleted.
 class SaveFile {
 public:
-    // How far a file's player has come, compared element by element; nothing when the file
-    // holds nothing valid.
-    using Progress = std::array<int64_t, 3>;
+    using Progress = KeptFile::Progress;
+    // The progress of a file's root; nothing when it holds nothing valid.
     using Judge = std::function<std::optional<Progress>(const engine::ValueMap&)>;
 
     // Real saves are a few kilobytes: anything far beyond is damage and is never read whole.
@@ -24,33 +21,11 @@ public:
 
     SaveFile(std::string name, Judge judge);
 
-    // The root of the better of the file and its copy: validity first, then progress, the
-    // file on a tie. Empty when neither holds anything valid.
+    // The root of the better of the file and its copy. Empty when neither holds anything valid.
     engine::ValueMap read() const;
     bool write(const engine::ValueMap& root) const;
-    // The full path, resolved in the writable folder at every use.
-    std::string path() const;
+    std::string path() const { return file_.path(); }
 
 private:
-    struct Candidate {
-        std::string path;
-        bool present = false;
-        std::string damage;  // why the file cannot be used; "" when it can
-        engine::ValueMap root;
-        std::vector<uint8_t> bytes;
-        Progress progress{};
-
-        bool valid() const { return present && damage.empty(); }
-        bool damaged() const { return present && !damage.empty(); }
-        bool atLeastAsGoodAs(const Candidate& other) const {
-            return valid() && (!other.valid() || progress >= other.progress);
-        }
-    };
-
-    Candidate examine(const std::string& path) const;
-    // Renames a damaged file to its name, "damaged" and the time, so that nothing replaces it.
-    static void keepAside(Candidate& candidate);
-
-    std::string name_;
-    Judge judge_;
+    KeptFile file_;
 };

@@ -23,6 +23,7 @@
 #include "game/platform/NativeLauncher.h"
 #include "game/play/RoundBuilder.h"
 #include "game/progress/AudioManager.h"
+#include "game/progress/BestRound.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/PlaySettings.h"
 #include "game/round/BlockObj.h"
@@ -82,7 +83,7 @@ GameScene* GameScene::create() {
 const std::string& GameScene::lastError() { return lastErrorText(); }
 void GameScene::clearLastError() { lastErrorText().clear(); }
 
-GameScene::GameScene() = default;
+GameScene::GameScene() : recorder_(ComboTable::shared()) {}
 
 GameScene::~GameScene() = default;
 
@@ -210,7 +211,9 @@ void GameScene::apply(const RoundMove& move) {
 
 RoundEvents GameScene::applyNow(const RoundMove& move) {
     RoundEvents events = round_->apply(move);
-    if (!refused(events) && moveObserver()) moveObserver()(*round_, move);
+    if (refused(events)) return events;
+    recorder_.noteMove(*round_, move);
+    if (moveObserver()) moveObserver()(*round_, move);
     return events;
 }
 
@@ -651,6 +654,15 @@ void GameScene::showHeader() {
     header->showTimer(static_cast<int>(round_->timeLeft()));
 }
 
+void GameScene::keepBestRound() {
+    std::string problem;
+    if (const std::optional<RoundRecord> record = recorder_.finished(*round_, problem)) {
+        BestRound::keep(*record);
+    } else {
+        log("best round: not kept, %s", problem.c_str());
+    }
+}
+
 // ---- Windows ----
 
 void GameScene::showPauseBtn() {
@@ -714,6 +726,7 @@ void GameScene::updateStageData() {
         dataManager_->save();
     }
     dataManager_->setClearState(area, stage, CLEARED);
+    if (round_->score() > dataManager_->getBestScore(area, stage)) keepBestRound();
     dataManager_->setBestScore(area, stage, round_->score());
     for (int i = 0; i < 3; ++i) {
         if (!round_->hasStar(i)) continue;

@@ -10,6 +10,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "game/play/Round.h"
+#include "game/play/RoundRecorder.h"
 #include "game/round/CarDoors.h"
 #include "game/round/PassengerListener.h"
 #include "game/round/RoundResult.h"
@@ -122,6 +123,7 @@ private:
     void closeDoorForResult();
     void showResult();
     void updateStageData();
+    void keepBestRound();
     void playEvent(const RoundEvent& event);
     void showPlaced(BlockObj& block, const RoundEvent& event);
     void showComboFormed(const RoundEvent& event);
@@ -147,6 +149,7 @@ private:
     bool dropping_ = false;  // a drop is being played: its placement clicks
 
     std::optional<Round> round_;
+    RoundRecorder recorder_;  // the round as played, kept when it sets a best score
     std::vector<BlockObj*> sprites_;  // by passenger id; nullptr once gone
     std::vector<BlockObj*> leaving_;  // the passengers riding out with the car
     std::unique_ptr<CarDoors> doors_;
