@@ -2,6 +2,8 @@
 
 #include <string>
 
+class ComboTable;
+
 // Every data file of the game read at launch as the rounds will read it, so a bad file is
 // refused before anything is played rather than in the middle of a session.
 class DataFilesCheck {
@@ -10,5 +12,6 @@ public:
     static std::string firstFault();
 
 private:
-    static std::string stationFault(const std::string& file, bool training);
+    static std::string comboFault(const ComboTable& combos, size_t passengers);
+    static std::string stationFault(const std::string& file, bool training, const ComboTable& combos);
 };

@@ -6,6 +6,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "game/data/DataFileReader.h"
+#include "game/data/DataRules.h"
 
 using engine::ValueMap;
 using engine::ValueVector;
@@ -29,17 +30,10 @@ ComboTable ComboTable::read(const std::string& file) {
         const ValueMap* entry = reader.entry(*list, i, "combo");
         auto a = entry ? reader.integer(*entry, "BlockA") : std::nullopt;
         auto b = entry ? reader.integer(*entry, "BlockB") : std::nullopt;
-        auto score = entry ? reader.integer(*entry, "Score") : std::nullopt;
-        auto name = entry ? reader.string(*entry, "ComboName") : std::nullopt;
+        auto score = entry ? reader.integer(*entry, DataRules::COMBO_SCORE) : std::nullopt;
+        auto name = entry ? reader.string(*entry, DataRules::COMBO_NAME) : std::nullopt;
         if (reader.failed()) break;
-        // A negative or huge score would turn a round's score negative or overflow it.
-        const int points = score.value_or(0);
-        if (points < 0 || points > MAX_SCORE) {
-            reader.fail("key \"Score\" is " + std::to_string(points) + ", outside 0 to " +
-                        std::to_string(MAX_SCORE));
-            break;
-        }
-        table.entries_.push_back({*a, *b, points, *name});
+        table.entries_.push_back({*a, *b, *score, *name});
     }
     if (reader.failed()) {
         table.entries_.clear();

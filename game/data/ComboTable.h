@@ -19,8 +19,6 @@ struct Combo {
 class ComboTable {
 public:
     static constexpr const char* FILE = "data/combo.plist";
-    // The highest score one combo may give.
-    static constexpr int MAX_SCORE = 100000;
 
     // The game's table. The file never changes while the game runs, so it is read once, at its
     // first use (once per folder it is found in, as tests switch folders). A file that does not

@@ -82,6 +82,26 @@ std::optional<std::string> DataFileReader::string(const ValueMap& map, const std
     return value->asString();
 }
 
+std::optional<int> DataFileReader::integer(const ValueMap& map, const IntegerRule& rule) {
+    const std::optional<int> value = integer(map, rule.field);
+    if (!value) return std::nullopt;
+    if (const std::string fault = rule.fault(*value); !fault.empty()) {
+        failField(rule.field, fault);
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::string> DataFileReader::string(const ValueMap& map, const TextRule& rule) {
+    std::optional<std::string> text = string(map, rule.field);
+    if (!text) return std::nullopt;
+    if (const std::string fault = rule.fault(*text); !fault.empty()) {
+        failField(rule.field, fault);
+        return std::nullopt;
+    }
+    return text;
+}
+
 const ValueVector* DataFileReader::array(const ValueMap& map, const std::string& key) {
     const Value* value = typed(map, key, Value::Type::Vector, "an array");
     return value ? &value->asValueVector() : nullptr;

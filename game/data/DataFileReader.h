@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Value.h"
+#include "game/data/IntegerRule.h"
+#include "game/data/TextRule.h"
 
 // Strict reading of the game's data files: the first missing key, index beyond an array or
 // value of the wrong type becomes one error naming file, entry and key.
@@ -20,6 +22,9 @@ public:
     const engine::ValueMap* entry(const engine::ValueVector& list, int index, const std::string& what);
     std::optional<int> integer(const engine::ValueMap& map, const std::string& key);
     std::optional<std::string> string(const engine::ValueMap& map, const std::string& key);
+    // The field of `rule`, refused (nothing, and an error) when it breaks the rule.
+    std::optional<int> integer(const engine::ValueMap& map, const IntegerRule& rule);
+    std::optional<std::string> string(const engine::ValueMap& map, const TextRule& rule);
     const engine::ValueVector* array(const engine::ValueMap& map, const std::string& key);
 
     // Records a fault found beyond the reader's own checks, at `where` ("" for the whole
@@ -27,6 +32,10 @@ public:
     void fail(const std::string& where, const std::string& problem);
     // The same for the entry being read.
     void fail(const std::string& problem) { fail(entryName_, problem); }
+    // The same for a field of that entry.
+    void failField(const std::string& field, const std::string& problem) {
+        fail("key \"" + field + "\": " + problem);
+    }
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
     const std::string& file() const { return file_; }

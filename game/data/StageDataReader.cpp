@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/data/DataFileReader.h"
+#include "game/data/DataRules.h"
 
 using engine::ValueMap;
 using engine::ValueVector;
@@ -12,36 +13,27 @@ namespace {
 const char* const STAGE_FILES[4] = {"yamanote_stage.plist", "saikyo_stage.plist", "chuo_stage.plist",
                                     "sobu_stage.plist"};
 
-// Condition dictionaries keyed `typeKey` and "score" become {"ConditionType", "Score"}.
+// Condition dictionaries of the rule `type` become {"ConditionType", "Score"}; the target of a
+// combo is an index of the combo table, which the launch check holds against that table.
 bool readConditions(DataFileReader& reader, const ValueMap& station, const std::string& listKey,
-                    const std::string& typeKey, const std::string& where, std::vector<Condition>& out) {
+                    const IntegerRule& type, const std::string& where, std::vector<Condition>& out) {
     const ValueVector* list = reader.array(station, listKey);
     if (!list) return false;
     for (int i = 0; i < static_cast<int>(list->size()); ++i) {
         const ValueMap* item = reader.entry(*list, i, where + " " + listKey);
         if (!item) return false;
-        auto type = reader.integer(*item, typeKey);
-        auto score = reader.integer(*item, "score");
-        if (!type || !score) return false;
-        // Score, ride rate, full cars, a combo: a station judged by anything else never clears.
-        if (*type < 0 || *type > 3) {
-            reader.fail("key \"" + typeKey + "\" is " + std::to_string(*type) + ", no known condition type");
-            return false;
-        }
-        out.push_back(Condition{*type, *score});
+        auto kind = reader.integer(*item, type);
+        if (!kind) return false;
+        auto target = *kind == Condition::COMBO ? reader.integer(*item, "score")
+                                                : reader.integer(*item, DataRules::target(*kind));
+        if (!target) return false;
+        out.push_back(Condition{*kind, *target});
     }
     return true;
 }
 
-// "" or what makes the round unplayable: no end, no way to clear it, a car past 64 cells.
-std::string unplayable(const StageEntry& entry, bool needsTimeLimit) {
-    if (entry.width <= 0 || entry.height <= 0) return "the car has no cells";
-    if (entry.width > StageDataReader::MAX_CAR_WIDTH || entry.height > StageDataReader::MAX_CAR_HEIGHT) {
-        return "the car is " + std::to_string(entry.width) + " x " + std::to_string(entry.height) +
-               ", larger than " + std::to_string(StageDataReader::MAX_CAR_WIDTH) + " x " +
-               std::to_string(StageDataReader::MAX_CAR_HEIGHT);
-    }
-    if (needsTimeLimit && entry.timeLimit <= 0) return "key \"time_limit\" is not above 0";
+// "" or what makes the round unplayable: no passengers to draw, no way to clear it.
+std::string unplayable(const StageEntry& entry) {
     if (entry.blockTable.empty()) return "key \"block_table\" is empty";
     if (entry.clearConditions.empty()) return "key \"clear_conditions\" is empty";
     return "";
@@ -78,11 +70,11 @@ std::optional<StageEntry> readStation(DataFileReader& reader, const ValueVector&
     const std::string where = "station " + std::to_string(stage);
     const ValueMap* station = reader.entry(stations, stage, "station");
     if (station) {
-        auto name = reader.string(*station, "name");
-        auto nameEn = reader.string(*station, "name_en");
-        auto width = reader.integer(*station, "width");
-        auto height = reader.integer(*station, "height");
-        auto time = needsTimeLimit ? reader.integer(*station, "time_limit") : std::optional<int>(0);
+        auto name = reader.string(*station, DataRules::STATION_NAME);
+        auto nameEn = reader.string(*station, DataRules::STATION_NAME_EN);
+        auto width = reader.integer(*station, DataRules::CAR_WIDTH);
+        auto height = reader.integer(*station, DataRules::CAR_HEIGHT);
+        auto time = needsTimeLimit ? reader.integer(*station, DataRules::TIME_LIMIT) : std::optional<int>(0);
         const ValueVector* table = reader.array(*station, "block_table");
         if (name && nameEn && width && height && time && table) {
             entry = {*name, *nameEn, *width, *height, *time, {}, {}, {}};
@@ -95,12 +87,12 @@ std::optional<StageEntry> readStation(DataFileReader& reader, const ValueVector&
                 }
                 entry.blockTable.push_back(value.asInt());
             }
-            readConditions(reader, *station, "clear_conditions", "condtions_type", where,
+            readConditions(reader, *station, "clear_conditions", DataRules::CLEAR_TYPE, where,
                            entry.clearConditions) &&
-                readConditions(reader, *station, "achievement", "conditions_type", where, entry.achievements);
+                readConditions(reader, *station, "achievement", DataRules::STAR_TYPE, where, entry.achievements);
         }
     }
-    if (const std::string problem = unplayable(entry, needsTimeLimit); !reader.failed() && !problem.empty()) {
+    if (const std::string problem = unplayable(entry); !reader.failed() && !problem.empty()) {
         error = file + ": " + where + ": " + problem;
         return std::nullopt;
     }
@@ -152,15 +144,11 @@ std::optional<std::vector<PassengerKind>> StageDataReader::readUsable(const std:
         if (std::find(members.begin(), members.end(), n) == members.end()) continue;
         const ValueMap* entry = reader.entry(*catalogue, n, "passenger");
         if (!entry) break;
-        auto width = reader.integer(*entry, "width");
-        auto height = reader.integer(*entry, "height");
+        auto width = reader.integer(*entry, DataRules::PASSENGER_WIDTH);
+        auto height = reader.integer(*entry, DataRules::PASSENGER_HEIGHT);
         auto image = reader.string(*entry, "image_filename");
         const ValueVector* cells = reader.array(*entry, "blocks");
         if (!width || !height || !image || !cells) break;
-        if (*width < 1 || *height < 1) {
-            reader.fail("the box is " + std::to_string(*width) + " x " + std::to_string(*height));
-            break;
-        }
         if (*width > carWidth || *height > carHeight) continue;
         PassengerKind kind{n, *width, *height, {}, {}, *image};
         for (int i = 0; i < static_cast<int>(cells->size()); ++i) {

@@ -13,9 +13,6 @@ class StageDataReader {
 public:
     static constexpr const char* CATALOGUE_FILE = "data/blocks.plist";
     static constexpr const char* TUTORIAL_FILE = "data/tutorial_stage.plist";
-    // The largest car: its cells must fit the 64 bits of a car's mask.
-    static constexpr int MAX_CAR_WIDTH = 7;
-    static constexpr int MAX_CAR_HEIGHT = 6;
 
     // "data/<line>_stage.plist" for areas 0 to 3, "data/" for any other value.
     static std::string getStageFileName(int area);

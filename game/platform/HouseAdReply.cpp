@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Utf8.h"
+
 using nlohmann::json;
 
 namespace {
@@ -60,11 +62,6 @@ size_t listSize(const json& reply, const char* key) {
     return list != reply.end() && list->is_array() ? list->size() : 0;
 }
 
-size_t characters(const std::string& text) {
-    return static_cast<size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 // Lines break at "\n" (backslash, n), as the pop-up shows them, and at real line breaks.
 size_t lines(const std::string& text) {
     size_t count = 1 + static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
@@ -79,7 +76,7 @@ std::string overBudget(const json& reply, const PopUp& popUp) {
     for (std::string fault :
          {beyond(listSize(reply, "housead"), HouseAdReply::MAX_ADS, "ads"),
           beyond(listSize(reply, "houseadbanner"), HouseAdReply::MAX_BANNERS, "banners"),
-          beyond(characters(popUp.text), HouseAdReply::MAX_POPUP_CHARACTERS, "characters of pop-up text"),
+          beyond(engine::utf8Characters(popUp.text), HouseAdReply::MAX_POPUP_CHARACTERS, "characters of pop-up text"),
           beyond(lines(popUp.text), HouseAdReply::MAX_POPUP_LINES, "lines of pop-up text")}) {
         if (!fault.empty()) return fault;
     }

@@ -8,7 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/FileUtils.h"
 #include "engine/core/Plist.h"
+#include "game/app/DataFilesCheck.h"
 #include "game/round/GameScene.h"
 #include "tests/support/TempFolder.h"
 #include "tools/checkdata/DataChecker.h"
@@ -130,14 +132,6 @@ const BrokenCopy kBroken[] = {
      onStage("data/yamanote_stage.plist", 0,
              [](Value& e) { at(e, "achievement").asValueVector().pop_back(); }),
      "data/yamanote_stage.plist: entry 0: achievement: has 2 achievements, the stars need 3"},
-    {"ConditionOfType7",
-     onStage("data/saikyo_stage.plist", 3,
-             [](Value& e) { at(at(at(e, "achievement"), 1), "conditions_type") = 7; }),
-     "data/saikyo_stage.plist: entry 3: achievement[1].conditions_type: 7 is outside 0 to 3"},
-    {"ComboStarInAClearCondition",
-     onStage("data/chuo_stage.plist", 0,
-             [](Value& e) { at(at(at(e, "clear_conditions"), 0), "condtions_type") = 3; }),
-     "data/chuo_stage.plist: entry 0: clear_conditions[0].condtions_type: 3 is outside 0 to 2"},
     {"AchievementKeyedLikeAClearCondition",
      onStage("data/sobu_stage.plist", 5,
              [](Value& e) {
@@ -146,22 +140,11 @@ const BrokenCopy kBroken[] = {
                  star.erase("conditions_type");
              }),
      "data/sobu_stage.plist: entry 5: achievement[0].conditions_type: missing"},
-    {"ComboIndex99", onFile("data/combo.plist", [](Value& r) { at(at(r, 5), "BlockB") = 99; }),
-     "data/combo.plist: entry 5: BlockB: combo index 99 is no passenger"},
-    {"ComboStarBeyondTheTable",
-     onStage("data/yamanote_stage.plist", 3, [](Value& e) { at(at(at(e, "achievement"), 2), "score") = 99; }),
-     "data/yamanote_stage.plist: entry 3: achievement[2].score: combo index 99 is not in data/combo.plist"},
     {"ComboStarWhosePartnersAreNotServed",
      onStage("data/yamanote_stage.plist", 2, [](Value& e) { at(at(at(e, "achievement"), 2), "score") = 0; }),
      "data/yamanote_stage.plist: entry 2: achievement[2].score: combo 0 (ヤンキーの集会) needs passengers 4 "
      "and 8, "
      "not both in block set 10"},
-    {"CarEightColumnsWide", onStage("data/chuo_stage.plist", 2, [](Value& e) { at(e, "width") = 8; }),
-     "data/chuo_stage.plist: entry 2: width: 8 is outside 1 to 7"},
-    {"RideRateAbove100",
-     onStage("data/chuo_stage.plist", 7,
-             [](Value& e) { at(at(at(e, "clear_conditions"), 0), "score") = 120; }),
-     "data/chuo_stage.plist: entry 7: clear_conditions[0].score: target 120 is outside 1 to 100"},
     {"BlockSetThatFitsNothing",
      onFile("data/block_sets.plist",
             [](Value& r) { at(at(r, "game"), 4) = Value(engine::ValueVector{Value(23)}); }),
@@ -206,13 +189,9 @@ const BrokenCopy kBroken[] = {
      onFile("data/blocks.plist",
             [](Value& r) { at(at(at(r, 3), "blocks"), 1) = at(at(at(r, 3), "blocks"), 0); }),
      "data/blocks.plist: entry 3: blocks[1]: repeats a cell"},
-    {"BoxOfNegativeSize", onFile("data/blocks.plist", [](Value& r) { at(at(r, 3), "width") = -1; }),
-     "data/blocks.plist: entry 3: width: -1 is outside 1 to 7"},
     {"BlockSetNamingAPassengerTheCatalogueLacks",
      onFile("data/blocks.plist", [](Value& r) { r.asValueVector().resize(3); }),
      "data/blocks.plist: has 3 passengers; the texts and block sets need 28"},
-    {"RoundThatNeverEnds", onStage("data/yamanote_stage.plist", 0, [](Value& e) { at(e, "time_limit") = 0; }),
-     "data/yamanote_stage.plist: entry 0: time_limit: 0 is outside 1 to 2147483647"},
     {"FirstStarThatClearingWins",
      onStage("data/yamanote_stage.plist", 0,
              [](Value& e) {
@@ -225,12 +204,6 @@ const BrokenCopy kBroken[] = {
      onStage("data/saikyo_stage.plist", 2,
              [](Value& e) { at(e, "clear_conditions") = engine::ValueVector{}; }),
      "data/saikyo_stage.plist: entry 2: clear_conditions: is empty, so the station can never be cleared"},
-    {"CarOf2000Rows", onStage("data/sobu_stage.plist", 4, [](Value& e) { at(e, "height") = 2000; }),
-     "data/sobu_stage.plist: entry 4: height: 2000 is outside 1 to 6"},
-    {"NegativeComboScore", onFile("data/combo.plist", [](Value& r) { at(at(r, 2), "Score") = -500; }),
-     "data/combo.plist: entry 2: Score: -500 is outside 1 to 100000"},
-    {"HugeComboScore", onFile("data/combo.plist", [](Value& r) { at(at(r, 0), "Score") = 2147483647; }),
-     "data/combo.plist: entry 0: Score: 2147483647 is outside 1 to 100000"},
     {"ComboFileThatIsADictionary",
      [](DataCopy& d) {
          writeText(d.built() / "data/combo.plist", engine::plist::toXml(Value(engine::ValueMap{})));
@@ -251,6 +224,111 @@ const BrokenCopy kBroken[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(OneFaultEach, BrokenDataTest, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each rule of the data files, broken once: the data checker and the launch check both refuse
+// the file, naming the file, the entry and the field, in the rule's words.
+struct BrokenRule {
+    const char* name;
+    std::function<void(DataCopy&)> breakIt;
+    const char* checkerLine;
+    const char* launchLine;  // nullptr: the game does not read that file
+};
+
+void PrintTo(const BrokenRule& r, std::ostream* os) { *os << r.name; }
+
+class DataRuleTest : public DataCopy, public ::testing::WithParamInterface<BrokenRule> {
+protected:
+    void TearDown() override { engine::FileUtils::getInstance()->setSearchPaths({}); }
+
+    std::string launchFault() {
+        engine::FileUtils::getInstance()->setSearchPaths({built().string() + "/"});
+        return DataFilesCheck::firstFault();
+    }
+};
+
+TEST_P(DataRuleTest, BothChecksRefuseTheFileInTheRulesWords) {
+    GetParam().breakIt(*this);
+    const auto faults = dataFaults();
+    EXPECT_TRUE(std::ranges::find(faults, GetParam().checkerLine) != faults.end())
+        << "expected: " << GetParam().checkerLine << "\ngot:\n" << joined(faults);
+    if (GetParam().launchLine) {
+        EXPECT_EQ(launchFault(), GetParam().launchLine);
+    }
+}
+
+TEST_F(DataRuleTest, TheShippedDataPassesTheLaunchCheck) { EXPECT_EQ(launchFault(), ""); }
+
+const BrokenRule kRules[] = {
+    {"CarWidth", onStage("data/chuo_stage.plist", 2, [](Value& e) { at(e, "width") = 8; }),
+     "data/chuo_stage.plist: entry 2: width: 8 is outside 1 to 7",
+     "data/chuo_stage.plist: station 2: key \"width\": 8 is outside 1 to 7"},
+    {"CarHeight", onStage("data/sobu_stage.plist", 4, [](Value& e) { at(e, "height") = 2000; }),
+     "data/sobu_stage.plist: entry 4: height: 2000 is outside 1 to 6",
+     "data/sobu_stage.plist: station 4: key \"height\": 2000 is outside 1 to 6"},
+    {"TimeLimit", onStage("data/yamanote_stage.plist", 0, [](Value& e) { at(e, "time_limit") = 2147483647; }),
+     "data/yamanote_stage.plist: entry 0: time_limit: 2147483647 is outside 1 to 3600",
+     "data/yamanote_stage.plist: station 0: key \"time_limit\": 2147483647 is outside 1 to 3600"},
+    {"PassengerWidth", onFile("data/blocks.plist", [](Value& r) { at(at(r, 3), "width") = 2147483647; }),
+     "data/blocks.plist: entry 3: width: 2147483647 is outside 1 to 7",
+     "data/blocks.plist: passenger 3: key \"width\": 2147483647 is outside 1 to 7"},
+    {"PassengerHeight", onFile("data/blocks.plist", [](Value& r) { at(at(r, 5), "height") = -1; }),
+     "data/blocks.plist: entry 5: height: -1 is outside 1 to 6",
+     "data/blocks.plist: passenger 5: key \"height\": -1 is outside 1 to 6"},
+    {"ComboScore", onFile("data/combo.plist", [](Value& r) { at(at(r, 2), "Score") = -500; }),
+     "data/combo.plist: entry 2: Score: -500 is outside 1 to 100000",
+     "data/combo.plist: combo 2: key \"Score\": -500 is outside 1 to 100000"},
+    {"ClearConditionType",
+     onStage("data/chuo_stage.plist", 1,
+             [](Value& e) { at(at(at(e, "clear_conditions"), 0), "condtions_type") = 3; }),
+     "data/chuo_stage.plist: entry 1: clear_conditions[0].condtions_type: 3 is outside 0 to 2",
+     "data/chuo_stage.plist: station 1 clear_conditions 0: key \"condtions_type\": 3 is outside 0 to 2"},
+    {"StarType",
+     onStage("data/saikyo_stage.plist", 3,
+             [](Value& e) { at(at(at(e, "achievement"), 1), "conditions_type") = 7; }),
+     "data/saikyo_stage.plist: entry 3: achievement[1].conditions_type: 7 is outside 0 to 3",
+     "data/saikyo_stage.plist: station 3 achievement 1: key \"conditions_type\": 7 is outside 0 to 3"},
+    {"ScoreTarget",
+     onStage("data/yamanote_stage.plist", 0, [](Value& e) { at(at(at(e, "clear_conditions"), 0), "score") = -5; }),
+     "data/yamanote_stage.plist: entry 0: clear_conditions[0].score: -5 is outside 1 to 2147483647",
+     "data/yamanote_stage.plist: station 0 clear_conditions 0: key \"score\": -5 is outside 1 to 2147483647"},
+    {"RideRateTarget",
+     onStage("data/chuo_stage.plist", 7, [](Value& e) { at(at(at(e, "clear_conditions"), 0), "score") = 120; }),
+     "data/chuo_stage.plist: entry 7: clear_conditions[0].score: 120 is outside 1 to 100",
+     "data/chuo_stage.plist: station 7 clear_conditions 0: key \"score\": 120 is outside 1 to 100"},
+    {"ComboStarInsideTheComboTable",
+     onStage("data/yamanote_stage.plist", 3, [](Value& e) { at(at(at(e, "achievement"), 2), "score") = 99; }),
+     "data/yamanote_stage.plist: entry 3: achievement[2].score: 99 is no entry of data/combo.plist (it has 25)",
+     "data/yamanote_stage.plist: station 3 achievement 2: key \"score\": 99 is no entry of data/combo.plist (it "
+     "has 25)"},
+    {"ComboPartnerInsideTheCatalogue", onFile("data/combo.plist", [](Value& r) { at(at(r, 5), "BlockB") = 99; }),
+     "data/combo.plist: entry 5: BlockB: 99 is no entry of data/blocks.plist (it has 28)",
+     "data/combo.plist: combo 5: key \"BlockB\": 99 is no entry of data/blocks.plist (it has 28)"},
+    {"BlockSetInsideTheTable",
+     onStage("data/yamanote_stage.plist", 0, [](Value& e) { at(at(e, "block_table"), 1) = 25; }),
+     "data/yamanote_stage.plist: entry 0: block_table[1]: 25 is no entry of the block sets (it has 25)",
+     "data/yamanote_stage.plist: station 0: key \"block_table\": 25 is no entry of the block sets (it has 25)"},
+    {"StationName", onStage("data/yamanote_stage.plist", 0, [](Value& e) { at(e, "name") = "ながいながいながいながいながい 駅"; }),
+     "data/yamanote_stage.plist: entry 0: name: holds 17 characters, more than 16",
+     "data/yamanote_stage.plist: station 0: key \"name\": holds 17 characters, more than 16"},
+    {"StationNameInLatinLetters",
+     onStage("data/saikyo_stage.plist", 1, [](Value& e) { at(e, "name_en") = std::string(33, 'A'); }),
+     "data/saikyo_stage.plist: entry 1: name_en: holds 33 characters, more than 32",
+     "data/saikyo_stage.plist: station 1: key \"name_en\": holds 33 characters, more than 32"},
+    {"ComboName", onFile("data/combo.plist", [](Value& r) { at(at(r, 1), "ComboName") = "とてもながいながいながいコンボの名前"; }),
+     "data/combo.plist: entry 1: ComboName: holds 18 characters, more than 16",
+     "data/combo.plist: combo 1: key \"ComboName\": holds 18 characters, more than 16"},
+    {"Description",
+     onFile("data/block_text.plist",
+            [](Value& r) {
+                std::string text;
+                for (int i = 0; i < 120; ++i) text += "長";
+                at(r, 3) = text + "。";
+            }),
+     "data/block_text.plist: entry 3: description holds 121 characters, more than 120", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(OneRuleEach, DataRuleTest, ::testing::ValuesIn(kRules),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "game/data/DataRules.h"
 #include "tools/checkdata/GameFacts.h"
 
 namespace checkdata {
@@ -45,6 +46,9 @@ void BlockTextChecker::check(const Value& root, const std::optional<std::string>
 }
 
 void BlockTextChecker::checkText(const std::string& text, const Place& place) {
+    if (const std::string fault = DataRules::DESCRIPTION.fault(text); !fault.empty()) {
+        faults_.add(place, std::string(DataRules::DESCRIPTION.field) + " " + fault);
+    }
     const int sentences = countSentences(text);
     if (sentences < 1 || sentences > MAX_SENTENCES) {
         faults_.add(place, "has " + std::to_string(sentences) + " sentences, not 1 to " +

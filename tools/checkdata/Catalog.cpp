@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 
+#include "game/data/DataRules.h"
 #include "tools/checkdata/GameFacts.h"
 #include "tools/checkdata/StrictMap.h"
 
@@ -36,8 +37,8 @@ const Passenger* Catalog::find(int number) const {
 std::optional<Passenger> Catalog::readEntry(const Value& value, int number, Faults& faults) const {
     const StrictMap entry(value, Place{FILE}.atEntry(number), faults);
     if (!entry.isMap()) return std::nullopt;
-    auto width = entry.integerIn("width", 1, facts::MAX_COLUMNS);
-    auto height = entry.integerIn("height", 1, facts::MAX_ROWS);
+    auto width = entry.integer(DataRules::PASSENGER_WIDTH);
+    auto height = entry.integer(DataRules::PASSENGER_HEIGHT);
     auto frame = entry.string("image_filename");
     const auto* blocks = entry.array("blocks");
     if (!width || !height || !frame || !blocks) return std::nullopt;
@@ -60,8 +61,8 @@ std::optional<std::vector<Cell>> Catalog::readCells(const engine::ValueVector& l
     bool ok = true;
     for (size_t i = 0; i < list.size(); ++i) {
         const StrictMap cell(list[i], place.atIndex(static_cast<int>(i)), faults);
-        auto x = cell.integerIn("width", 0, width - 1);
-        auto y = cell.integerIn("height", 0, height - 1);
+        auto x = cell.integer(IntegerRule{"width", 0, width - 1});
+        auto y = cell.integer(IntegerRule{"height", 0, height - 1});
         if (!x || !y) {
             ok = false;
         } else if (!seen.insert({*x, *y}).second) {

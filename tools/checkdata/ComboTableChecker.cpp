@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/data/ComboTable.h"
+#include "game/data/DataRules.h"
 #include "tools/checkdata/StrictMap.h"
 
 namespace checkdata {
@@ -37,13 +37,13 @@ std::optional<Combo> ComboTableChecker::readEntry(const Value& value, int index,
     if (!entry.isMap()) return std::nullopt;
     auto a = entry.integer("BlockA");
     auto b = entry.integer("BlockB");
-    auto score = entry.integerIn("Score", 1, ComboTable::MAX_SCORE);
-    auto name = entry.string("ComboName");
+    auto score = entry.integer(DataRules::COMBO_SCORE);
+    auto name = entry.string(DataRules::COMBO_NAME);
     bool ok = a && b && score && name;
     for (auto [key, number] : {std::pair{"BlockA", a}, std::pair{"BlockB", b}}) {
         if (number && !catalog.isNumber(*number)) {
             faults.add(entry.place().atKey(key),
-                       "combo index " + std::to_string(*number) + " is no passenger");
+                       DataRules::indexFault(*number, catalog.entries().size(), Catalog::FILE));
             ok = false;
         }
     }

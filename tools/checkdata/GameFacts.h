@@ -9,11 +9,6 @@ namespace checkdata::facts {
 // Passenger texts, block sets and the loading screen's draw all count 28 passengers.
 constexpr int PASSENGERS = 28;
 
-// The largest car a 9:16 phone shows whole: the body (columns x 70 + 40 points) in the
-// visible width of 576, and between 200 below the top and the pool's 330 above the bottom.
-constexpr int MAX_COLUMNS = 7;
-constexpr int MAX_ROWS = 6;
-
 struct Line {
     std::string_view file;
     int stations;

@@ -1,10 +1,10 @@
 #include "tools/checkdata/StageChecker.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <map>
 
+#include "game/data/DataRules.h"
 #include "tools/checkdata/GameFacts.h"
 #include "tools/checkdata/StrictMap.h"
 
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int ACHIEVEMENTS = 3;
 constexpr int COMBO_TYPE = 3;
-constexpr int RIDE_RATE_TYPE = 1;
 constexpr int SCORE_TYPE = 0;
 // A first star that is a score asks at least this much more than a score to clear, or
 // clearing the station wins it too.
@@ -63,9 +62,9 @@ std::optional<Station> StageChecker::checkEntry(const Value& value, const Place&
     const StrictMap entry(value, place, faults_);
     if (!entry.isMap()) return std::nullopt;
     checkName(entry);
-    auto columns = entry.integerIn("width", 1, facts::MAX_COLUMNS);
-    auto rows = entry.integerIn("height", 1, facts::MAX_ROWS);
-    if (kind.needsTime) entry.integerIn("time_limit", 1, INT_MAX);
+    auto columns = entry.integer(DataRules::CAR_WIDTH);
+    auto rows = entry.integer(DataRules::CAR_HEIGHT);
+    if (kind.needsTime) entry.integer(DataRules::TIME_LIMIT);
     std::optional<Station> station;
     if (columns && rows) {
         station = Station{place, entry.string("name").value_or(""), *columns, *rows,
@@ -77,7 +76,7 @@ std::optional<Station> StageChecker::checkEntry(const Value& value, const Place&
 }
 
 void StageChecker::checkName(const StrictMap& entry) {
-    if (auto name = entry.string("name")) {
+    if (auto name = entry.string(DataRules::STATION_NAME)) {
         const std::string suffix = STATION_SUFFIX;
         const bool hasSuffix = name->size() > suffix.size() && name->ends_with(suffix);
         const std::string stem = hasSuffix ? name->substr(0, name->size() - suffix.size()) : "";
@@ -85,7 +84,7 @@ void StageChecker::checkName(const StrictMap& entry) {
             faults_.add(entry.place().atKey("name"), "\"" + *name + "\" is not written \"<駅名> 駅\"");
         }
     }
-    if (auto en = entry.string("name_en")) {
+    if (auto en = entry.string(DataRules::STATION_NAME_EN)) {
         const bool latin = !en->empty() && std::ranges::all_of(*en, [](char c) { return c >= ' ' && c <= '~'; });
         if (!latin) faults_.add(entry.place().atKey("name_en"), "\"" + *en + "\" is not in Latin letters");
     }
@@ -100,8 +99,12 @@ std::vector<int> StageChecker::checkBlockTable(const StrictMap& entry, int colum
     for (size_t i = 0; i < list->size(); ++i) {
         const Place at = place.atIndex(static_cast<int>(i));
         const int s = (*list)[i].asInt();
-        if ((*list)[i].getType() != Value::Type::Integer || s < 0 || s >= static_cast<int>(kind.sets.size())) {
-            faults_.add(at, "is no block set");
+        if ((*list)[i].getType() != Value::Type::Integer) {
+            faults_.add(at, "is not an integer");
+            continue;
+        }
+        if (const std::string fault = DataRules::indexFault(s, kind.sets.size(), "the block sets"); !fault.empty()) {
+            faults_.add(at, fault);
             continue;
         }
         table.push_back(s);
@@ -125,7 +128,7 @@ std::optional<int> StageChecker::checkClearConditions(const StrictMap& entry) {
     if (list->empty()) faults_.add(place, "is empty, so the station can never be cleared");
     for (size_t i = 0; i < list->size(); ++i) {
         const StrictMap condition((*list)[i], place.atIndex(static_cast<int>(i)), faults_);
-        auto type = condition.integerIn("condtions_type", 0, COMBO_TYPE - 1);
+        auto type = condition.integer(DataRules::CLEAR_TYPE);
         auto target = condition.integer("score");
         if (type) checkTarget(*type, target, condition.place().atKey("score"));
         if (type == SCORE_TYPE && target) scoreToClear = target;
@@ -144,7 +147,7 @@ void StageChecker::checkAchievements(const StrictMap& entry, const Station* stat
     }
     for (size_t i = 0; i < list->size(); ++i) {
         const StrictMap star((*list)[i], place.atIndex(static_cast<int>(i)), faults_);
-        auto type = star.integerIn("conditions_type", 0, COMBO_TYPE);
+        auto type = star.integer(DataRules::STAR_TYPE);
         auto target = star.integer("score");
         if (!type || !target) continue;
         if (i == 0 && *type == SCORE_TYPE && scoreToClear &&
@@ -164,15 +167,12 @@ void StageChecker::checkAchievements(const StrictMap& entry, const Station* stat
 
 void StageChecker::checkTarget(int type, std::optional<int> target, const Place& place) {
     if (!target) return;
-    const int high = type == RIDE_RATE_TYPE ? 100 : INT_MAX;
-    if (*target < 1 || *target > high) {
-        faults_.add(place, "target " + std::to_string(*target) + " is outside 1 to " + std::to_string(high));
-    }
+    if (const std::string fault = DataRules::target(type).fault(*target); !fault.empty()) faults_.add(place, fault);
 }
 
 void StageChecker::checkComboStar(int index, const Place& place, const Station& station, const Kind& kind) {
     if (!combos_.isIndex(index)) {
-        faults_.add(place, "combo index " + std::to_string(index) + " is not in " + ComboTableChecker::FILE);
+        faults_.add(place, DataRules::indexFault(index, combos_.entries().size(), ComboTableChecker::FILE));
         return;
     }
     const Combo* combo = combos_.find(index);

@@ -32,20 +32,27 @@ std::optional<int> StrictMap::integer(const std::string& key) const {
     return v->asInt();
 }
 
-std::optional<int> StrictMap::integerIn(const std::string& key, int low, int high) const {
-    std::optional<int> v = integer(key);
-    if (v && (*v < low || *v > high)) {
-        faults_.add(place_.atKey(key),
-                    std::to_string(*v) + " is outside " + std::to_string(low) + " to " + std::to_string(high));
-        return std::nullopt;
-    }
-    return v;
-}
-
 std::optional<std::string> StrictMap::string(const std::string& key) const {
     const Value* v = find(key, Value::Type::String, "a string");
     if (!v) return std::nullopt;
     return v->asString();
+}
+
+bool StrictMap::keeps(const char* field, const std::string& fault) const {
+    if (!fault.empty()) faults_.add(place_.atKey(field), fault);
+    return fault.empty();
+}
+
+std::optional<int> StrictMap::integer(const IntegerRule& rule) const {
+    std::optional<int> v = integer(rule.field);
+    if (v && !keeps(rule.field, rule.fault(*v))) v.reset();
+    return v;
+}
+
+std::optional<std::string> StrictMap::string(const TextRule& rule) const {
+    std::optional<std::string> v = string(rule.field);
+    if (v && !keeps(rule.field, rule.fault(*v))) v.reset();
+    return v;
 }
 
 const engine::ValueVector* StrictMap::array(const std::string& key) const {

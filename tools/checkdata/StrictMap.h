@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Value.h"
+#include "game/data/IntegerRule.h"
+#include "game/data/TextRule.h"
 #include "tools/checkdata/Faults.h"
 
 namespace checkdata {
@@ -18,12 +20,15 @@ public:
     const Place& place() const { return place_; }
 
     std::optional<int> integer(const std::string& key) const;
-    // The integer, reported and dropped when it lies outside [low, high].
-    std::optional<int> integerIn(const std::string& key, int low, int high) const;
     std::optional<std::string> string(const std::string& key) const;
+    // The field of `rule`, reported and dropped when it breaks the rule.
+    std::optional<int> integer(const IntegerRule& rule) const;
+    std::optional<std::string> string(const TextRule& rule) const;
     const engine::ValueVector* array(const std::string& key) const;
 
 private:
+    // Whether `field` keeps its rule: `fault` is empty, or reported.
+    bool keeps(const char* field, const std::string& fault) const;
     const engine::Value* find(const std::string& key, engine::Value::Type type, const char* kind) const;
 
     const engine::ValueMap* map_ = nullptr;
