@@ -1,5 +1,3 @@
-#include <set>
-
 #include "engine/nodes/MenuItemSprite.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -46,32 +44,34 @@ TEST_F(LineMapTest, EveryStationHasItsButtonNameStarsAndTheNewBadgeWhenOpenedBut
 }
 
 // Names read at 20 pixels on a 540 x 960 phone and may run past their buttons, but never
-// into another name; only four-character names between stations closer than that (nine of
-// the 84) shrink.
-TEST_F(LineMapTest, EveryStationNameIsLargeAndMeetsNoOtherName) {
-    const std::set<std::string> crowded = {"御茶ノ水", "阿佐ケ谷", "東小金井", "武蔵小金井", "西国分寺",
-                                           "西八王子", "下総中山", "幕張本郷", "新検見川"};
+// into another name or another station's button, nor off the screen's sides.
+TEST_F(LineMapTest, EveryStationNameIsLargeAndMeetsNoOtherNameOrButton) {
     startDriver({540, 960});
     const float pixelsPerPoint = engine::Director::getInstance()->getContentScale();
+    const engine::Rect visible = engine::Director::getInstance()->getVisibleRect();
     for (int area = 0; area < 4; ++area) {
         openMap(area);
+        std::vector<engine::Rect> buttons;
         std::vector<std::pair<std::string, engine::Rect>> names;
         for (int stage = 0; stage < map().stationCount(); ++stage) {
             const engine::Node* button = driver_->findNode(stationPath(stage));
             const auto* name = dynamic_cast<const engine::Label*>(button->getChildByName("StationName"));
             ASSERT_NE(name, nullptr);
             const engine::Rect box = name->getBoundingBox();
-            const engine::Vec2 corner = button->getBoundingBox().origin + box.origin;
-            names.emplace_back(name->getString(), engine::Rect(corner, box.size));
-            const float pixels = LineMapLayer::NAME_SIZE * name->getScale() * pixelsPerPoint;
-            if (!crowded.count(name->getString())) {
-                EXPECT_GE(pixels, 20) << name->getString();
-            }
+            buttons.push_back(button->getBoundingBox());
+            names.emplace_back(name->getString(), engine::Rect(buttons.back().origin + box.origin, box.size));
+            EXPECT_GE(LineMapLayer::NAME_SIZE * name->getScale() * pixelsPerPoint, 20) << name->getString();
+            // The map picture's x is the design's: it sits centred on the visible width.
+            EXPECT_GE(names.back().second.getMinX(), visible.getMinX()) << name->getString();
+            EXPECT_LE(names.back().second.getMaxX(), visible.getMaxX()) << name->getString();
         }
         for (size_t i = 0; i < names.size(); ++i) {
-            for (size_t j = i + 1; j < names.size(); ++j) {
-                EXPECT_FALSE(names[i].second.intersectsRect(names[j].second))
+            for (size_t j = 0; j < names.size(); ++j) {
+                if (i == j) continue;
+                EXPECT_FALSE(j > i && names[i].second.intersectsRect(names[j].second))
                     << names[i].first << " meets " << names[j].first;
+                EXPECT_FALSE(names[i].second.intersectsRect(buttons[j]))
+                    << names[i].first << " meets the button of " << names[j].first;
             }
         }
     }
