@@ -25,13 +25,13 @@
 #include "game/progress/AudioManager.h"
 #include "game/progress/BestRound.h"
 #include "game/progress/DataManager.h"
-#include "game/progress/PlaySettings.h"
 #include "game/round/BlockObj.h"
 #include "game/round/CarDoors.h"
 #include "game/round/CarGrid.h"
 #include "game/round/FloatingText.h"
 #include "game/round/HeaderLayer.h"
 #include "game/round/LandingPreview.h"
+#include "game/round/PassengerHand.h"
 #include "game/round/PauseWindow.h"
 #include "game/round/Platform.h"
 #include "game/round/PlayCounters.h"
@@ -61,7 +61,6 @@ GameScene::MoveObserver& moveObserver() {
 }
 
 const char* const CAR_CLOSED_SIGN = "CarClosedSign";
-const char* const WAIT_FOR_CAR = "次の車両を待ってね";
 // Under the cells, on the closed doors: the full car's banner, then the sign below it.
 constexpr float FULL_BANNER_DROP = 70;
 constexpr float CLOSED_SIGN_DROP = 170;
@@ -149,6 +148,7 @@ bool GameScene::build() {
     stars_ = std::make_unique<StarSlots>(*this);
     preview_ = std::make_unique<LandingPreview>(*this, TAG_PREVIEW);
     rewards_ = std::make_unique<RewardTexts>(*this);
+    hand_ = std::make_unique<PassengerHand>(*this, *grid_, *preview_, *platform_);
     pauseWindow_ = std::make_unique<PauseWindow>(
         *this, PauseWindow::Callbacks{[this] { setIsPause(true); }, [this] { resumeGame(); }});
     return true;
@@ -172,8 +172,8 @@ std::string GameScene::doorPicture(bool left) const {
 
 HeaderLayer* GameScene::createHeader() const { return HeaderLayer::create(); }
 
-BlockObj* GameScene::createPassenger(int id, const PassengerKind& kind) {
-    return BlockObj::create(id, kind, *this);
+BlockObj* GameScene::createPassenger(int id, const PassengerKind& kind, PassengerListener& hand) {
+    return BlockObj::create(id, kind, hand);
 }
 
 void GameScene::leaveAfterResult() {
@@ -217,136 +217,6 @@ RoundEvents GameScene::applyNow(const RoundMove& move) {
     return events;
 }
 
-bool GameScene::onPickedUp(BlockObj& block, const Vec2& location, Touch::Kind kind) {
-    const int id = block.id();
-    if (id == round_->next()) {
-        block.showNotYetText();
-        return false;
-    }
-    if (round_->isLocked() && !round_->isCarAway()) return false;
-    if (!block.isTouchBlock(block.convertToNodeSpace(convertToWorldSpace(location)))) {
-        debugLog("透過部分");
-        return false;
-    }
-    const RoundMove lift{RoundMove::Kind::Lift, id};
-    const RoundEvents events = applyNow(lift);
-    if (refused(events)) {
-        // While the car changes the passenger still follows the finger, to be told why it
-        // cannot board when it is let go.
-        if (events.front().reason != Refusal::CarAway || id != round_->waiting()) return false;
-        block.lift(location, raiseFor(kind));
-        return true;
-    }
-    block.lift(location, raiseFor(kind));
-    play(events);
-    onMoveTaken(lift);
-    return true;
-}
-
-float GameScene::raiseFor(Touch::Kind kind) const {
-    return kind == Touch::Kind::Finger && PlaySettings::liftsForFinger() ? FINGER_LIFT : 0;
-}
-
-void GameScene::onDragged(BlockObj& block, const Vec2& location) {
-    block.followTouch(location);
-    if (round_->held() == block.id()) {
-        showPreview(block);
-    } else if (round_->isCarAway()) {
-        preview_->hide();
-    }
-}
-
-std::optional<RoundMove> GameScene::dropMove(const BlockObj& block, const char** why) const {
-    const auto fail = [why](const char* reason) {
-        if (why) *why = reason;
-        return std::nullopt;
-    };
-    if (!grid_->contains(block)) return fail("マス領域外");
-    if (block.getPosition() == block.getBeforePoint()) return fail("移動してない");
-    if (grid_->collides(block, round_->car())) return fail("他のブロックと重なっている");
-    const std::optional<CellIndex> cell = grid_->snapCell(block);
-    if (!cell) return fail("マス領域外");
-    return RoundMove{RoundMove::Kind::Drop, block.id(), cell->column, cell->row};
-}
-
-// The cells the drop would take, by the drop's own rule; crossed out when it would not land.
-void GameScene::showPreview(const BlockObj& block) {
-    const std::optional<CellIndex> cell = grid_->snapCell(block);
-    if (!cell) {
-        preview_->showGridOnly(*grid_);
-        return;
-    }
-    std::vector<CellIndex> cells;
-    for (const CarModel::Cell& c : round_->passenger(block.id()).shape())
-        cells.push_back({cell->column + c.x, cell->row + c.y});
-    const std::optional<RoundMove> move = dropMove(block);
-    preview_->show(*grid_, cells, move && round_->refusalOf(*move) == Refusal::None);
-}
-
-// A drop in the car snaps to the nearest cell; over the pool the waiting passenger turns
-// round, over the police box it is thrown; anything else puts it back.
-void GameScene::onDropped(BlockObj& block) {
-    block.settle();
-    preview_->hide();
-    const int id = block.id();
-    if (round_->held() != id) {
-        if (round_->isCarAway()) refuseWhileCarAway(block);
-        return;
-    }
-    const auto tryMove = [&](RoundMove move) {
-        const RoundEvents events = applyNow(move);
-        if (refused(events)) return false;
-        dropping_ = move.kind == RoundMove::Kind::Drop;
-        play(events);
-        dropping_ = false;
-        onMoveTaken(move);
-        return true;
-    };
-    bool taken = false;
-    const char* why = nullptr;
-    if (const std::optional<RoundMove> drop = dropMove(block, &why)) {
-        taken = tryMove(*drop);
-    } else if (grid_->contains(block)) {
-        debugLog("%s", why);
-    } else if (platform_->isBlockPool(block) && id == round_->waiting()) {
-        taken = tryMove({RoundMove::Kind::Mirror, id});
-    } else if (platform_->isTrashBox(block)) {
-        taken = tryMove({RoundMove::Kind::Throw, id});
-    } else {
-        debugLog("マス領域外");
-    }
-    if (!taken) tryMove({RoundMove::Kind::PutBack, id});
-}
-
-// A passenger let go while the car is away shakes back to where it was, saying why.
-void GameScene::refuseWhileCarAway(BlockObj& block) {
-    block.moveBeforePoint(false);
-    block.shakeNo();
-    FloatingText text{WAIT_FOR_CAR, 24, Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 255), 3, 40, false};
-    removeChildByTag(TAG_NOT_YET);
-    text.showAt(this,
-                block.getPosition() + Vec2(block.getContentSize().width * block.getScaleX() / 2,
-                                           block.getContentSize().height * block.getScaleY() + 20),
-                TAG_NOT_YET);
-    audioManager_->playSe("se/button12.mp3");
-}
-
-void GameScene::onCancelled(BlockObj& block) {
-    preview_->hide();
-    if (round_->held() == block.id()) {
-        apply({RoundMove::Kind::PutBack, block.id()});
-    } else if (round_->isCarAway()) {
-        block.settle();
-        block.moveBeforePoint(false);
-    }
-}
-
-// A picture keeps wobbling while its passenger is held or the car is being sent.
-void GameScene::onWobbled(BlockObj& block) {
-    const bool sending = round_->isCarAway() && !round_->isCarFull();
-    if (!round_->isTimeUp() && (round_->held() >= 0 || sending)) block.touchBlockAction();
-}
-
 // Back from a trip away, a running clock waits behind the pause window for the player.
 void GameScene::gameForeground() {
     if (round_->held() >= 0) apply({RoundMove::Kind::PutBack, round_->held()});
@@ -374,8 +244,7 @@ void GameScene::playEvent(const RoundEvent& event) {
     auto* header = getChildByTag<HeaderLayer>(TAG_HEADER);
     switch (event.kind) {
         case Kind::PassengerDrawn: {
-            BlockObj* drawn =
-                BlockObj::create(event.passenger, round_->passenger(event.passenger).kind, *this);
+            BlockObj* drawn = createPassenger(event.passenger, round_->passenger(event.passenger).kind, *hand_);
             sprites_.resize(static_cast<size_t>(event.passenger) + 1, nullptr);
             sprites_[static_cast<size_t>(event.passenger)] = drawn;
             platform_->showInNextSlot(*drawn);
@@ -491,7 +360,6 @@ void GameScene::showPlaced(BlockObj& block, const RoundEvent& event) {
     block.setPosition(grid_->cellPosition(event.column, event.row));
     block.setScale(1.0f);
     block.setName("MOVED_BLOCK");
-    if (dropping_) audioManager_->playSe("se/button47.mp3");
     FloatingText::showPoints(*this, block, "+" + std::to_string(event.value), Color4B(0, 0, 0, 255),
                              TAG_FLOATING_SCORE);
 }

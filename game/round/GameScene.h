@@ -12,7 +12,6 @@
 #include "game/play/Round.h"
 #include "game/play/RoundRecorder.h"
 #include "game/round/CarDoors.h"
-#include "game/round/PassengerListener.h"
 #include "game/round/RoundResult.h"
 #include "game/round/RoundTags.h"
 #include "game/session/BackKeyHandler.h"
@@ -21,6 +20,8 @@ class BlockObj;
 class CarGrid;
 class HeaderLayer;
 class LandingPreview;
+class PassengerHand;
+class PassengerListener;
 class RewardTexts;
 class AudioManager;
 class DataManager;
@@ -32,13 +33,15 @@ class RoundScript;
 class StageManager;
 class StarSlots;
 
-// The puzzle round's scene: it turns touches into moves, applies them to the round's rules
-// (Round) and plays what happened on its views. The car, the platform, the counters, the
+// The puzzle round's scene: it applies moves (from the player's hand, PassengerHand) to the
+// round's rules (Round) and plays what happened on its views. The car, the platform, the counters, the
 // stars, the header and the windows only show what they are told.
-class GameScene : public engine::Layer, public RoundTags, public PassengerListener, public BackKeyHandler {
+class GameScene : public engine::Layer, public RoundTags, public BackKeyHandler {
 public:
     static constexpr int DOOR_ACTION_TAG = CarDoors::ACTION_TAG;
     static const std::vector<std::vector<int>>& BLOCKS_TABLE;
+    // Said while the car changes: on its doors, and by a passenger let go meanwhile.
+    static constexpr const char* WAIT_FOR_CAR = "次の車両を待ってね";
 
     // Every move a round's scene applies, with the round's step it was applied at.
     using MoveObserver = std::function<void(const Round& round, const RoundMove& move)>;
@@ -79,16 +82,6 @@ public:
     // window, else the pause button.
     void onBackKey() override;
 
-    // The passengers' touches.
-    // A finger lifts the passenger this far above itself (its lowest edge there), so the
-    // cells it lines up stay in sight; a mouse pointer keeps it centred.
-    static constexpr float FINGER_LIFT = 110;
-    bool onPickedUp(BlockObj& block, const engine::Vec2& location, engine::Touch::Kind kind) override;
-    void onDragged(BlockObj& block, const engine::Vec2& location) override;
-    void onDropped(BlockObj& block) override;
-    void onCancelled(BlockObj& block) override;
-    void onWobbled(BlockObj& block) override;
-
 protected:
     static void clearLastError();
     // What a training round sets up and shows otherwise.
@@ -97,7 +90,7 @@ protected:
     virtual std::string carPicture() const;
     virtual std::string doorPicture(bool left) const;
     virtual HeaderLayer* createHeader() const;
-    virtual BlockObj* createPassenger(int id, const PassengerKind& kind);
+    virtual BlockObj* createPassenger(int id, const PassengerKind& kind, PassengerListener& hand);
     virtual std::string screenName() const;
     // Called once the countdown has opened the board and the timer runs.
     virtual void onBoardOpened() {}
@@ -134,11 +127,6 @@ private:
     void showThrown(BlockObj& block);
     void putBackInView(BlockObj& block);
     RoundEvents applyNow(const RoundMove& move);
-    // The drop a release here would make; nullopt (and why, for the log) when it would not land.
-    std::optional<RoundMove> dropMove(const BlockObj& block, const char** why = nullptr) const;
-    void showPreview(const BlockObj& block);
-    float raiseFor(engine::Touch::Kind kind) const;
-    void refuseWhileCarAway(BlockObj& block);
 
     // The part of the design area on screen, taken once in init.
     engine::Rect visible_;
@@ -146,7 +134,6 @@ private:
     StageManager* stageManager_ = nullptr;
     AudioManager* audioManager_ = nullptr;
     bool isPause_ = false;
-    bool dropping_ = false;  // a drop is being played: its placement clicks
 
     std::optional<Round> round_;
     RoundRecorder recorder_;  // the round as played, kept when it sets a best score
@@ -155,6 +142,7 @@ private:
     std::unique_ptr<CarDoors> doors_;
     std::unique_ptr<CarGrid> grid_;
     std::unique_ptr<LandingPreview> preview_;
+    std::unique_ptr<PassengerHand> hand_;
     std::unique_ptr<RewardTexts> rewards_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<PlayCounters> counters_;

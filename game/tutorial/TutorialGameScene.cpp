@@ -47,8 +47,8 @@ bool TutorialGameScene::firstLesson() { return DataManager::getInstance()->getTu
 
 HeaderLayer* TutorialGameScene::createHeader() const { return TutorialHeaderLayer::create(); }
 
-BlockObj* TutorialGameScene::createPassenger(int id, const PassengerKind& kind) {
-    return TutorialBlockObj::create(id, kind, *this);
+BlockObj* TutorialGameScene::createPassenger(int id, const PassengerKind& kind, PassengerListener& hand) {
+    return TutorialBlockObj::create(id, kind, hand);
 }
 
 std::string TutorialGameScene::screenName() const {

@@ -59,7 +59,7 @@ protected:
     std::string carPicture() const override { return "tutorial/puzzule_bg4.jpg"; }
     std::string doorPicture(bool left) const override { return left ? "pzl/door_l.png" : "pzl/door_r.png"; }
     HeaderLayer* createHeader() const override;
-    BlockObj* createPassenger(int id, const PassengerKind& kind) override;
+    BlockObj* createPassenger(int id, const PassengerKind& kind, PassengerListener& hand) override;
     std::string screenName() const override;
     void onBoardOpened() override { showTutorialWindow(); }
     void onMoveTaken(const RoundMove& move) override;

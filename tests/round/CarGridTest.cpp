@@ -1,4 +1,5 @@
 #include "engine/nodes/Label.h"
+#include "game/round/PassengerListener.h"
 #include "tests/round/RoundFixture.h"
 
 using namespace engine;

@@ -2,6 +2,7 @@
 
 #include "game/progress/PlaySettings.h"
 #include "game/round/LandingPreview.h"
+#include "game/round/PassengerHand.h"
 #include "tests/round/RoundFixture.h"
 
 using namespace engine;
@@ -97,7 +98,7 @@ TEST_F(LandingPreviewTest, AFingerLiftsThePassengerAboveItselfAndTheDropFollows)
         float below;  // from the touch down to the passenger's lower edge
     } cases[] = {
         {"mouse", Touch::Kind::Mouse, true, 70},
-        {"finger", Touch::Kind::Finger, true, -GameScene::FINGER_LIFT},
+        {"finger", Touch::Kind::Finger, true, -PassengerHand::FINGER_LIFT},
         {"finger, lift off", Touch::Kind::Finger, false, 70},
     };
     for (const auto& c : cases) {
