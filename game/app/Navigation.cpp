@@ -9,8 +9,11 @@
 #include "game/menu/LoadingScene.h"
 #include "game/menu/StageSelectScene.h"
 #include "game/menu/TitleScene.h"
+#include "game/progress/BestRound.h"
 #include "game/round/GameScene.h"
+#include "game/round/ReplayRound.h"
 #include "game/session/FileGroup.h"
+#include "game/session/StageManager.h"
 #include "game/tutorial/TutorialGameScene.h"
 #include "game/tutorial/TutorialStageLayer.h"
 
@@ -39,6 +42,7 @@ const char* filesOf(Destination destination) {
         case Destination::STAGE_SELECT:
         case Destination::ROUND:
         case Destination::TRAINING_ROUND:
+        case Destination::BEST_REPLAY:
             return FileGroup::PLAY;
         default:
             return nullptr;
@@ -73,6 +77,12 @@ bool Navigation::showNow(Destination destination) {
             return showRound(TutorialGameScene::createScene());
         case Destination::STAGE_SELECT:
             return replaceWith(StageSelectScene::createScene());
+        case Destination::BEST_REPLAY: {
+            const StageManager* stages = StageManager::getInstance();
+            std::string problem;
+            const std::optional<RoundRecord> best = BestRound::read(stages->getArea(), stages->getStage(), problem);
+            return showReplay(best, "ベスト", problem);
+        }
         case Destination::QUIT:
             if (!leaveGame) return false;
             leaveGame();
@@ -91,6 +101,12 @@ bool Navigation::replaceWith(Scene* scene) {
 
 Navigation::Navigation() {
     StageSelectScene::setTrainingLineMaker([]() -> LineMapLayer* { return TutorialStageLayer::create(); });
+}
+
+bool Navigation::showReplay(const std::optional<RoundRecord>& record, const char* title, std::string problem) {
+    if (record && replaceWith(ReplayRound::createScene(*record, title, problem))) return true;
+    log("replay: %s", problem.c_str());
+    return false;
 }
 
 bool Navigation::showRound(Scene* round) {

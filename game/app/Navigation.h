@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
+#include "game/play/RoundRecord.h"
 #include "game/session/SceneRouter.h"
 
 namespace engine {
@@ -26,6 +29,8 @@ private:
     // False, and the running scene stays, when there is no scene to show.
     static bool replaceWith(engine::Scene* scene);
     static bool showRound(engine::Scene* round);
+    // False, with the reason in the log, when there is no record or it does not replay.
+    static bool showReplay(const std::optional<RoundRecord>& record, const char* title, std::string problem);
 
     unsigned asked_ = 0;  // destinations asked for so far: a held one shows only if still the last
 };

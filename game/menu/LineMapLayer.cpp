@@ -50,12 +50,16 @@ bool LineMapLayer::init(const LineMapTable& table) {
     if (!Layer::init()) return false;
     table_ = table;
     readData();
-    StageManager::getInstance()->setStage(currentStage());
+    const int reopen = StageManager::getInstance()->takeStageWindowToReopen();
+    const bool reopens = reopen >= 0 && reopen < stationCount();
+    StageManager::getInstance()->setStage(reopens ? reopen : currentStage());
     showBg();
     showStation();
     showTrain();
     showMapGuidance();
     openNextStage();
+    // The window opens once the map is on its screen.
+    if (reopens) scheduleOnce([this](float) { showStageWindow(); }, 0, "ReopenStageWindow");
     return true;
 }
 

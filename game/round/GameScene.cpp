@@ -346,7 +346,7 @@ void GameScene::playEvent(const RoundEvent& event) {
             showCarClosed(false);
             // A finger still down lets go: the round has already put its passenger back.
             Director::getInstance()->getEventDispatcher()->touchCancelled();
-            closeDoorForResult();
+            showRoundEnd();
             break;
         case Kind::BoardOpened:
         case Kind::CellTaken:

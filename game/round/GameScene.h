@@ -76,7 +76,7 @@ public:
     void setIsPause(bool pause) { isPause_ = pause; }
     // The touch that held a dragged passenger never ends when the game leaves the screen;
     // a round whose clock ran comes back paused.
-    void gameForeground();
+    virtual void gameForeground();
     bool clockRuns() const;
     // The back key presses what a player would: OK on the result, resume on the pause
     // window, else the pause button.
@@ -100,6 +100,8 @@ protected:
     virtual void onResultStars() {}
     // The result's OK: where the player goes from the result window.
     virtual void leaveAfterResult();
+    // What time-up leads to: the doors close and the result window opens.
+    virtual void showRoundEnd() { closeDoorForResult(); }
     RoundResult result() const;
     void play(const RoundEvents& events);
 

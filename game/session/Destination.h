@@ -9,5 +9,6 @@ enum class Destination {
     STAGE_SELECT,    // the current line's map
     ROUND,           // a new round of the current station
     TRAINING_ROUND,  // the training round of the current training station
+    BEST_REPLAY,     // the player's best round of the current station, played back
     QUIT,            // leaves the game, saving first
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 // The play context of the process: the chosen line and station, the items bought for the
 // coming round and the per-line "a station was just opened" flags. Never saved.
@@ -36,6 +37,11 @@ public:
     bool getIsNewStageSo() const { return isNewStageSo_; }
     void setIsNewStageSo(bool on) { isNewStageSo_ = on; }
 
+    // The station whose window the map opens again as soon as it is back (a replay closed);
+    // taking it clears it, -1 when there is none.
+    void reopenStageWindowAt(int stage) { reopenStage_ = stage; }
+    int takeStageWindowToReopen() { return std::exchange(reopenStage_, -1); }
+
     // Bought items apply to exactly one round.
     void resetData();
     std::string getAreaName() const;
@@ -60,4 +66,5 @@ private:
     bool isNewStageSai_ = false;
     bool isNewStageCh_ = false;
     bool isNewStageSo_ = false;
+    int reopenStage_ = -1;
 };

@@ -1,32 +1,11 @@
-#include "game/autoplay/AutoPlayer.h"
 #include "game/data/ComboTable.h"
 #include "game/play/RoundRecordText.h"
 #include "game/play/RoundReplay.h"
-#include "game/progress/BestRound.h"
-#include "tests/round/RoundFixture.h"
+#include "tests/round/AutoplayedRoundFixture.h"
 
 namespace {
 
-class BestRoundKeptTest : public RoundFixture {
-protected:
-    // The station's round from its own draws, played by the autoplay player to its result.
-    std::string autoplay(int stage) {
-        StageManager::getInstance()->setArea(0);
-        StageManager::getInstance()->setStage(stage);
-        engine::Scene* scene = GameScene::createScene();
-        EXPECT_NE(scene, nullptr) << GameScene::lastError();
-        driver().startScene(scene);
-        std::string summary;
-        AutoPlayer player([&summary](const std::string& line) { summary = line; });
-        for (int frames = 0; summary.empty() && frames < 30 * 120; ++frames) frame();
-        return summary;
-    }
-    std::string bestFile(int stage) const {
-        return engine::FileUtils::getInstance()
-            ->getStringFromFile(engine::FileUtils::getInstance()->getWritablePath() + BestRound::fileName(0, stage))
-            .value_or("");
-    }
-};
+class BestRoundKeptTest : public AutoplayedRoundFixture {};
 
 TEST_F(BestRoundKeptTest, ANewBestScoreKeepsItsRoundWithItsItemsAndItReplaysToTheSameEnd) {
     StageManager::getInstance()->setIsAddTime(true);
