@@ -73,6 +73,12 @@ void HeaderStatusLayer::createMovieBtn() {
     enableMovieBtn(NativeLauncher::isReadyMovieAd());
 }
 
+void HeaderStatusLayer::showPurse() {
+    showCoins(DataManager::getInstance()->getCoin(), StageManager::getInstance()->getItemCost());
+}
+
+float HeaderStatusLayer::getPlateHeight() const { return coinPlate_->getContentSize().height; }
+
 void HeaderStatusLayer::updateCoin(int n) { showCount(std::to_string(n)); }
 
 void HeaderStatusLayer::updateCoinsLeft(int n) { showCount("残り " + std::to_string(n)); }

@@ -37,6 +37,9 @@ public:
     void updateCoin(int n) override;
     void updateCoinsLeft(int n) override;
     void enableMovieBtn(bool enable) override;
+    // The purse as the shop sees it: what will be left once the items chosen are paid.
+    void showPurse();
+    float getPlateHeight() const;
 
     // What the back key does here: the back button, unless it is disabled.
     void pressBack();

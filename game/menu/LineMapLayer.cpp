@@ -24,9 +24,10 @@
 #include "game/data/StageDataReader.h"
 #include "game/menu/LineMapWindows.h"
 #include "game/menu/MenuText.h"
-#include "game/menu/StageWindow.h"
+#include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
+#include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/GameFont.h"
 #include "game/ui/ModalLayer.h"
@@ -242,7 +243,78 @@ void LineMapLayer::onStationTap(int stage) {
     stages->setStage(stage);
 }
 
-void LineMapLayer::showStageWindow() { StageWindow::open(*this); }
+void LineMapLayer::showStageWindow() { openStageWindow(); }
+
+bool LineMapLayer::openStageWindow() {
+    const int stage = StageManager::getInstance()->getStage();
+    if (!getParent() || stage < 0 || stage >= stationCount()) return false;
+    StageWindow* window = StageWindow::create(stageWindowContent(), stageWindowCallbacks());
+    if (!window) return false;
+    addChild(window, TAG_STAGE_WINDOW, TAG_STAGE_WINDOW);
+    return true;
+}
+
+StageWindow::Content LineMapLayer::stageWindowContent() const {
+    const StageManager* stages = StageManager::getInstance();
+    const DataManager* data = DataManager::getInstance();
+    const int stage = stages->getStage();
+    StageWindow::Content content;
+    content.lineName = stages->getAreaName();
+    content.station = stages_[stage];
+    for (int star = 0; star < 3; ++star) content.stars[star] = hasStar(stage, star);
+    content.bestScore = data->getBestScore(stages->getArea(), stage);
+    content.coins = data->getCoin();
+    content.barHeight = surroundings_.barHeight;
+    return content;
+}
+
+StageWindow::Callbacks LineMapLayer::stageWindowCallbacks() {
+    StageWindow::Callbacks callbacks;
+    callbacks.choiceChanged = [this](const StageWindow::Choice& choice) { chooseItems(choice); };
+    callbacks.coinsShort = [this] {
+        if (NativeLauncher::isReadyMovieAd()) {
+            showCoinShortWithMovieRewardWindow();
+        } else {
+            showCoinShortWindow();
+        }
+    };
+    callbacks.play = [this] { playRound(Destination::ROUND); };
+    callbacks.cancelled = [this] { dropItems(); };
+    return callbacks;
+}
+
+void LineMapLayer::chooseItems(const StageWindow::Choice& choice) {
+    StageManager* stages = StageManager::getInstance();
+    stages->setIsAddTime(choice.ticked[0]);
+    stages->setIsScoreUp(choice.ticked[1]);
+    stages->setIsRareBlock(choice.ticked[2]);
+    stages->setItemCost(choice.cost);
+    showCoinsChanged();
+}
+
+void LineMapLayer::dropItems() {
+    StageManager::getInstance()->resetData();
+    showCoinsChanged();
+}
+
+void LineMapLayer::showCoinsChanged() const {
+    if (surroundings_.coinsChanged) surroundings_.coinsChanged();
+}
+
+// Nothing is paid for a round that could not be built, and the player stays on the map.
+void LineMapLayer::playRound(Destination round) {
+    StageManager* stages = StageManager::getInstance();
+    const int cost = stages->getItemCost();
+    if (!SceneRouter::go(round)) {
+        cancelStageWindow();
+        LineMapWindows::showMessage(*this, "駅のデータが読めません");
+        return;
+    }
+    DataManager* data = DataManager::getInstance();
+    data->decCoin(cost);
+    stages->setItemCost(0);
+    data->save();
+}
 
 void LineMapLayer::showCoinShortWindow() { LineMapWindows::showCoinShort(*this); }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Layer.h"
 #include "game/data/StageEntry.h"
 #include "game/menu/LineMapTable.h"
+#include "game/menu/StageWindow.h"
+#include "game/session/Destination.h"
 
 namespace engine {
 class Sprite;
@@ -36,10 +39,18 @@ public:
     // One station of the stage file, as the map and the stage window show it.
     using StageData = StageEntry;
 
+    // What the screen around the map lends it: the height of its bar, which the stage window
+    // hangs under, and the bar's refresh once the items chosen changed.
+    struct Surroundings {
+        float barHeight = 0;
+        std::function<void()> coinsChanged;
+    };
+
     static LineMapLayer* create(const LineMapTable& table);
     using Layer::init;
     bool init(const LineMapTable& table);
     const char* getClassName() const override { return "LineMapLayer"; }
+    void setSurroundings(Surroundings surroundings) { surroundings_ = std::move(surroundings); }
 
     void readData();
     void showBg();
@@ -63,8 +74,6 @@ public:
     // the key was used up here (a blocker running counts), false to let the screen go back.
     virtual bool closeTopWindow();
 
-    int getCost() const { return cost_; }
-    void setCost(int cost) { cost_ = cost; }
     const LineMapTable& getTable() const { return table_; }
     const std::vector<StageData>& getStages() const { return stages_; }
     // Stations on the map: those of the stage file that have a place in the table.
@@ -74,6 +83,13 @@ public:
     virtual bool hasStar(int stage, int star) const;
 
 protected:
+    // The current station's window, unless the map is off screen; whether it opened.
+    bool openStageWindow();
+    // What the stage window shows and what its buttons do; the training line changes both.
+    virtual StageWindow::Content stageWindowContent() const;
+    virtual StageWindow::Callbacks stageWindowCallbacks();
+    // Starts the round and pays the items, or tells the player the round cannot be built.
+    void playRound(Destination round);
     virtual int stationState(int stage) const;
     virtual void onStationTap(int stage);
     // Words over the map once it is built, before any opening; a line has none.
@@ -86,9 +102,12 @@ private:
     engine::Vec2 trainSpot(int stage) const;
     // The current station, brought inside the line when it is not.
     int currentStage() const;
+    void chooseItems(const StageWindow::Choice& choice);
+    void dropItems();
+    void showCoinsChanged() const;
 
     LineMapTable table_{};
     std::vector<StageData> stages_;
-    int cost_ = 0;
+    Surroundings surroundings_;
     engine::Vec2 trainRestPosition_;
 };

@@ -81,17 +81,22 @@ void StageSelectScene::showStageSelect() {
             line = YamanoteLayer::create();
             break;
     }
-    addChild(line, TAG_LINE_MAP, TAG_LINE_MAP);
+    addLineMap(line);
 }
 
 // A player who reaches the training line with no coins is given 5.
 void StageSelectScene::showStageSelectTutorial() {
-    addChild(trainingLineMaker(), TAG_LINE_MAP, TAG_LINE_MAP);
+    addLineMap(trainingLineMaker());
     DataManager* data = DataManager::getInstance();
     if (data->getCoin() > 0) return;
     data->addCoin(5);
     data->save();
     getStatusBar()->updateCoin(data->getCoin());
+}
+
+void StageSelectScene::addLineMap(LineMapLayer* line) {
+    line->setSurroundings({getStatusBar()->getPlateHeight(), [this] { getStatusBar()->showPurse(); }});
+    addChild(line, TAG_LINE_MAP, TAG_LINE_MAP);
 }
 
 bool StageSelectScene::isStageWindow() const {
@@ -104,10 +109,7 @@ void StageSelectScene::removeStageSelectWindow() {
     if (isStageWindow()) getLineMap()->cancelStageWindow();
 }
 
-int StageSelectScene::getCost() const {
-    const LineMapLayer* line = getLineMap();
-    return line ? line->getCost() : 0;
-}
+int StageSelectScene::getCost() const { return StageManager::getInstance()->getItemCost(); }
 
 void StageSelectScene::onBackKey() {
     LineMapLayer* line = getLineMap();

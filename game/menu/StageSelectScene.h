@@ -41,4 +41,5 @@ public:
 
 private:
     void addStatusBar();
+    void addLineMap(LineMapLayer* line);
 };

@@ -10,16 +10,9 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Sprite.h"
-#include "game/menu/HeaderStatusLayer.h"
-#include "game/menu/LineMapLayer.h"
-#include "game/menu/LineMapWindows.h"
 #include "game/menu/MenuText.h"
-#include "game/menu/StageSelectScene.h"
-#include "game/platform/CoinDisplay.h"
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
-#include "game/progress/DataManager.h"
-#include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/ui/ConditionText.h"
 #include "game/ui/Config.h"
@@ -28,13 +21,10 @@
 
 using namespace engine;
 
-const StageWindow::Item StageWindow::ITEMS[3] = {
-    {"AddTimeItem", "stage_select/item_00.png", 10, "%dコイン\n%d秒プラス",
-     [](bool on) { StageManager::getInstance()->setIsAddTime(on); }},
-    {"ScoreUpItem", "stage_select/item_01.png", 5, "%dコイン\nスコア%.1f倍",
-     [](bool on) { StageManager::getInstance()->setIsScoreUp(on); }},
-    {"RareBlockItem", "stage_select/item_02.png", 20, "%dコイン\nレア乗客出現",
-     [](bool on) { StageManager::getInstance()->setIsRareBlock(on); }},
+const StageWindow::Item StageWindow::ITEMS[ITEM_COUNT] = {
+    {"AddTimeItem", "stage_select/item_00.png", 10, "%dコイン\n%d秒プラス"},
+    {"ScoreUpItem", "stage_select/item_01.png", 5, "%dコイン\nスコア%.1f倍"},
+    {"RareBlockItem", "stage_select/item_02.png", 20, "%dコイン\nレア乗客出現"},
 };
 
 namespace {
@@ -61,37 +51,22 @@ std::string caption(int item, int price) {
 float widthOf(const Node& node) { return node.getContentSize().width; }
 float heightOf(const Node& node) { return node.getContentSize().height; }
 
-CoinDisplay* statusBarOf(const LineMapLayer& layer) {
-    Node* screen = layer.getParent();
-    return screen ? dynamic_cast<CoinDisplay*>(screen->getChildByTag(CoinDisplay::TAG)) : nullptr;
-}
-
 }  // namespace
 
-bool StageWindow::isOnStageSelect() const {
-    return layer_->getParent() && layer_->getParent()->getName() == StageSelectScene::NAME;
+StageWindow* StageWindow::create(Content content, Callbacks callbacks) {
+    return createRef<StageWindow>(std::move(content), std::move(callbacks));
 }
 
-std::string StageWindow::lineName() const { return StageManager::getInstance()->getAreaName(); }
-
-int StageWindow::timeLimit() const {
-    return layer_->getStages()[StageManager::getInstance()->getStage()].timeLimit;
-}
-
-bool StageWindow::init(LineMapLayer& layer) {
+bool StageWindow::init(Content content, Callbacks callbacks) {
     if (!ModalLayer::init()) return false;
-    const int stage = StageManager::getInstance()->getStage();
-    if (stage < 0 || stage >= layer.stationCount()) return false;
-    layer_ = &layer;
+    content_ = std::move(content);
+    callbacks_ = std::move(callbacks);
     setOpacity(150);
     const Rect visible = Director::getInstance()->getVisibleRect();
-    const Node* statusBar = layer.getParent()->getChildByTag(CoinDisplay::TAG);
-    const Node* plate = statusBar ? statusBar->getChildByTag(HeaderStatusLayer::TAG_COIN_BG) : nullptr;
-    const float plateHeight = plate ? heightOf(*plate) : 0;
     background_ = Sprite::create("stage_select/st_play_bg.png");
     background_->setName(BACKGROUND_NAME);
     background_->setPosition(visible.getMidX(),
-                             visible.getMaxY() - plateHeight - heightOf(*background_) / 2 - 45);
+                             visible.getMaxY() - content_.barHeight - heightOf(*background_) / 2 - 45);
     addChild(background_);
     addStationTexts();
     addConditions();
@@ -101,9 +76,19 @@ bool StageWindow::init(LineMapLayer& layer) {
     return true;
 }
 
+void StageWindow::onEnter() {
+    ModalLayer::onEnter();
+    NativeLauncher::listen(*this);
+}
+
+void StageWindow::onExit() {
+    NativeLauncher::stopListening(*this);
+    ModalLayer::onExit();
+}
+
 void StageWindow::addStationTexts() {
-    const LineMapLayer::StageData& station = layer_->getStages()[StageManager::getInstance()->getStage()];
-    Label* line = MenuText::create(lineName(), 32, MenuText::WHITE);
+    const StageEntry& station = content_.station;
+    Label* line = MenuText::create(content_.lineName, 32, MenuText::WHITE);
     MenuText::placeLeft(*line, 125, 670);
     background_->addChild(line);
     Label* name = MenuText::create(station.name, 42, MenuText::WHITE);
@@ -114,7 +99,7 @@ void StageWindow::addStationTexts() {
     MenuText::placeLeft(*clock, 105, 549);
     background_->addChild(clock);
     char limit[64];
-    std::snprintf(limit, sizeof limit, "制限時間:%d秒", timeLimit());
+    std::snprintf(limit, sizeof limit, "制限時間:%d秒", station.timeLimit);
     Label* time = MenuText::create(limit, 39, MenuText::NAVY);
     MenuText::placeLeft(*time, clock->getBoundingBox().getMaxX() + 10, 549);
     background_->addChild(time);
@@ -122,7 +107,7 @@ void StageWindow::addStationTexts() {
 }
 
 void StageWindow::addConditions() {
-    const LineMapLayer::StageData& station = layer_->getStages()[StageManager::getInstance()->getStage()];
+    const StageEntry& station = content_.station;
     Sprite* star = Sprite::create("stage_select/star_icon.png");
     MenuText::placeLeft(*star, 90, 467);
     background_->addChild(star);
@@ -140,8 +125,7 @@ void StageWindow::addConditions() {
 }
 
 void StageWindow::addStars() {
-    const StageManager* stages = StageManager::getInstance();
-    const LineMapLayer::StageData& station = layer_->getStages()[stages->getStage()];
+    const StageEntry& station = content_.station;
     const float w = widthOf(*background_);
     const float gap = (w - 100 - 189) / 2;
     for (int k = 0; k < 3; ++k) {
@@ -149,7 +133,7 @@ void StageWindow::addStars() {
         const Size star = empty->getContentSize();
         empty->setPosition(50 + k * (star.width + gap) + star.width / 2, 329);
         background_->addChild(empty);
-        if (layer_->hasStar(stages->getStage(), k)) {
+        if (content_.stars[k]) {
             Sprite* won = Sprite::create("result/star01_l.png");
             won->setPosition(star.width / 2, star.height / 2);
             empty->addChild(won);
@@ -168,9 +152,8 @@ void StageWindow::addStars() {
         ShrinkToFit::width(*text, 2 * (std::min(x, w - x) - PANEL_MARGIN));
         background_->addChild(text);
     }
-    const StageManager* context = StageManager::getInstance();
-    const int best = DataManager::getInstance()->getBestScore(context->getArea(), context->getStage());
-    Label* score = MenuText::create("ベストスコア:" + Config::numberFormat(best), 30, MenuText::NAVY);
+    Label* score =
+        MenuText::create("ベストスコア:" + Config::numberFormat(content_.bestScore), 30, MenuText::NAVY);
     score->setAnchorPoint({0.5f, 0});
     score->setPosition(w / 2, 195);
     background_->addChild(score);
@@ -181,8 +164,8 @@ void StageWindow::addShop() {
     Label* title = MenuText::create("購入するアイテムを選んでください", 24, MenuText::NAVY);
     MenuText::placeLeft(*title, 75, 152);
     background_->addChild(title);
-    for (int item = 0; item < 3; ++item) addItem(item);
-    showCoinsLeft();
+    for (int item = 0; item < ITEM_COUNT; ++item) addItem(item);
+    showAffordable();
 }
 
 void StageWindow::addItem(int item) {
@@ -194,7 +177,7 @@ void StageWindow::addItem(int item) {
     picture->setPosition(x, 87);
     background_->addChild(picture);
     items_[item] = picture;
-    Label* text = MenuText::create(caption(item, price(item)), 20, MenuText::NAVY);
+    Label* text = MenuText::create(caption(item, content_.prices[item]), 20, MenuText::NAVY);
     text->setHorizontalAlignment(TextHAlignment::CENTER);
     text->setLineHeight(20);
     text->setPosition(x, 87 - heightOf(*picture) / 2 - heightOf(*text) / 2 + 3);
@@ -202,7 +185,7 @@ void StageWindow::addItem(int item) {
 
     auto* listener = EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [this, item](Touch* touch, Event*) {
-        if (!takesTouchOn(item) || !isOnItem(item, *touch)) return false;
+        if (!content_.itemTakesTouch[item] || !isOnItem(item, *touch)) return false;
         AudioManager::getInstance()->clickSe();
         return true;
     };
@@ -217,49 +200,38 @@ bool StageWindow::isOnItem(int item, const Touch& touch) const {
 }
 
 void StageWindow::toggleItem(int item) {
-    if (!isOnStageSelect()) return;
     if (isTicked(item)) {
-        untick(item);
-    } else if (!canAfford(item)) {
-        if (NativeLauncher::isReadyMovieAd()) {
-            layer_->showCoinShortWithMovieRewardWindow();
-        } else {
-            layer_->showCoinShortWindow();
-        }
-        return;
-    } else {
-        tick(item);
+        if (content_.ticksStay) return;
+        setTicked(item, false);
+    } else if (canAfford(item)) {
+        setTicked(item, true);
+    } else if (callbacks_.coinsShort) {
+        callbacks_.coinsShort();
     }
-    showCoinsLeft();
 }
 
-bool StageWindow::isTicked(int item) const { return items_[item]->getChildByTag(TAG_TICK) != nullptr; }
-
-// The coins cover the items already ticked plus this one.
-bool StageWindow::canAfford(int item) const {
-    return DataManager::getInstance()->isBuyItem(layer_->getCost() + price(item));
-}
-
-void StageWindow::tick(int item) {
+void StageWindow::setTicked(int item, bool on) {
     Sprite* picture = items_[item];
-    Sprite* mark = Sprite::create("stage_select/check.png");
-    mark->setPosition(widthOf(*picture), heightOf(*picture) - 10);
-    picture->addChild(mark, 0, TAG_TICK);
-    layer_->setCost(layer_->getCost() + price(item));
-    ITEMS[item].setFlag(true);
+    if (on) {
+        Sprite* mark = Sprite::create("stage_select/check.png");
+        mark->setPosition(widthOf(*picture), heightOf(*picture) - 10);
+        picture->addChild(mark, 0, TAG_TICK);
+    } else {
+        picture->removeChildByTag(TAG_TICK);
+    }
+    choice_.ticked[item] = on;
+    choice_.cost += on ? content_.prices[item] : -content_.prices[item];
+    showAffordable();
+    if (callbacks_.choiceChanged) callbacks_.choiceChanged(choice_);
 }
 
-void StageWindow::untick(int item) {
-    items_[item]->removeChildByTag(TAG_TICK);
-    layer_->setCost(layer_->getCost() - price(item));
-    ITEMS[item].setFlag(false);
+void StageWindow::showAffordable() {
+    for (int item = 0; item < ITEM_COUNT; ++item) items_[item]->setGray(!isTicked(item) && !canAfford(item));
 }
 
-void StageWindow::showCoinsLeft() {
-    const int coins = DataManager::getInstance()->getCoin();
-    if (CoinDisplay* statusBar = statusBarOf(*layer_)) statusBar->showCoins(coins, layer_->getCost());
-    // An item the coins left cannot pay for looks it before the player tries.
-    for (int item = 0; item < 3; ++item) items_[item]->setGray(!isTicked(item) && !canAfford(item));
+void StageWindow::onMovieRewarded(int coins) {
+    content_.coins = coins;
+    showAffordable();
 }
 
 void StageWindow::addButtons() {
@@ -270,11 +242,11 @@ void StageWindow::addButtons() {
         cancel();
     });
     cancelButton->setAnchorPoint({1, 1});
-    if (!canCancel()) PressedButton::disable(*cancelButton);
+    if (!content_.canCancel) PressedButton::disable(*cancelButton);
     cancelButton->setPosition(centre - 5, y);
     MenuItemSprite* playButton = PressedButton::create("stage_select/play_btn.png", [this](Ref*) {
         AudioManager::getInstance()->clickSe();
-        play();
+        if (callbacks_.play) callbacks_.play();
     });
     playButton->setName("PlayBtn");
     playButton->setAnchorPoint({0, 1});
@@ -292,28 +264,8 @@ void StageWindow::addRule(float y) {
 }
 
 void StageWindow::cancel() {
-    LineMapLayer* layer = layer_;
-    if (isOnStageSelect()) {
-        layer->setCost(0);
-        StageManager::getInstance()->resetData();
-        showCoinsLeft();
-    }
+    const std::function<void()> cancelled = callbacks_.cancelled;
+    // A copy: the window may be gone once it left its parent.
     removeFromParent();
-}
-
-void StageWindow::play() {
-    if (!SceneRouter::go(roundDestination())) {
-        refuseRound();
-        return;
-    }
-    DataManager* data = DataManager::getInstance();
-    data->decCoin(layer_->getCost());
-    layer_->setCost(0);
-    data->save();
-}
-
-void StageWindow::refuseRound() {
-    LineMapLayer* layer = layer_;
-    cancel();
-    LineMapWindows::showMessage(*layer, "駅のデータが読めません");
+    if (cancelled) cancelled();
 }

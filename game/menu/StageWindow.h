@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 
-#include "game/menu/LineMapLayer.h"
-#include "game/session/Destination.h"
+#include "game/data/StageEntry.h"
+#include "game/platform/MovieListener.h"
 #include "game/ui/ModalLayer.h"
 
 namespace engine {
@@ -12,52 +14,68 @@ class Touch;
 }  // namespace engine
 
 // The last stop before a round: everything about the station and the three-item shop.
-// Ticked items reserve their price in the line layer's cost; play pays and starts the round.
-class StageWindow : public ModalLayer {
+// It shows what it is given and tells what the player did; it keeps only its ticks.
+class StageWindow : public ModalLayer, public MovieListener {
 public:
     static constexpr int TAG_TICK = 10001;
     static constexpr const char* BACKGROUND_NAME = "Background";
+    static constexpr int ITEM_COUNT = 3;
 
     struct Item {
         const char* name;
         const char* picture;
         int price;
         const char* caption;
-        void (*setFlag)(bool on);  // the item's flag in StageManager
     };
-    static const Item ITEMS[3];
+    static const Item ITEMS[ITEM_COUNT];
 
-    // Builds the window for the current station, only while the layer is on a screen.
-    static void open(LineMapLayer& layer) { openAs<StageWindow>(layer); }
-    template <class Window>
-    static Window* openAs(LineMapLayer& layer);
-    bool init(LineMapLayer& layer);
+    // What the window shows of one station, the player's record and purse, and what it allows.
+    struct Content {
+        std::string lineName;
+        StageEntry station;
+        std::array<bool, 3> stars{};
+        int bestScore = 0;
+        int coins = 0;
+        std::array<int, ITEM_COUNT> prices{ITEMS[0].price, ITEMS[1].price, ITEMS[2].price};
+        // Whether item j takes a touch at all (a declined touch makes no sound).
+        std::array<bool, ITEM_COUNT> itemTakesTouch{true, true, true};
+        // A tick that stays cannot be taken back.
+        bool ticksStay = false;
+        // A window that cannot be cancelled shows its cancel button grey and disabled.
+        bool canCancel = true;
+        // The height of the bar over the screen the window hangs under.
+        float barHeight = 0;
+    };
+
+    struct Choice {
+        std::array<bool, ITEM_COUNT> ticked{};
+        int cost = 0;  // the ticked items' price
+    };
+
+    // What the player did; an empty one does nothing.
+    struct Callbacks {
+        std::function<void(const Choice&)> choiceChanged;
+        std::function<void()> coinsShort;  // an item the coins left cannot pay for was tapped
+        std::function<void()> play;
+        std::function<void()> cancelled;  // after the window left its parent
+    };
+
+    static StageWindow* create(Content content, Callbacks callbacks);
+    bool init(Content content, Callbacks callbacks);
     const char* getClassName() const override { return "StageWindow"; }
+    void onEnter() override;
+    void onExit() override;
 
+    // Drops the ticks, leaves and tells it.
     void cancel();
-    virtual void play();
-    // What a tap on item j does: ticks or unticks it, or opens a coin-shortage window.
-    virtual void toggleItem(int item);
 
-protected:
-    virtual std::string lineName() const;
-    virtual int timeLimit() const;
-    // Whether item j takes a touch at all (a declined touch makes no sound).
-    virtual bool takesTouchOn(int /*item*/) const { return true; }
-    // A window that cannot be cancelled shows its cancel button grey and disabled.
-    virtual bool canCancel() const { return true; }
-    virtual Destination roundDestination() const { return Destination::ROUND; }
-    virtual int price(int item) const { return ITEMS[item].price; }
-
-    LineMapLayer& layer() const { return *layer_; }
-    bool isOnStageSelect() const;
-    bool isTicked(int item) const;
-    bool canAfford(int item) const;
-    void tick(int item);
-    // The status bar's coins and the shop's grey items, after the cost changed.
-    void showCoinsLeft();
+    // A reward may pay for an item that was too dear.
+    void onMovieRewarded(int coins) override;
+    void onMovieReadyChanged(bool) override {}
 
 private:
+    // What a tap on item j does: ticks or unticks it, or tells the coins are short.
+    void toggleItem(int item);
     void addStationTexts();
     void addConditions();
     void addStars();
@@ -66,19 +84,16 @@ private:
     void addButtons();
     void addRule(float y);
     bool isOnItem(int item, const engine::Touch& touch) const;
-    void untick(int item);
-    // The round could not be built: nothing is paid and the player stays on the map.
-    void refuseRound();
+    bool isTicked(int item) const { return choice_.ticked[item]; }
+    // The coins cover the items already ticked plus this one.
+    bool canAfford(int item) const { return choice_.cost + content_.prices[item] <= content_.coins; }
+    void setTicked(int item, bool on);
+    // An item the coins left cannot pay for looks it before the player tries.
+    void showAffordable();
 
-    LineMapLayer* layer_ = nullptr;
+    Content content_;
+    Callbacks callbacks_;
+    Choice choice_;
     engine::Sprite* background_ = nullptr;
-    engine::Sprite* items_[3] = {};
+    engine::Sprite* items_[ITEM_COUNT] = {};
 };
-
-template <class Window>
-Window* StageWindow::openAs(LineMapLayer& layer) {
-    if (!layer.getParent()) return nullptr;
-    Window* window = engine::createRef<Window>(layer);
-    if (window) layer.addChild(window, LineMapLayer::TAG_STAGE_WINDOW, LineMapLayer::TAG_STAGE_WINDOW);
-    return window;
-}

@@ -1,6 +1,9 @@
 #include "game/platform/NativeLauncher.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -8,6 +11,7 @@
 #include "game/platform/CoinDisplay.h"
 #include "game/platform/Host.h"
 #include "game/platform/ItemCost.h"
+#include "game/platform/MovieListener.h"
 #include "game/platform/NativeAdFrame.h"
 #include "game/platform/PlatformSettings.h"
 #include "game/progress/AudioManager.h"
@@ -21,6 +25,20 @@ const char* const AREA_SELECT = "AreaSelectScene";
 std::shared_ptr<Host>& currentHost() {
     static std::shared_ptr<Host> host;
     return host;
+}
+
+std::vector<MovieListener*>& movieListeners() {
+    static std::vector<MovieListener*> listeners;
+    return listeners;
+}
+
+// Each listener in turn; one that stopped listening meanwhile, its screen gone, is not told.
+void tellListeners(const std::function<void(MovieListener&)>& tell) {
+    const std::vector<MovieListener*> listening = movieListeners();
+    for (MovieListener* listener : listening) {
+        const std::vector<MovieListener*>& now = movieListeners();
+        if (std::find(now.begin(), now.end(), listener) != now.end()) tell(*listener);
+    }
 }
 
 template <class... Params, class... Args>
@@ -128,7 +146,16 @@ void NativeLauncher::playMovieAd() { forward(&Host::showAdfurikun); }
 
 bool NativeLauncher::isInstalled(const std::string&) { return false; }
 
+void NativeLauncher::listen(MovieListener& listener) {
+    stopListening(listener);
+    movieListeners().push_back(&listener);
+}
+
+void NativeLauncher::stopListening(MovieListener& listener) { std::erase(movieListeners(), &listener); }
+
 void NativeLauncher::enableHeaderMovieAdBtn() {
+    const bool ready = isReadyMovieAd();
+    tellListeners([ready](MovieListener& listener) { listener.onMovieReadyChanged(ready); });
     const engine::Node* layer = menuLayerOnScreen();
     if (!layer) return;
     if (CoinDisplay* statusBar = statusBarOf(*layer)) statusBar->enableMovieBtn(isReadyMovieAd());
@@ -139,6 +166,8 @@ void NativeLauncher::completeMovieReward() {
     DataManager* data = DataManager::getInstance();
     data->movieRewardAddCoin();
     data->save();
+    const int coins = data->getCoin();
+    tellListeners([coins](MovieListener& listener) { listener.onMovieRewarded(coins); });
     const engine::Node* layer = menuLayerOnScreen();
     if (!layer) return;
     if (CoinDisplay* statusBar = statusBarOf(*layer))

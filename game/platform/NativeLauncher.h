@@ -4,6 +4,7 @@
 #include <string>
 
 class Host;
+class MovieListener;
 
 // The game's one door to its host activity. Every operation forwards to the host set
 // with setHost; without one, every call does nothing and isReadyMovieAd answers false.
@@ -44,6 +45,11 @@ public:
 
     // No platform here tells whether another application is installed.
     static bool isInstalled(const std::string& identifier);
+
+    // A listener hears every movie notice from listen to stopListening; a screen listens
+    // while it is on the stage.
+    static void listen(MovieListener& listener);
+    static void stopListening(MovieListener& listener);
 
     // From the host: a rewarded movie became ready or unready; one was watched to the
     // end; the music must pause or resume.

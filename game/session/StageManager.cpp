@@ -39,6 +39,7 @@ void StageManager::resetData() {
     setIsAddTime(false);
     setIsScoreUp(false);
     setIsRareBlock(false);
+    setItemCost(0);
 }
 
 std::string StageManager::getAreaName() const { return getAreaName(getArea()); }

@@ -27,6 +27,9 @@ public:
     void setIsAddTime(bool on) { isAddTime_ = on; }
     bool getIsRareBlock() const { return isRareBlock_; }
     void setIsRareBlock(bool on) { isRareBlock_ = on; }
+    // What the items chosen will take from the purse when the round starts.
+    int getItemCost() const { return itemCost_; }
+    void setItemCost(int coins) { itemCost_ = coins; }
     // Per line (Yamanote, Saikyo, Chuo, Sobu): a station was just opened there.
     bool getIsNewStageYmt() const { return isNewStageYmt_; }
     void setIsNewStageYmt(bool on) { isNewStageYmt_ = on; }
@@ -62,6 +65,7 @@ private:
     bool isScoreUp_ = false;
     bool isAddTime_ = false;
     bool isRareBlock_ = false;
+    int itemCost_ = 0;
     bool isNewStageYmt_ = false;
     bool isNewStageSai_ = false;
     bool isNewStageCh_ = false;

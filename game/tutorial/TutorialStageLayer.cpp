@@ -9,13 +9,12 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/ScrollView.h"
-#include "game/menu/StageWindow.h"
 #include "game/progress/DataManager.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
 #include "game/tutorial/BouncingArrow.h"
 #include "game/tutorial/ScriptWindow.h"
-#include "game/tutorial/TutorialStageWindow.h"
+#include "game/tutorial/TutorialSteps.h"
 #include "game/ui/ModalLayer.h"
 
 using namespace engine;
@@ -25,12 +24,17 @@ namespace {
 const char* const WELCOME =
     "ツメコミへようこそ！\nそれじゃあさっそく遊び方を説明するよ！\n\nまずは「研修1」を選んでね！";
 const char* const USE_COINS = "研修ではスコアのアイテムが無料！さっそく使ってみよう！";
-const char* const SCORE_ITEM =
+const char* const ABOUT_SCORE_ITEM =
     "このアイテムはスコアが1."
     "5倍になるよ！\n他に時間を延長するアイテムとかあるから、難しかったらガンガン使おう！\n"
     "コインは短い動画を見ると貰えるからたくさん入手してね！";
 
+constexpr int SCORE_ITEM = 1;
+constexpr int SHOPPING_STAGE = 1;  // the score item is taught at training station 2
+constexpr int PLAY_UNLOCKED_STEP = 3;
+
 int progress() { return DataManager::getInstance()->getTutorial(); }
+bool atShoppingStage() { return StageManager::getInstance()->getStage() == SHOPPING_STAGE; }
 
 }  // namespace
 
@@ -71,7 +75,7 @@ void TutorialStageLayer::openNextStage() {
 }
 
 void TutorialStageLayer::showStageWindow() {
-    if (!StageWindow::openAs<TutorialStageWindow>(*this)) return;
+    if (!openStageWindow()) return;
     if (progress() == 0) showPlayBtnArrow();
     runAction(Sequence::create({
         DelayTime::create(0.2f),
@@ -79,6 +83,32 @@ void TutorialStageLayer::showStageWindow() {
             if (progress() == 1) showWindow();
         }),
     }));
+}
+
+StageWindow::Content TutorialStageLayer::stageWindowContent() const {
+    StageWindow::Content content = LineMapLayer::stageWindowContent();
+    content.lineName = LINE_NAME;
+    content.station.timeLimit = TutorialSteps::TIME_LIMIT;
+    // The gift coins stay for the first real station.
+    content.prices[SCORE_ITEM] = 0;
+    content.itemTakesTouch = {false, atShoppingStage(), false};
+    content.ticksStay = true;
+    content.canCancel = false;
+    return content;
+}
+
+StageWindow::Callbacks TutorialStageLayer::stageWindowCallbacks() {
+    StageWindow::Callbacks callbacks = LineMapLayer::stageWindowCallbacks();
+    callbacks.choiceChanged = [this, chosen = std::move(callbacks.choiceChanged)](const StageWindow::Choice& choice) {
+        chosen(choice);
+        showWindow();
+    };
+    callbacks.coinsShort = nullptr;
+    callbacks.play = [this] {
+        if (atShoppingStage() && showTutoWindowNum_ < PLAY_UNLOCKED_STEP) return;
+        playRound(Destination::TRAINING_ROUND);
+    };
+    return callbacks;
 }
 
 void TutorialStageLayer::showWindow() {
@@ -104,7 +134,7 @@ void TutorialStageLayer::showWindow() {
                 if (Node* background = window->getChildByName(StageWindow::BACKGROUND_NAME))
                     background->removeChildByName(BouncingArrow::NAME);
             }
-            openGuidance(SCORE_ITEM, 380, [this] {
+            openGuidance(ABOUT_SCORE_ITEM, 380, [this] {
                 showTutoWindowNum_ = 3;
                 showPlayBtnArrow();
             });

@@ -36,6 +36,11 @@ public:
 
 protected:
     void onStationTap(int stage) override;
+    // 研修路線 with 45 s a round; only the score item, free, at the second station; no cancel
+    // and no tick taken back.
+    StageWindow::Content stageWindowContent() const override;
+    // A tick leads the script on, a shortage opens nothing, and play waits for the script.
+    StageWindow::Callbacks stageWindowCallbacks() override;
     void showMapGuidance() override { showWindow(); }
 
 private:

@@ -70,7 +70,7 @@ TEST_F(StageWindowTest, WithFourteenCoinsTheShopReservesWhatTheCoinsCoverAndNoMo
     EXPECT_FALSE(ticked("AddTimeItem"));
     EXPECT_TRUE(ticked("ScoreUpItem"));
     EXPECT_TRUE(flags(false, true, false));
-    EXPECT_EQ(map().getCost(), 5);
+    EXPECT_EQ(StageManager::getInstance()->getItemCost(), 5);
     EXPECT_EQ(stageSelect()->getCost(), 5);
     EXPECT_EQ(DataManager::getInstance()->getCoin(), 14);
 }
@@ -127,7 +127,7 @@ TEST_F(StageWindowTest, CancelDropsTheTickedItemsAndShowsEveryCoinAgain) {
     EXPECT_EQ(stageWindow(), nullptr);
     EXPECT_EQ(coinsShown(), "40");
     EXPECT_TRUE(flags(false, false, false));
-    EXPECT_EQ(map().getCost(), 0);
+    EXPECT_EQ(StageManager::getInstance()->getItemCost(), 0);
     EXPECT_EQ(DataManager::getInstance()->getCoin(), 40);
 }
 
@@ -252,13 +252,21 @@ TEST_F(StageWindowTest, AShortageWithAMovieReadyOffersItAndPlayClosesTheOfferAtO
     EXPECT_FALSE(ticked("ScoreUpItem"));
 }
 
-// The movie's reward lands while items are chosen: the bar shows what will be left.
+// The movie's reward lands while items are chosen: the bar shows what will be left, and an
+// item the reward pays for is no longer grey and can be ticked.
 TEST_F(StageWindowTest, AMovieRewardDuringTheShopShowsTheCoinsLeftAfterTheItems) {
     openWindow(12);
     tapItem("AddTimeItem");
+    const auto* score =
+        dynamic_cast<const engine::Sprite*>(driver_->findNode("StageSelectScene/#20/#27/Background/ScoreUpItem"));
+    ASSERT_TRUE(score->isGray());
     NativeLauncher::completeMovieReward();
     EXPECT_EQ(coinsShown(), "残り 5");
     EXPECT_EQ(savedCoins(), 15);
+    EXPECT_FALSE(score->isGray());
+    tapItem("ScoreUpItem");
+    EXPECT_TRUE(ticked("ScoreUpItem"));
+    EXPECT_EQ(coinsShown(), "残り 0");
 }
 
 // The window scales in about the screen's centre, not from a corner.

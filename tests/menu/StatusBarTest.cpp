@@ -30,7 +30,7 @@ TEST_F(StatusBarTest, BackClosesTheStageWindowFirstAndThenLeavesForTheAreaSelect
     EXPECT_EQ(stageWindow(), nullptr);
     EXPECT_EQ(coinsShown(), "30");
     EXPECT_FALSE(StageManager::getInstance()->getIsRareBlock());
-    EXPECT_EQ(map().getCost(), 0);
+    EXPECT_EQ(StageManager::getInstance()->getItemCost(), 0);
     EXPECT_TRUE(router_.asked.empty());
 
     ASSERT_TRUE(driver_->tapNode("StageSelectScene/#28/#29/#-1"));

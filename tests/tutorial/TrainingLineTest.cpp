@@ -92,7 +92,7 @@ TEST_F(TrainingLineTest, AFreshPlayerIsGivenFiveCoinsAndWelcomedThenLedToTrainin
     const int clicksBeforeItems = clicks();
     for (const char* item : {"AddTimeItem", "ScoreUpItem", "RareBlockItem"}) tapItem(item);
     EXPECT_EQ(clicks(), clicksBeforeItems);
-    EXPECT_EQ(map().getCost(), 0);
+    EXPECT_EQ(StageManager::getInstance()->getItemCost(), 0);
     auto* cancel = dynamic_cast<engine::MenuItemSprite*>(
         driver_->findNode("StageSelectScene/#20/#27/PlayBtnMenu")->getChildren().front());
     ASSERT_NE(cancel, nullptr);
@@ -143,7 +143,7 @@ TEST_F(TrainingLineTest, TheSecondVisitRidesToStationTwoAndTeachesTheScoreItemBe
     EXPECT_EQ(line().getShowTutoWindowNum(), 3);
     // A tick cannot be taken back.
     tapItem("ScoreUpItem");
-    EXPECT_EQ(map().getCost(), 0);
+    EXPECT_EQ(StageManager::getInstance()->getItemCost(), 0);
     EXPECT_EQ(coinsShown(), "5");
     EXPECT_EQ(guidance(), nullptr);
 
@@ -161,7 +161,7 @@ TEST_F(TrainingLineTest, WithFewerThanFiveCoinsTheFreeScoreItemIsStillTickedAndP
     pressOk();
     tapItem("ScoreUpItem");
     EXPECT_TRUE(StageManager::getInstance()->getIsScoreUp());
-    EXPECT_EQ(map().getCost(), 0);
+    EXPECT_EQ(StageManager::getInstance()->getItemCost(), 0);
     EXPECT_EQ(coinsShown(), "3");
     pressOk();  // the explanation
     pressPlay();
