@@ -12,7 +12,14 @@
 
 using namespace engine;
 
-void ScriptWindow::open(Node& blocker, const std::string& text, float height, std::function<void()> onOk) {
+namespace {
+constexpr float OK_GAP = 10;
+// Room for the line of text that usually stands over what is kept in sight.
+constexpr float CLEARANCE = 36;
+}  // namespace
+
+void ScriptWindow::open(Node& blocker, const std::string& text, float height, std::function<void()> onOk,
+                        const Rect& keepClear) {
     Scale9Sprite* frame = WindowFrame::create(WIDTH, height);
     frame->setName(NAME);
     frame->setPosition(Director::getInstance()->getVisibleRect().getCentre());
@@ -30,7 +37,14 @@ void ScriptWindow::open(Node& blocker, const std::string& text, float height, st
     });
     ok->setName(OK_NAME);
     ok->setAnchorPoint({0.5f, 1});
-    ok->setPosition(frame->getPositionX(), frame->getBoundingBox().getMinY() - 10);
+    ok->setPosition(frame->getPositionX(), frame->getBoundingBox().getMinY() - OK_GAP);
+    const bool covers =
+        frame->getBoundingBox().intersectsRect(keepClear) || ok->getBoundingBox().intersectsRect(keepClear);
+    if (keepClear.size.width > 0 && covers) {
+        const float rise = keepClear.getMaxY() + CLEARANCE - ok->getBoundingBox().getMinY();
+        frame->setPositionY(frame->getPositionY() + rise);
+        ok->setPositionY(ok->getPositionY() + rise);
+    }
     Menu* menu = Menu::create(ok);
     menu->setName(OK_MENU_NAME);
     menu->setPosition(0, 0);

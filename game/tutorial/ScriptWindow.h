@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
 class Node;
 }
@@ -16,7 +18,8 @@ public:
     static constexpr const char* OK_MENU_NAME = "ScriptOkMenu";
     static constexpr const char* OK_NAME = "ScriptOk";
 
-    // OK plays the click sound, then `onOk`.
+    // OK plays the click sound, then `onOk`. A window whose OK would cover `keepClear` (in
+    // the blocker's space) stands above it instead, so what the text speaks of stays in sight.
     static void open(engine::Node& blocker, const std::string& text, float height,
-                     std::function<void()> onOk);
+                     std::function<void()> onOk, const engine::Rect& keepClear = {});
 };

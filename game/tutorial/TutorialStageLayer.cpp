@@ -134,24 +134,31 @@ void TutorialStageLayer::showWindow() {
                 if (Node* background = window->getChildByName(StageWindow::BACKGROUND_NAME))
                     background->removeChildByName(BouncingArrow::NAME);
             }
-            openGuidance(ABOUT_SCORE_ITEM, 380, [this] {
-                showTutoWindowNum_ = 3;
-                showPlayBtnArrow();
-            });
+            openGuidance(
+                ABOUT_SCORE_ITEM, 380,
+                [this] {
+                    showTutoWindowNum_ = 3;
+                    showPlayBtnArrow();
+                },
+                scoreItemBox());
             break;
         default:
             break;
     }
 }
 
-void TutorialStageLayer::openGuidance(const char* text, float height, std::function<void()> afterOk) {
+void TutorialStageLayer::openGuidance(const char* text, float height, std::function<void()> afterOk,
+                                      const Rect& keepClear) {
     ModalLayer* blocker = ModalLayer::create();
     blocker->setOpacity(0);
     addChild(blocker, TAG_GUIDANCE, TAG_GUIDANCE);
-    ScriptWindow::open(*blocker, text, height, [this, afterOk = std::move(afterOk)] {
-        afterOk();
-        removeChildByTag(TAG_GUIDANCE);
-    });
+    ScriptWindow::open(
+        *blocker, text, height,
+        [this, afterOk = std::move(afterOk)] {
+            afterOk();
+            removeChildByTag(TAG_GUIDANCE);
+        },
+        keepClear);
 }
 
 void TutorialStageLayer::showNewStageArrow() {
@@ -181,11 +188,30 @@ void TutorialStageLayer::showPlayBtnArrow() {
     BouncingArrow::beside(*window, farEnd, BouncingArrow::Side::BELOW, BouncingArrow::Way::UP, 1);
 }
 
-void TutorialStageLayer::showItemArrow() {
+Node* TutorialStageLayer::scoreItem() const {
     Node* window = getChildByTag(TAG_STAGE_WINDOW);
     Node* background = window ? window->getChildByName(StageWindow::BACKGROUND_NAME) : nullptr;
-    const Node* item = background ? background->getChildByName("ScoreUpItem") : nullptr;
+    return background ? background->getChildByName("ScoreUpItem") : nullptr;
+}
+
+// The item with its tick, which stands out over its corner.
+Rect TutorialStageLayer::scoreItemBox() const {
+    const Node* item = scoreItem();
+    if (!item) return {};
+    Rect box = BouncingArrow::boxIn(*this, *item);
+    for (const Node* tick : item->getChildren()) {
+        const Rect more = BouncingArrow::boxIn(*this, *tick);
+        const float minX = std::min(box.getMinX(), more.getMinX()), minY = std::min(box.getMinY(), more.getMinY());
+        box = Rect(minX, minY, std::max(box.getMaxX(), more.getMaxX()) - minX,
+                   std::max(box.getMaxY(), more.getMaxY()) - minY);
+    }
+    return box;
+}
+
+void TutorialStageLayer::showItemArrow() {
+    Node* item = scoreItem();
     if (!item) return;
+    Node* background = item->getParent();
     // From its left, small enough for the room between two items: the shop's own texts stand
     // over the items, the buttons under their captions.
     BouncingArrow::beside(*background, BouncingArrow::boxIn(*background, *item), BouncingArrow::Side::LEFT,

@@ -44,7 +44,11 @@ protected:
     void showMapGuidance() override { showWindow(); }
 
 private:
-    void openGuidance(const char* text, float height, std::function<void()> afterOk);
+    // The window stands clear of `keepClear` (this layer's space) when one is given.
+    void openGuidance(const char* text, float height, std::function<void()> afterOk,
+                      const engine::Rect& keepClear = {});
+    engine::Node* scoreItem() const;
+    engine::Rect scoreItemBox() const;
 
     int showTutoWindowNum_ = 0;
     int showWindowNum_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
 #include "game/tutorial/BouncingArrow.h"
+#include "game/tutorial/ScriptWindow.h"
 #include "tests/tutorial/TutorialFixture.h"
 
 using namespace engine;
@@ -47,6 +48,31 @@ protected:
             }
         }
     }
+    // The script window and its OK leave every ticked shop item in sight, tick and all.
+    void judgeWindow(Node& blocker, const std::string& step) {
+        const Node* window = blocker.getChildByName(ScriptWindow::NAME);
+        const Node* okMenu = blocker.getChildByName(ScriptWindow::OK_MENU_NAME);
+        ASSERT_TRUE(window && okMenu) << step;
+        const Node* ok = okMenu->getChildByName(ScriptWindow::OK_NAME);
+        std::vector<const Node*> ticked;
+        collectTicked(*Director::getInstance()->getRunningScene(), ticked);
+        for (const Node* item : ticked) {
+            ++tickedSeen_;
+            const Node* tick = item->getChildren().front();
+            for (const Node* part : {item, tick}) {
+                for (const Node* cover : {window, ok}) {
+                    EXPECT_FALSE(worldBox(*cover).intersectsRect(worldBox(*part)))
+                        << step << ": " << cover->getName() << " covers " << item->getName();
+                }
+            }
+        }
+    }
+    static void collectTicked(const Node& node, std::vector<const Node*>& ticked) {
+        const bool item = node.getName() == "AddTimeItem" || node.getName() == "ScoreUpItem" ||
+                          node.getName() == "RareBlockItem";
+        if (item && node.getChildrenCount() > 0) ticked.push_back(&node);
+        for (const Node* child : node.getChildren()) collectTicked(*child, ticked);
+    }
     static std::string describe(const Node& node) {
         const auto* label = dynamic_cast<const Label*>(&node);
         const std::string parent = node.getParent() ? node.getParent()->getName() : "";
@@ -65,14 +91,20 @@ protected:
         for (const Node* child : node.getChildren()) collect(*child, arrows, others);
     }
     int arrowsSeen_ = 0;
+    int tickedSeen_ = 0;
 };
 
 // Through the whole tutorial at 540 x 960: as each window opens and after each OK.
-TEST_F(ArrowPlacementTest, EveryArrowStandsBesideWhatItPointsAtAndCoversNoText) {
+TEST_F(ArrowPlacementTest, EveryArrowStandsBesideWhatItPointsAtAndNoWindowCoversATickedItem) {
     launch({540, 960}, [] { return TitleScene::createScene(); });
-    visitEveryScriptWindow([&](Node*, const std::string& step) { judgeArrows(step); },
-                           [&](const std::string& step) { judgeArrows(step + " after OK"); });
+    visitEveryScriptWindow(
+        [&](Node* blocker, const std::string& step) {
+            judgeArrows(step);
+            judgeWindow(*blocker, step);
+        },
+        [&](const std::string& step) { judgeArrows(step + " after OK"); });
     EXPECT_GE(arrowsSeen_, 6);  // the map's, the timer's, the pool's, the police box's, the result's
+    EXPECT_GE(tickedSeen_, 1);  // the score item under the window that explains it
 }
 
 }  // namespace
