@@ -122,17 +122,22 @@ void LineMapLayer::addStationButton(Node& map, int stage) {
     name->setPosition(size.width / 2, size.height / 2 + 7);
     ShrinkToFit::width(*name, nameRoom(stage));
     button->addChild(name);
+    if (keepsStars()) addStars(*button, stage);
+    if (state == OPENED) addBadge(*button);
+}
+
+void LineMapLayer::addStars(Node& button, int stage) {
+    const Size size = button.getContentSize();
     for (int star = 0; star < 3; ++star) {
         Sprite* empty = Sprite::create("stage_select/st_star00.png");
         const float w = empty->getContentSize().width;
         empty->setPosition(size.width / 2 - w + star * w, size.height / 2 - 17);
-        button->addChild(empty);
+        button.addChild(empty);
         if (!hasStar(stage, star)) continue;
         Sprite* won = Sprite::create("stage_select/st_star01.png");
         won->setPosition(empty->getContentSize().width / 2, empty->getContentSize().height / 2);
         empty->addChild(won);
     }
-    if (state == OPENED) addBadge(*button);
 }
 
 // Hops twice, then flips over once, for ever.
@@ -372,9 +377,7 @@ int LineMapLayer::stationState(int stage) const {
 }
 
 bool LineMapLayer::hasStar(int stage, int star) const {
-    if (table_.area != LineMapTable::TRAINING_AREA)
-        return DataManager::getInstance()->getAchievement(table_.area, stage, star);
-    return stage < DataManager::getInstance()->getTutorial();
+    return keepsStars() && DataManager::getInstance()->getAchievement(table_.area, stage, star);
 }
 
 Vec2 LineMapLayer::trainSpot(int stage) const {

@@ -97,6 +97,9 @@ protected:
 
 private:
     void addStationButton(engine::Node& map, int stage);
+    void addStars(engine::Node& button, int stage);
+    // Training rounds keep no stars, so their stations show none.
+    bool keepsStars() const { return table_.area != LineMapTable::TRAINING_AREA; }
     float nameRoom(int stage) const;
     void addBadge(engine::Node& button);
     engine::Vec2 trainSpot(int stage) const;

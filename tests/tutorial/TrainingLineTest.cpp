@@ -42,6 +42,15 @@ protected:
         return driver_->findNode("StageSelectScene/#20/#27/Background/ScoreUpItem");
     }
     static engine::Node* arrowIn(engine::Node* parent) { return parent->getChildByName(BouncingArrow::NAME); }
+    // Sprites showing a picture whose name starts with `prefix`, anywhere under `node`.
+    static int picturesUnder(const engine::Node* node, const std::string& prefix) {
+        int count = 0;
+        for (const engine::Node* child : node->getChildren()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+            count += (sprite && sprite->getPictureName().starts_with(prefix)) + picturesUnder(child, prefix);
+        }
+        return count;
+    }
 };
 
 TEST_F(TrainingLineTest, AFreshPlayerIsGivenFiveCoinsAndWelcomedThenLedToTrainingStationOne) {
@@ -121,6 +130,8 @@ TEST_F(TrainingLineTest, TheSecondVisitRidesToStationTwoAndTeachesTheScoreItemBe
     ASSERT_NE(stageWindow(), nullptr);
     EXPECT_TRUE(shows(stageWindow(), "研修2 駅"));
     EXPECT_TRUE(shows(stageWindow(), "制限時間:45秒"));
+    // Training rounds keep no stars, so the passed station shows none.
+    EXPECT_EQ(picturesUnder(driver_->findNode(stationPath(0)), "stage_select/st_star"), 0);
     run(0.2f);
     EXPECT_EQ(guidanceTexts(), std::vector<std::string>{USE_COINS});
     pressOk();
