@@ -200,6 +200,10 @@ const BrokenCopy kBroken[] = {
              }),
      "data/yamanote_stage.plist: entry 0: achievement[0].score: 10900 is less than 10 % above the score to clear, "
      "10000"},
+    {"TrainingFirstStarThatClearingWins",
+     onStage("data/tutorial_stage.plist", 0, [](Value& e) { at(at(at(e, "achievement"), 0), "score") = 1500; }),
+     "data/tutorial_stage.plist: entry 0: achievement[0].score: 1500 is less than 10 % above the score to clear, "
+     "1500"},
     {"NoClearCondition",
      onStage("data/saikyo_stage.plist", 2,
              [](Value& e) { at(e, "clear_conditions") = engine::ValueVector{}; }),

@@ -71,7 +71,7 @@ std::optional<Station> StageChecker::checkEntry(const Value& value, const Place&
                           checkBlockTable(entry, *columns, *rows, kind)};
     }
     const std::optional<int> scoreToClear = checkClearConditions(entry);
-    checkAchievements(entry, station ? &*station : nullptr, kind, kind.needsTime ? scoreToClear : std::nullopt);
+    checkAchievements(entry, station ? &*station : nullptr, kind, scoreToClear);
     return station;
 }
 
