@@ -16,6 +16,7 @@
 #include "game/platform/NativeLauncher.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/DataManager.h"
+#include "game/progress/PlaySettings.h"
 #include "game/round/GameScene.h"
 #include "game/session/BackKeyHandler.h"
 #include "game/session/FileGroup.h"
@@ -59,6 +60,7 @@ bool GameApp::applicationDidFinishLaunching() {
     if (!ownsSaves()) return launchBesideOwner();
     DataManager::getInstance()->load();
     DataManager::getInstance()->stageLoad();
+    PlaySettings::applyFullScreen();
     HouseAdManager::getInstance()->requestInfo();
     SaveNotice::watch();
     Navigation::install(quit_ ? [quit = quit_] { quit(0); } : std::function<void()>{});

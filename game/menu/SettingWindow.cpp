@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
+#include "engine/media/PhoneFeatures.h"
 #include "engine/nodes/Menu.h"
 #include "game/platform/HouseAdButton.h"
 #include "game/platform/NativeLauncher.h"
@@ -15,6 +17,22 @@ using namespace engine;
 
 namespace {
 constexpr float OK_GAP = 20;
+constexpr float SCREEN_GAP = 8;  // the least room between OK and the bottom of the screen
+
+// How a round is played, then what the phone offers where it does.
+std::vector<SoundSwitchWindow::Switch> playSwitches() {
+    std::vector<SoundSwitchWindow::Switch> rows = {
+        {"指の上に浮かせる", "LiftSwitch", PlaySettings::liftsForFinger, PlaySettings::setLiftsForFinger},
+    };
+    const PhoneFeatures& phone = PhoneFeatures::get();
+    if (phone.canFillScreen())
+        rows.push_back({"全画面", "FullscreenSwitch", PlaySettings::fillsScreen, PlaySettings::setFillsScreen});
+    if (phone.canVibrate())
+        rows.push_back({"振動", "VibrationSwitch", PlaySettings::vibrates, PlaySettings::setVibrates});
+    return rows;
+}
+
+float bottomOf(const Node& frame) { return frame.getPositionY() - frame.getContentSize().height / 2; }
 }  // namespace
 
 void SettingWindow::open(Node& title, int tag) {
@@ -23,22 +41,20 @@ void SettingWindow::open(Node& title, int tag) {
     title.addChild(backdrop, tag, tag);
     // The native ad shares the house ad's box: with no house ad ready neither is shown.
     MenuItemSprite* ad = HouseAdButton::forHouseAd("TitleScene_Setting_");
-    const std::vector<SoundSwitchWindow::Switch> play = {
-        {"指の上に浮かせる", "LiftSwitch", PlaySettings::liftsForFinger, PlaySettings::setLiftsForFinger},
-    };
     const SoundSwitchWindow::Built window = SoundSwitchWindow::create(
-        "設定", ad ? SoundSwitchWindow::AdBox::KEEP : SoundSwitchWindow::AdBox::DROP, play);
+        "設定", ad ? SoundSwitchWindow::AdBox::KEEP : SoundSwitchWindow::AdBox::DROP, playSwitches());
     backdrop->addChild(window.frame);
     if (ad) NativeLauncher::showNendNativeAdForSetting();
 
     MenuItemSprite* ok = PressedButton::create("result/ok_btn.png", [backdrop](Ref*) { close(*backdrop); });
     ok->setName("OkBtn");
-    // Under a short window OK follows its bottom edge rather than stay far below it.
-    const Node* frame = window.frame;
-    const float underFrame =
-        frame->getPositionY() - frame->getContentSize().height / 2 - OK_GAP - ok->getContentSize().height / 2;
-    const float okY = ad ? std::min(140.0f, underFrame) : underFrame;
-    ok->setPosition(backdrop->getContentSize().width / 2, okY);
+    const float okH = ok->getContentSize().height;
+    // A window of many switches rises until OK fits under it on the screen.
+    const float lowest = Director::getInstance()->getVisibleRect().getMinY() + SCREEN_GAP + okH + OK_GAP;
+    Node* frame = window.frame;
+    frame->setPositionY(frame->getPositionY() + std::max(0.0f, lowest - bottomOf(*frame)));
+    // OK follows the window's bottom edge rather than stay far below a short one.
+    ok->setPosition(backdrop->getContentSize().width / 2, bottomOf(*frame) - OK_GAP - okH / 2);
     Menu* menu = Menu::create(ok);
     menu->setName("OkMenu");
     menu->setPosition(0, 0);
@@ -47,10 +63,11 @@ void SettingWindow::open(Node& title, int tag) {
     if (ad) {
         ad->setName("HouseAdSetting");
         ad->setAnchorPoint({0, 0.5f});
-        ad->setPosition(window.frame->getContentSize().width / 2 + 5, window.seBottom - 140);
+        ad->setPosition(frame->getContentSize().width / 2 + 5, window.seBottom - 140);
         Menu* ads = Menu::create(ad);
+        ads->setName("Ads");
         ads->setPosition(0, 0);
-        window.frame->addChild(ads);
+        frame->addChild(ads);
     }
 }
 

@@ -4,8 +4,9 @@ namespace engine {
 class Node;
 }
 
-// The settings window over the title: the two sound switches, OK, and the place of a
-// house ad. While it is open the setting placement of the native ad replaces the title's.
+// The settings window over the title: the sound switches, how a round is played, what the
+// phone offers (where it does), OK, and the place of a house ad. While it is open the
+// setting placement of the native ad replaces the title's.
 class SettingWindow {
 public:
     // Builds it on a backdrop added to `title` at z and tag `tag`.

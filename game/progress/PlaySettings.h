@@ -13,4 +13,14 @@ public:
     // "leftHandedKey", off by default: the platform row is laid out mirrored.
     static bool leftHanded();
     static void setLeftHanded(bool on);
+
+    // "vibrationKey", on by default: a full car and a combo buzz, on a phone that can.
+    static bool vibrates();
+    static void setVibrates(bool on);
+    // "fullscreenKey", off by default: the page takes the whole screen, upright, where the
+    // browser lets it. What the screen does now: the player may have left it meanwhile.
+    static bool fillsScreen();
+    static void setFillsScreen(bool on);
+    // At launch: the saved choice of the whole screen, taken at the player's first touch.
+    static void applyFullScreen();
 };

@@ -14,6 +14,7 @@
 #include "engine/core/actions/RemoveSelf.h"
 #include "engine/core/actions/RepeatForever.h"
 #include "engine/core/actions/Sequence.h"
+#include "engine/media/PhoneFeatures.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
@@ -25,6 +26,7 @@
 #include "game/progress/AudioManager.h"
 #include "game/progress/BestRound.h"
 #include "game/progress/DataManager.h"
+#include "game/progress/PlaySettings.h"
 #include "game/round/BlockObj.h"
 #include "game/round/CarDoors.h"
 #include "game/round/CarGrid.h"
@@ -49,6 +51,8 @@ using Kind = RoundEvent::Kind;
 
 namespace {
 constexpr float SLIDE_SECONDS = CarChange::SLIDE_SECONDS;
+// The phone's buzz for the round's two rewards: a full car is the bigger one.
+constexpr int FULL_CAR_BUZZ_MS = 60, COMBO_BUZZ_MS = 30;
 
 std::string& lastErrorText() {
     static std::string text;
@@ -85,6 +89,12 @@ void GameScene::clearLastError() { lastErrorText().clear(); }
 GameScene::GameScene() : recorder_(ComboTable::shared()) {}
 
 GameScene::~GameScene() = default;
+
+// Leaving the round, by its result or its pause window, lets the screen dim again.
+void GameScene::onExit() {
+    PhoneFeatures::get().keepAwake(false);
+    Layer::onExit();
+}
 
 bool GameScene::init() {
     if (!Layer::init()) return false;
@@ -217,6 +227,10 @@ RoundEvents GameScene::applyNow(const RoundMove& move) {
     return events;
 }
 
+void GameScene::buzz(int milliseconds) {
+    if (PlaySettings::vibrates()) PhoneFeatures::get().vibrate(milliseconds);
+}
+
 // Back from a trip away, a running clock waits behind the pause window for the player.
 void GameScene::gameForeground() {
     if (round_->held() >= 0) apply({RoundMove::Kind::PutBack, round_->held()});
@@ -278,6 +292,7 @@ void GameScene::playEvent(const RoundEvent& event) {
             break;
         case Kind::ComboFormed:
             showComboFormed(event);
+            buzz(COMBO_BUZZ_MS);
             break;
         case Kind::ComboBroken:
             showComboBroken(event);
@@ -295,6 +310,7 @@ void GameScene::playEvent(const RoundEvent& event) {
         case Kind::CarFull:
             enableNextTrainBtn(false);
             audioManager_->playSe("se/flash2.mp3");
+            buzz(FULL_CAR_BUZZ_MS);
             rewards_->fullCar(carFloor(FULL_BANNER_DROP));
             doors_->closeDoorNextTrain();
             showCarClosed(true);
@@ -342,6 +358,7 @@ void GameScene::playEvent(const RoundEvent& event) {
             break;
         case Kind::TimeUp:
             unscheduleUpdate();
+            PhoneFeatures::get().keepAwake(false);
             removeChildByTag(TAG_HURRY_UP);
             showCarClosed(false);
             // A finger still down lets go: the round has already put its passenger back.
@@ -445,6 +462,7 @@ void GameScene::startGame() {
         apply({RoundMove::Kind::Start});
         enableNextTrainBtn(true);
         scheduleUpdate();
+        PhoneFeatures::get().keepAwake(true);
         onBoardOpened();
     });
 }
@@ -550,13 +568,18 @@ void GameScene::showPauseBtn() {
     addChild(menu, TAG_PAUSE_MENU, TAG_PAUSE_MENU);
 }
 
-void GameScene::pauseGame() { pauseWindow_->open(result()); }
+// The screen may dim behind the pause window, and stays lit while the clock runs.
+void GameScene::pauseGame() {
+    PhoneFeatures::get().keepAwake(false);
+    pauseWindow_->open(result());
+}
 
 void GameScene::resumeGame() {
     setIsPause(false);
     resume();
     for (Node* child : getChildren()) child->resume();
     removeChildByTag(TAG_PAUSE_WINDOW, true);
+    PhoneFeatures::get().keepAwake(clockRuns());
 }
 
 void GameScene::onBackKey() {

@@ -53,6 +53,7 @@ public:
     GameScene();
     ~GameScene() override;
     bool init() override;
+    void onExit() override;
     const char* getClassName() const override { return "GameScene"; }
     // Why the last round could not be built ("" when it could).
     static const std::string& lastError();
@@ -129,6 +130,8 @@ private:
     void showThrown(BlockObj& block);
     void putBackInView(BlockObj& block);
     RoundEvents applyNow(const RoundMove& move);
+    // A short buzz of the phone, unless the player switched it off.
+    static void buzz(int milliseconds);
 
     // The part of the design area on screen, taken once in init.
     engine::Rect visible_;

@@ -8,6 +8,7 @@
 #include "engine/nodes/MenuItemToggle.h"
 #include "game/progress/AudioManager.h"
 #include "game/ui/GameLabel.h"
+#include "game/ui/ShrinkToFit.h"
 #include "game/ui/WindowFrame.h"
 
 using namespace engine;
@@ -15,93 +16,93 @@ using namespace engine;
 namespace {
 const Color4B TEXT_COLOR(51, 51, 51, 255);
 const Color4F RULE_GREEN(35 / 255.0f, 177 / 255.0f, 77 / 255.0f, 1);
-
-Label* text(const std::string& words, float size) { return GameLabel::create(words, size, TEXT_COLOR); }
+constexpr float TOP_GAP = 160;           // from the top of the screen to the frame
+constexpr float HEADING_Y = 60;          // from the frame's top to the title's centre
+constexpr float RULE_GAP = 15;           // under the title, and from the rule to the first row
+constexpr float SIDE = 40;               // from the frame's sides to a label and a toggle
+constexpr float LABEL_GAP = 16;          // the least room between a label and its toggle
+constexpr float LABEL_SIZE = 40;
+constexpr float AD_BOX = 250;            // under the switches, for the ads
+constexpr float AD_RULE = 30;            // from the last row to the rule above the ads
+constexpr float BOTTOM = WindowFrame::INSET + 10;  // under the last row without the ads
 
 float height(const Node* node) { return node->getContentSize().height; }
 float bottom(const Node* node) { return node->getPositionY() - height(node) / 2; }
 
-// Entry 0 shows "off", entry 1 "on", so the index is the switch's value. The setters
-// play the click themselves (silent once the effects are off), so the handlers add none.
-MenuItemToggle* soundToggle(int value, MenuItem::Callback callback) {
+// Entry 0 shows "off", entry 1 "on", so the index is the switch's value.
+MenuItemToggle* toggle(bool on, MenuItem::Callback callback) {
     auto* off = MenuItemImage::create("setting/sound_btn01.png", "setting/sound_btn01.png");
-    auto* on = MenuItemImage::create("setting/sound_btn00.png", "setting/sound_btn00.png");
-    MenuItemToggle* toggle = MenuItemToggle::createWithCallback(std::move(callback), off, on);
-    toggle->setSelectedIndex(static_cast<size_t>(value == 1 ? 1 : 0));
-    toggle->setAnchorPoint({0, 0.5f});
-    return toggle;
+    auto* onLook = MenuItemImage::create("setting/sound_btn00.png", "setting/sound_btn00.png");
+    MenuItemToggle* item = MenuItemToggle::createWithCallback(std::move(callback), off, onLook);
+    item->setSelectedIndex(on ? 1u : 0u);
+    return item;
 }
 
-// A label whose left edge is at x = 50 and whose top edge lies `gap` below `above`.
-Label* switchLabel(const std::string& words, float above, float gap) {
-    Label* label = text(words, 48);
-    label->setPosition(50 + label->getContentSize().width / 2, above - gap - height(label) / 2);
-    return label;
-}
+// The rows top down: each its label on the left and its toggle on the right.
+class Rows {
+public:
+    Rows(Node& window, Menu& toggles, float top) : window_(window), toggles_(toggles), next_(top) {}
+
+    void add(const std::string& words, const std::string& name, MenuItemToggle* item) {
+        const float centre = next_ - SoundSwitchWindow::SWITCH_ROW / 2;
+        item->setName(name);
+        item->setAnchorPoint({1, 0.5f});
+        item->setPosition(SoundSwitchWindow::WIDTH - SIDE, centre);
+        toggles_.addChild(item);
+        Label* label = GameLabel::create(words, LABEL_SIZE, TEXT_COLOR);
+        label->setAnchorPoint({0, 0.5f});
+        label->setPosition(SIDE, centre);
+        ShrinkToFit::width(*label, SoundSwitchWindow::WIDTH - 2 * SIDE - LABEL_GAP - item->getContentSize().width);
+        window_.addChild(label);
+        next_ -= SoundSwitchWindow::SWITCH_ROW;
+    }
+    float bottom() const { return next_; }
+
+private:
+    Node& window_;
+    Menu& toggles_;
+    float next_;
+};
 }  // namespace
 
 SoundSwitchWindow::Built SoundSwitchWindow::create(const std::string& title, AdBox adBox,
                                                   const std::vector<Switch>& more) {
-    const Rect visible = Director::getInstance()->getVisibleRect();
-    const float rows = SWITCH_ROW * static_cast<float>(more.size());
-    const float frameH = HEIGHT + rows;
+    Label* heading = GameLabel::create(title, 50, TEXT_COLOR);
+    const float ruleDown = HEADING_Y + height(heading) / 2 + RULE_GAP;
+    const float rows = SWITCH_ROW * static_cast<float>(2 + more.size());
+    const float frameH = ruleDown + RULE_GAP + rows + (adBox == AdBox::KEEP ? AD_BOX : BOTTOM);
     Node* window = WindowFrame::create(WIDTH, frameH);
     window->setName("SoundWindow");
-    window->setPosition(visible.getMidX(), visible.getMaxY() - 160 - frameH / 2);
-    // Laid out as the sound switches alone, then the box below moves down for the rows.
-    const float top = frameH - HEIGHT;
+    const Rect visible = Director::getInstance()->getVisibleRect();
+    window->setPosition(visible.getMidX(), visible.getMaxY() - TOP_GAP - frameH / 2);
 
-    Label* heading = text(title, 50);
-    heading->setPosition(WIDTH / 2, top + HEIGHT - 60);
+    heading->setPosition(WIDTH / 2, frameH - HEADING_Y);
     window->addChild(heading);
     DrawNode* rules = DrawNode::create();
-    const float y1 = bottom(heading) - 15;
+    const float y1 = bottom(heading) - RULE_GAP;
     rules->drawSegment({20, y1}, {WIDTH - 20, y1}, 1, RULE_GREEN);
     window->addChild(rules);
 
-    AudioManager* sound = AudioManager::getInstance();
-    Label* bgm = switchLabel("BGM", bottom(heading), 90);
-    window->addChild(bgm);
-    MenuItemToggle* music =
-        soundToggle(sound->getBgm(), [sound](Ref*) { sound->setBgm(sound->getBgm() == 1 ? 0 : 1); });
-    music->setName("BgmSwitch");
-    music->setPosition(bgm->getPositionX() + bgm->getContentSize().width / 2 + 30, bgm->getPositionY());
-
-    Label* se = switchLabel("SE", bottom(bgm), 100);
-    window->addChild(se);
-    MenuItemToggle* effects =
-        soundToggle(sound->getSe(), [sound](Ref*) { sound->setSe(sound->getSe() == 1 ? 0 : 1); });
-    effects->setName("SeSwitch");
-    effects->setPosition(music->getPositionX(), se->getPositionY());
-    Menu* toggles = Menu::create(music, effects);
+    Menu* toggles = Menu::create();
     toggles->setName("Switches");
     toggles->setPosition(0, 0);
     window->addChild(toggles);
-
-    float last = bottom(se);
+    Rows list(*window, *toggles, y1 - RULE_GAP);
+    // The sound setters play the click themselves (silent once the effects are off).
+    AudioManager* sound = AudioManager::getInstance();
+    list.add("BGM", "BgmSwitch",
+             toggle(sound->getBgm() == 1, [sound](Ref*) { sound->setBgm(sound->getBgm() == 1 ? 0 : 1); }));
+    list.add("SE", "SeSwitch",
+             toggle(sound->getSe() == 1, [sound](Ref*) { sound->setSe(sound->getSe() == 1 ? 0 : 1); }));
     for (const Switch& row : more) {
-        Label* label = text(row.label, 36);
-        label->setPosition(50 + label->getContentSize().width / 2, last - SWITCH_ROW / 2);
-        window->addChild(label);
-        MenuItemToggle* toggle = soundToggle(row.isOn() ? 1 : 0, [row](Ref*) {
-            row.set(!row.isOn());
-            AudioManager::getInstance()->clickSe();
-        });
-        toggle->setName(row.name);
-        toggle->setPosition(WIDTH - 50 - toggle->getContentSize().width, label->getPositionY());
-        toggles->addChild(toggle);
-        last -= SWITCH_ROW;
+        list.add(row.label, row.name, toggle(row.isOn(), [row](Ref*) {
+                     row.set(!row.isOn());
+                     AudioManager::getInstance()->clickSe();
+                 }));
     }
-
-    const float y2 = last - 60;
     if (adBox == AdBox::KEEP) {
+        const float y2 = list.bottom() - AD_RULE;
         rules->drawSegment({20, y2}, {WIDTH - 20, y2}, 1, RULE_GREEN);
-        return {window, last};
     }
-    // The frame's own green line takes the second rule's place.
-    const float cut = y2 - WindowFrame::INSET;
-    for (Node* child : window->getChildren()) child->setPositionY(child->getPositionY() - cut);
-    window->setContentSize({WIDTH, frameH - cut});
-    window->setPositionY(window->getPositionY() + cut / 2);
-    return {window, last - cut};
+    return {window, list.bottom()};
 }

@@ -3,7 +3,6 @@
 
 #include "game/platform/HouseAdManager.h"
 #include "game/platform/NativeLauncher.h"
-#include "game/ui/SoundSwitchWindow.h"
 #include "tests/platform/RecordingHost.h"
 #include "tests/round/RoundFixture.h"
 #include "tests/support/CachedHouseAds.h"
@@ -61,7 +60,8 @@ TEST_F(PauseHouseAdTest, NoReadyAdShowsNothingAndLeavesNoEmptyBox) {
     const Node* modal = round_->getChildByTag(GameScene::TAG_PAUSE_WINDOW);
     const Node* window = modal->getChildByName("SoundWindow");
     ASSERT_NE(window, nullptr);
-    EXPECT_LT(window->getContentSize().height, SoundSwitchWindow::HEIGHT);
+    const Node* lastSwitch = window->getChildByName("Switches")->getChildByName("SeSwitch");
+    EXPECT_LT(lastSwitch->getBoundingBox().getMinY(), 100) << "no room kept under the switches";
     const Node* goals = modal->getChildByName("ConditionsWindow");
     EXPECT_NEAR(goals->getBoundingBox().getMinY() - window->getBoundingBox().getMaxY(), 10, 0.5f);
 }
