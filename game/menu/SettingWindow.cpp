@@ -23,10 +23,13 @@ constexpr float SCREEN_GAP = 8;  // the least room between OK and the bottom of 
 std::vector<SoundSwitchWindow::Switch> playSwitches() {
     std::vector<SoundSwitchWindow::Switch> rows = {
         {"指の上に浮かせる", "LiftSwitch", PlaySettings::liftsForFinger, PlaySettings::setLiftsForFinger},
+        {"タップで動かす", "TapOnlySwitch", PlaySettings::tapOnly, PlaySettings::setTapOnly},
+        {"左きき", "LeftHandedSwitch", PlaySettings::leftHanded, PlaySettings::setLeftHanded},
     };
     const PhoneFeatures& phone = PhoneFeatures::get();
     if (phone.canFillScreen())
-        rows.push_back({"全画面", "FullscreenSwitch", PlaySettings::fillsScreen, PlaySettings::setFillsScreen});
+        rows.push_back(
+            {"全画面", "FullscreenSwitch", PlaySettings::fillsScreen, PlaySettings::setFillsScreen});
     if (phone.canVibrate())
         rows.push_back({"振動", "VibrationSwitch", PlaySettings::vibrates, PlaySettings::setVibrates});
     return rows;

@@ -16,14 +16,14 @@ using namespace engine;
 namespace {
 const Color4B TEXT_COLOR(51, 51, 51, 255);
 const Color4F RULE_GREEN(35 / 255.0f, 177 / 255.0f, 77 / 255.0f, 1);
-constexpr float TOP_GAP = 160;           // from the top of the screen to the frame
-constexpr float HEADING_Y = 60;          // from the frame's top to the title's centre
-constexpr float RULE_GAP = 15;           // under the title, and from the rule to the first row
-constexpr float SIDE = 40;               // from the frame's sides to a label and a toggle
-constexpr float LABEL_GAP = 16;          // the least room between a label and its toggle
+constexpr float TOP_GAP = 160;   // from the top of the screen to the frame
+constexpr float HEADING_Y = 60;  // from the frame's top to the title's centre
+constexpr float RULE_GAP = 15;   // under the title, and from the rule to the first row
+constexpr float SIDE = 40;       // from the frame's sides to a label and a toggle
+constexpr float LABEL_GAP = 16;  // the least room between a label and its toggle
 constexpr float LABEL_SIZE = 40;
-constexpr float AD_BOX = 250;            // under the switches, for the ads
-constexpr float AD_RULE = 30;            // from the last row to the rule above the ads
+constexpr float AD_BOX = 250;                      // under the switches, for the ads
+constexpr float AD_RULE = 30;                      // from the last row to the rule above the ads
 constexpr float BOTTOM = WindowFrame::INSET + 10;  // under the last row without the ads
 
 float height(const Node* node) { return node->getContentSize().height; }
@@ -52,7 +52,8 @@ public:
         Label* label = GameLabel::create(words, LABEL_SIZE, TEXT_COLOR);
         label->setAnchorPoint({0, 0.5f});
         label->setPosition(SIDE, centre);
-        ShrinkToFit::width(*label, SoundSwitchWindow::WIDTH - 2 * SIDE - LABEL_GAP - item->getContentSize().width);
+        ShrinkToFit::width(*label,
+                           SoundSwitchWindow::WIDTH - 2 * SIDE - LABEL_GAP - item->getContentSize().width);
         window_.addChild(label);
         next_ -= SoundSwitchWindow::SWITCH_ROW;
     }
@@ -66,7 +67,7 @@ private:
 }  // namespace
 
 SoundSwitchWindow::Built SoundSwitchWindow::create(const std::string& title, AdBox adBox,
-                                                  const std::vector<Switch>& more) {
+                                                   const std::vector<Switch>& more) {
     Label* heading = GameLabel::create(title, 50, TEXT_COLOR);
     const float ruleDown = HEADING_Y + height(heading) / 2 + RULE_GAP;
     const float rows = SWITCH_ROW * static_cast<float>(2 + more.size());

@@ -33,5 +33,6 @@ public:
     };
     // The frame, not yet added to any parent. KEEP leaves room under the switches for the
     // ads; with no ad to show, DROP ends the frame under them, so no empty box is left.
-    static Built create(const std::string& title, AdBox adBox = AdBox::KEEP, const std::vector<Switch>& more = {});
+    static Built create(const std::string& title, AdBox adBox = AdBox::KEEP,
+                        const std::vector<Switch>& more = {});
 };

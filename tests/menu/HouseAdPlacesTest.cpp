@@ -112,7 +112,7 @@ TEST_F(HouseAdPlacesTest, TheSettingsWindowKeepsTheAdsBoxOnlyForAReadyAd) {
         ASSERT_NE(window, nullptr);
         ASSERT_NE(ok, nullptr);
         const float spaceUnderSwitches =
-            worldBottom(*find("TitleScene/#67/SoundWindow/Switches/LiftSwitch")) - worldBottom(*window);
+            worldBottom(*find("TitleScene/#67/SoundWindow/Switches/LeftHandedSwitch")) - worldBottom(*window);
         EXPECT_EQ(named("HouseAdSetting") != nullptr, ready);
         EXPECT_EQ(hostWasCalled("showNendNativeAdForSetting()"), ready);
         if (ready) {

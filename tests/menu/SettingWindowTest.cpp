@@ -59,9 +59,19 @@ TEST_F(SettingWindowTest, EverySwitchHasItsOwnRowInsideTheWindowOnEveryShape) {
         bool vibrates, fills;
         std::vector<std::string> rows;
     } phones[] = {
-        {"desktop", false, false, {"BgmSwitch", "SeSwitch", "LiftSwitch"}},
-        {"page with both", true, true, {"BgmSwitch", "SeSwitch", "LiftSwitch", "FullscreenSwitch", "VibrationSwitch"}},
-        {"page without fullscreen", true, false, {"BgmSwitch", "SeSwitch", "LiftSwitch", "VibrationSwitch"}},
+        {"desktop",
+         false,
+         false,
+         {"BgmSwitch", "SeSwitch", "LiftSwitch", "TapOnlySwitch", "LeftHandedSwitch"}},
+        {"page with both",
+         true,
+         true,
+         {"BgmSwitch", "SeSwitch", "LiftSwitch", "TapOnlySwitch", "LeftHandedSwitch", "FullscreenSwitch",
+          "VibrationSwitch"}},
+        {"page without fullscreen",
+         true,
+         false,
+         {"BgmSwitch", "SeSwitch", "LiftSwitch", "TapOnlySwitch", "LeftHandedSwitch", "VibrationSwitch"}},
     };
     for (const PhoneShape& shape : PHONE_SHAPES) {
         for (const auto& phone : phones) {
@@ -73,7 +83,8 @@ TEST_F(SettingWindowTest, EverySwitchHasItsOwnRowInsideTheWindowOnEveryShape) {
                 const Rect visible = Director::getInstance()->getVisibleRect();
                 const Rect window = worldBox(*find(WINDOW));
                 const Rect ok = worldBox(*find("TitleScene/#67/OkMenu/OkBtn"));
-                EXPECT_TRUE(visible.containsPoint(window.origin) && visible.containsPoint({window.getMaxX(), window.getMaxY()}));
+                EXPECT_TRUE(visible.containsPoint(window.origin) &&
+                            visible.containsPoint({window.getMaxX(), window.getMaxY()}));
                 EXPECT_GE(ok.getMinY(), visible.getMinY());
                 EXPECT_LT(ok.getMaxY(), window.getMinY());
                 std::vector<Rect> boxes;
@@ -88,7 +99,8 @@ TEST_F(SettingWindowTest, EverySwitchHasItsOwnRowInsideTheWindowOnEveryShape) {
                     boxes.push_back(box);
                 }
                 if (withAd) {
-                    EXPECT_LT(worldBox(*find(WINDOW + std::string("/Ads/HouseAdSetting"))).getMaxY(), boxes.back().getMinY());
+                    EXPECT_LT(worldBox(*find(WINDOW + std::string("/Ads/HouseAdSetting"))).getMaxY(),
+                              boxes.back().getMinY());
                 }
                 TearDown();
             }
@@ -97,8 +109,8 @@ TEST_F(SettingWindowTest, EverySwitchHasItsOwnRowInsideTheWindowOnEveryShape) {
 }
 
 // Each switch keeps its own key beside the sound switches'; a store without them reads as
-// the defaults (lift and vibration on, the whole screen off); a tap writes the key and tells
-// the phone, with one click.
+// the defaults (lift and vibration on, tap-only, left-handed and the whole screen off); a tap
+// writes the key and tells the phone, with one click.
 TEST_F(SettingWindowTest, EachSwitchIsSavedUnderItsOwnKeyAndMissingKeysReadAsTheDefaults) {
     RecordingPhone& phone = RecordingPhone::install(true, true);
     openSettings({540, 960});
@@ -111,6 +123,8 @@ TEST_F(SettingWindowTest, EachSwitchIsSavedUnderItsOwnKeyAndMissingKeysReadAsThe
         bool shownOn;
     } rows[] = {
         {"LiftSwitch", "liftKey", true},
+        {"TapOnlySwitch", "tapOnlyKey", false},
+        {"LeftHandedSwitch", "leftHandedKey", false},
         {"VibrationSwitch", "vibrationKey", true},
         {"FullscreenSwitch", "fullscreenKey", false},
     };
