@@ -95,6 +95,11 @@ std::string RoundRecordText::write(const RoundRecord& record) {
     return text + record.summary + "\n";
 }
 
+std::string RoundRecordText::nameOf(size_t index, const RoundRecord::Move& move) {
+    return "move " + std::to_string(index + 1) + " (" + std::to_string(move.step) + " " +
+           RoundMoveText::write(move.move) + ")";
+}
+
 std::optional<RoundRecord> RoundRecordText::read(const std::string& text, std::string& error) {
     if (text.size() > MAX_BYTES) {
         error = "line 1: the recording is larger than " + std::to_string(MAX_BYTES) + " bytes";

@@ -20,4 +20,6 @@ struct RoundRecordText {
     static std::string write(const RoundRecord& record);
     // nullopt, with `error` as "line N: what is wrong", when the text is no recording.
     static std::optional<RoundRecord> read(const std::string& text, std::string& error);
+    // "move N (STEP MOVE)", for a reason that names the record's move at `index`.
+    static std::string nameOf(size_t index, const RoundRecord::Move& move);
 };

@@ -7,6 +7,7 @@
 #include "game/play/RoundBuilder.h"
 #include "game/play/RoundFingerprint.h"
 #include "game/play/RoundMoveText.h"
+#include "game/play/RoundRecordText.h"
 #include "game/play/RoundSummary.h"
 
 namespace {
@@ -55,8 +56,7 @@ std::optional<Round> RoundReplay::play(const RoundRecord& record, std::string& p
     round->begin();
     for (size_t i = 0; i < record.moves.size(); ++i) {
         const RoundRecord::Move& m = record.moves[i];
-        const std::string where = "move " + std::to_string(i + 1) + " (" + std::to_string(m.step) + " " +
-                                  RoundMoveText::write(m.move) + ")";
+        const std::string where = RoundRecordText::nameOf(i, m);
         if (!runUntil(*round, m.step)) {
             problem = where + ": the round's clock stops at step " + std::to_string(round->steps());
             return std::nullopt;

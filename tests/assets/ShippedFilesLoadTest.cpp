@@ -11,6 +11,7 @@
 #include "engine/media/TextureCache.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "game/play/RoundRecordText.h"
 #include "tests/assets/BuiltAssets.h"
 
 using namespace engine;
@@ -38,6 +39,11 @@ bool load(const std::string& path, AudioDevice& audio) {
     if (path.starts_with("tp/")) return SpriteFrameCache::getInstance()->addSpriteFramesWithFile(path);
     // A particle list that cannot be read, or its picture, logs; the log is checked below.
     if (path.starts_with("particle/")) return ParticleSystem::create(path) != nullptr;
+    if (path.starts_with("data/proofs/")) {
+        const auto text = files->getStringFromFile(path);
+        std::string error;
+        return text && RoundRecordText::read(*text, error);
+    }
     if (path.starts_with("data/")) return !files->getValueVectorFromFile(path).empty();
     return files->getStringFromFile(path).has_value();
 }

@@ -336,3 +336,50 @@ INSTANTIATE_TEST_SUITE_P(OneRuleEach, DataRuleTest, ::testing::ValuesIn(kRules),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The shipped proofs on a copy of the data, as is and broken one way at a time: each break
+// names the one proof it breaks.
+TEST_F(DataCopy, AProofThatDoesNotHoldIsNamed) {
+    const fs::path proofs = built() / "data" / "proofs";
+    const auto proof = [&](const std::string& name) { return proofs / (name + ".txt"); };
+    const auto replaceText = [&](const std::string& name, const std::string& from, const std::string& to) {
+        std::string text = readText(proof(name));
+        writeText(proof(name), text.replace(text.find(from), from.size(), to));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> breakIt;
+        std::string fault;
+    } cases[] = {
+        {"nothing", [] {}, ""},
+        {"missing", [&] { fs::remove(proof("sobu-20")); }, "data/proofs/sobu-20.txt: cannot be opened"},
+        {"cut short", [&] { writeText(proof("yamanote-0"), readText(proof("yamanote-0")).substr(0, 300)); },
+         "data/proofs/yamanote-0.txt: line "},
+        {"another station's",
+         [&] { fs::copy_file(proof("saikyo-1"), proof("saikyo-2"), fs::copy_options::overwrite_existing); },
+         "data/proofs/saikyo-2.txt: is the recording of line 1 station 1"},
+        {"two stars", [&] { replaceText("chuo-7", "stars=111", "stars=110"); },
+         "data/proofs/chuo-7.txt: its round does not win all three stars"},
+        {"a star re-tuned",
+         [&] {
+             editPlist("data/chuo_stage.plist",
+                       [](Value& r) { at(at(at(at(r, 4), "achievement"), 2), "score") = 1; });
+         },
+         "data/proofs/chuo-4.txt: the recording was made on other data"},
+    };
+    const fs::path stations = built() / "data" / "chuo_stage.plist";
+    const std::string shipped = readText(stations);
+    for (const auto& c : cases) {
+        fs::remove_all(proofs);
+        fs::copy(kSources / "data" / "proofs", proofs);
+        writeText(stations, shipped);
+        c.breakIt();
+        checkdata::DataChecker checker({built(), sources()});
+        checker.checkProofs();
+        const auto faults = checker.faults().messages();
+        ASSERT_EQ(faults.size(), c.fault.empty() ? 0u : 1u) << c.what << ":\n" << joined(faults);
+        if (!c.fault.empty()) {
+            EXPECT_EQ(faults[0].substr(0, c.fault.size()), c.fault) << c.what;
+        }
+    }
+}

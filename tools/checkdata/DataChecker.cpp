@@ -2,7 +2,10 @@
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Plist.h"
+#include "game/data/BlockSets.h"
 #include "game/data/DataFileReader.h"
+#include "game/play/RoundProof.h"
+#include "game/play/RoundReplay.h"
 #include "tools/checkdata/AssetChecker.h"
 #include "tools/checkdata/BlockTextChecker.h"
 #include "tools/checkdata/GameFacts.h"
@@ -70,6 +73,24 @@ void DataChecker::checkStages() {
     if (auto root = readPlist(tutorial)) {
         TutorialChecker(catalog_, sets_, faults_).check(stages.checkTutorial(*root, tutorial, facts::TUTORIAL_STATIONS));
     }
+}
+
+void DataChecker::checkProofs() {
+    // The round's readers look the data up by name, in the built folder.
+    engine::FileUtils& files = *engine::FileUtils::getInstance();
+    const std::vector<std::string> searched = files.getSearchPaths();
+    files.setSearchPaths({folders_.built.string() + "/"});
+    const ComboTable combos = ComboTable::read(ComboTable::FILE);
+    const RoundReplay replay(combos, ::BlockSets::LINES);
+    for (int line = 0; line < static_cast<int>(facts::LINES.size()); ++line) {
+        for (int station = 0; station < facts::LINES[static_cast<size_t>(line)].stations; ++station) {
+            const std::string name = RoundProof::fileOf(line, station);
+            const std::string problem =
+                RoundProof::problemOf((folders_.built / name).string(), line, station, replay);
+            if (!problem.empty()) faults_.add(Place{name}, problem);
+        }
+    }
+    files.setSearchPaths(searched);
 }
 
 void DataChecker::checkAssets() {

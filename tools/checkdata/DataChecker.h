@@ -30,6 +30,10 @@ public:
     // first for the frames.
     void checkAssets();
 
+    // Every station's proof in the built folder: the station's recording, playing back on the
+    // built data to all three stars.
+    void checkProofs();
+
     const Faults& faults() const { return faults_; }
     // Lines about checks that could not run yet (not faults).
     const std::vector<std::string>& notes() const { return notes_; }

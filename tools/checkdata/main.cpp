@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     }
     checkdata::DataChecker checker(folders);
     checker.checkData();
+    checker.checkProofs();
     checker.checkAssets();
     for (const auto& note : checker.notes()) std::printf("check-data: note: %s\n", note.c_str());
     for (const auto& fault : checker.faults().messages()) std::fprintf(stderr, "%s\n", fault.c_str());
