@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "engine/media/ImageCodec.h"
 #include "engine/nodes/MenuItemSprite.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -72,6 +75,28 @@ TEST_F(LineMapTest, EveryStationNameIsLargeAndMeetsNoOtherNameOrButton) {
                     << names[i].first << " meets " << names[j].first;
                 EXPECT_FALSE(names[i].second.intersectsRect(buttons[j]))
                     << names[i].first << " meets the button of " << names[j].first;
+            }
+        }
+    }
+}
+
+// The map pictures draw each stop as a white disc ringed in ink, 12 points round: every
+// station's button sits on one, so the train rides the drawn track.
+TEST_F(LineMapTest, EveryStationSitsOnAStopItsMapPictureDraws) {
+    const auto isInk = [](engine::Color4B c) { return c.r < 100 && c.g < 100 && c.b < 120; };
+    for (const LineMapTable* table : {&LineMapTable::YAMANOTE, &LineMapTable::SAIKYO, &LineMapTable::CHUO,
+                                      &LineMapTable::SOBU, &LineMapTable::TRAINING}) {
+        SCOPED_TRACE(table->mapPicture);
+        const auto bytes = engine::FileUtils::getInstance()->getDataFromFile(table->mapPicture);
+        ASSERT_TRUE(bytes);
+        const std::optional<engine::Image> map = engine::decodeImage(*bytes, table->mapPicture);
+        ASSERT_TRUE(map);
+        for (const engine::Vec2 station : table->stations) {
+            const int x = static_cast<int>(station.x), y = map->height - static_cast<int>(station.y);
+            const engine::Color4B centre = map->at(x, y);
+            EXPECT_TRUE(centre.r > 235 && centre.g > 235 && centre.b > 235) << station.x << "," << station.y;
+            for (const auto& [dx, dy] : {std::pair{12, 0}, {-12, 0}, {0, 12}, {0, -12}}) {
+                EXPECT_TRUE(isInk(map->at(x + dx, y + dy))) << station.x << "," << station.y;
             }
         }
     }
