@@ -1,9 +1,10 @@
 // The page in headless Chromium, played as a person on a phone would: load it, reach the
 // title, tap start, watch a movie for coins, open the first station and play its round to
 // the end with the finger (a passenger placed, one handed to the police, free play until
-// the time is up), leave the page for the background (the game saves), reload, and find
+// the time is up, the screen kept awake while its clock runs), leave the page for the background (the game saves), reload, and find
 // the coins and the trained station again on the training line. Then the page as a phone
-// keeps it: the canvas keeps inside a notch's safe area, the share buttons open the share
+// keeps it: its settings window has the whole-screen and vibration switches and the first
+// fills the screen upright, the canvas keeps inside a notch's safe area, the share buttons open the share
 // sheet, the browser would install it, a tap wakes its sound, a phone held sideways shows
 // how to hold it, a second tab leaves the
 // saves to the first one until it closes, with the server stopped a
@@ -18,8 +19,8 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const {
-  STEP_MS, COINS, openBrowser, serveFolder, launch, sceneIs, sceneNow, node, nextFrames, until, follow, coinsShown,
-  reachTheTrainingLine, playTheRound,
+  STEP_MS, COINS, openBrowser, serveFolder, launch, sceneIs, sceneNow, node, named, tapNode, nextFrames, until, follow,
+  coinsShown, reachTheTrainingLine, playTheRound,
 } = require("../../tools/web/page-driver.cjs");
 
 const [webBuild, shotDir] = process.argv.slice(2);
@@ -92,6 +93,79 @@ async function checkTheBackingStore(page, view) {
   );
 }
 
+// The phone's features stood in for, each call counted: navigator.vibrate, a screen wake
+// lock (Module.phoneCalls.awake is how many locks are held) and the orientation lock. The
+// page looks them up at each use, so they may be put in after it has loaded.
+async function standInForThePhone(page) {
+  await page.evaluate(() => {
+    const calls = (window.phoneCalls = { buzzes: 0, locks: 0, awake: 0, upright: 0 });
+    Object.defineProperty(navigator, "vibrate", { configurable: true, value: () => ++calls.buzzes > 0 });
+    Object.defineProperty(navigator, "wakeLock", {
+      configurable: true,
+      value: {
+        request: () => {
+          ++calls.locks;
+          ++calls.awake;
+          const listeners = [];
+          return Promise.resolve({
+            addEventListener: (type, listener) => listeners.push(listener),
+            release: () => {
+              --calls.awake;
+              listeners.forEach((listener) => listener());
+              return Promise.resolve();
+            },
+          });
+        },
+      },
+    });
+    screen.orientation.lock = () => {
+      ++calls.upright;
+      return Promise.resolve();
+    };
+  });
+}
+
+const phoneCalls = (page) => page.evaluate(() => window.phoneCalls);
+
+// The settings window on the page: the sound and round switches, then the whole screen and
+// vibration, each in its own row (shot at the phone's size and at the desktop's three); the
+// whole-screen switch takes the screen, upright, and gives it back.
+async function useThePhoneSwitches(page) {
+  await follow(page, ["SettingBtn"], async () => Boolean(await named(page, "VibrationSwitch")));
+  const rows = [];
+  for (const name of ["BgmSwitch", "SeSwitch", "LiftSwitch", "TapOnlySwitch", "LeftHandedSwitch", "FullscreenSwitch", "VibrationSwitch"]) {
+    const found = await named(page, name);
+    rows.push(found && found.box);
+  }
+  const inRows = rows.every((box, i) => box && box[3] - box[1] >= 64 && (i === 0 || box[3] < rows[i - 1][1]));
+  check(inRows, "the page's settings window shows the whole-screen and vibration switches under the others, each 64 points high or more");
+  await shoot(page, shotName("settings", PHONE));
+  for (const view of [{ width: 540, height: 960 }, { width: 540, height: 1170 }, { width: 768, height: 1024 }]) {
+    await page.setViewport({ ...view, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    await shoot(page, shotName("settings", view));
+  }
+  await page.setViewport(PHONE);
+  await nextFrames(page, 5);
+  const filled = () => page.evaluate(() => Boolean(document.fullscreenElement));
+  await tapNode(page, await named(page, "FullscreenSwitch"));
+  await until(page, filled, "whole screen");
+  await until(page, async () => (await phoneCalls(page)).upright > 0, "orientation lock");
+  await tapNode(page, await named(page, "FullscreenSwitch"));
+  await until(page, async () => !(await filled()), "way back from the whole screen");
+  check(true, "the whole-screen switch fills the screen locked upright, and gives it back");
+  await follow(page, ["OkBtn"], async () => !(await named(page, "VibrationSwitch")));
+}
+
+// During the round's free play the screen is kept awake; the pause window lets it go and
+// resuming takes it again.
+async function checkTheScreenStaysAwake(page) {
+  const held = async (n) => (await phoneCalls(page)).awake === n;
+  await until(page, () => held(1), "wake lock during the round");
+  await follow(page, ["PauseBtn"], () => held(0));
+  await follow(page, ["ResumeBtn"], () => held(1));
+  check(true, "a wake lock is held while the round's clock runs, let go behind the pause window and taken again on resume");
+}
+
 // A rewarded movie played from the status bar: the countdown runs, the reward lands.
 async function watchAMovie(page) {
   const before = Number(await coinsShown(page));
@@ -109,6 +183,7 @@ async function reachTheFirstRound(page) {
 
 // Free play, shot at both phone sizes: the canvas follows the taller screen and back.
 async function shootTheRound(page) {
+  await checkTheScreenStaysAwake(page);
   await shoot(page, shotName("round", PHONE));
   await page.setViewport(TALL_PHONE);
   await shoot(page, shotName("round", TALL_PHONE));
@@ -318,6 +393,8 @@ async function main() {
     const page = await launch(browser, server.url, PHONE);
     await shootTheTitle(page, shotName("title", PHONE));
     await checkTheBackingStore(page, PHONE);
+    await standInForThePhone(page);
+    await useThePhoneSwitches(page);
     await reachTheTrainingLine(page);
     await watchAMovie(page);
     const coins = await coinsShown(page);
@@ -327,6 +404,7 @@ async function main() {
     check(round.freePlay, "a passenger handed to the police leads to free play");
     await sceneIs(page, "StageSelectScene");
     check(true, "the round ran out of time and its result led back to the training line");
+    check((await phoneCalls(page)).awake === 0, "the wake lock is let go once the round is over");
     await until(page, async () => (await progressShown(page)).newStation === 1, "second station open");
     const progress = await progressShown(page);
     check(progress.coins === coins, `the training line still shows ${coins} coins, its first station trained`);

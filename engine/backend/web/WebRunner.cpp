@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/backend/web/PagePhoneFeatures.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -145,6 +146,7 @@ void WebRunner::launch(bool ownsSaves) {
     const Size frame(static_cast<float>(canvasCssWidth()), static_cast<float>(canvasCssHeight()));
     log("page: %dx%d, data in %s", static_cast<int>(frame.width), static_cast<int>(frame.height),
         files.getWritablePath().c_str());
+    PhoneFeatures::install(std::make_unique<PagePhoneFeatures>());
     auto backend = std::make_unique<WebBackend>(frame);
     if (!backend->open("tsumekomi") || !app_->applicationDidFinishLaunching()) {
         log("page: the game did not start");
