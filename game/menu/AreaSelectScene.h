@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Layer.h"
-#include "game/platform/CoinDisplay.h"
 #include "game/session/BackKeyHandler.h"
 
 class AudioManager;
@@ -12,7 +11,7 @@ class StageManager;
 // stations and won stars and opening its line when tapped anywhere.
 class AreaSelectScene : public engine::Layer, public BackKeyHandler {
 public:
-    enum Tag { TAG_BG = 18, TAG_ROUTE = 19, TAG_STATUS_BAR = CoinDisplay::TAG };
+    enum Tag { TAG_BG = 18, TAG_ROUTE = 19, TAG_STATUS_BAR = 28 };
 
     static engine::Scene* createScene();
     static AreaSelectScene* create();

@@ -46,7 +46,7 @@ void HeaderStatusLayer::showCoin() {
     coinCount_ = Label::createWithTTF("", GAME_FONT, 42);
     coinCount_->setPosition(plate.width / 2, plate.height / 2);
     coinPlate_->addChild(coinCount_, 0, TAG_COIN_NUM);
-    updateCoin(DataManager::getInstance()->getCoin());
+    showPurse();
 }
 
 void HeaderStatusLayer::createPrevBtn() {
@@ -73,15 +73,24 @@ void HeaderStatusLayer::createMovieBtn() {
     enableMovieBtn(NativeLauncher::isReadyMovieAd());
 }
 
-void HeaderStatusLayer::showPurse() {
-    showCoins(DataManager::getInstance()->getCoin(), StageManager::getInstance()->getItemCost());
+void HeaderStatusLayer::onEnter() {
+    Layer::onEnter();
+    NativeLauncher::listen(*this);
+}
+
+void HeaderStatusLayer::onExit() {
+    NativeLauncher::stopListening(*this);
+    Layer::onExit();
 }
 
 float HeaderStatusLayer::getPlateHeight() const { return coinPlate_->getContentSize().height; }
 
-void HeaderStatusLayer::updateCoin(int n) { showCount(std::to_string(n)); }
+void HeaderStatusLayer::showPurse() { showCoins(DataManager::getInstance()->getCoin()); }
 
-void HeaderStatusLayer::updateCoinsLeft(int n) { showCount("残り " + std::to_string(n)); }
+void HeaderStatusLayer::showCoins(int n) {
+    const int reserved = StageManager::getInstance()->getItemCost();
+    showCount(reserved > 0 ? "残り " + std::to_string(n - reserved) : std::to_string(n));
+}
 
 // Between the plate's coin and the movie button, however long the words.
 void HeaderStatusLayer::showCount(const std::string& words) {

@@ -91,7 +91,7 @@ void StageSelectScene::showStageSelectTutorial() {
     if (data->getCoin() > 0) return;
     data->addCoin(5);
     data->save();
-    getStatusBar()->updateCoin(data->getCoin());
+    getStatusBar()->showPurse();
 }
 
 void StageSelectScene::addLineMap(LineMapLayer* line) {
@@ -108,8 +108,6 @@ bool StageSelectScene::isStageWindow() const {
 void StageSelectScene::removeStageSelectWindow() {
     if (isStageWindow()) getLineMap()->cancelStageWindow();
 }
-
-int StageSelectScene::getCost() const { return StageManager::getInstance()->getItemCost(); }
 
 void StageSelectScene::onBackKey() {
     LineMapLayer* line = getLineMap();

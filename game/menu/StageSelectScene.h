@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Layer.h"
-#include "game/platform/ItemCost.h"
 #include "game/session/BackKeyHandler.h"
 
 class HeaderStatusLayer;
@@ -11,7 +10,7 @@ class Scene;
 }
 
 // The screen of one line map under the menus' status bar.
-class StageSelectScene : public engine::Layer, public ItemCost, public BackKeyHandler {
+class StageSelectScene : public engine::Layer, public BackKeyHandler {
 public:
     static constexpr const char* NAME = "StageSelectScene";
     static constexpr int TAG_LINE_MAP = 20;
@@ -31,7 +30,6 @@ public:
     bool isStageWindow() const;
     // Discards the stage window as its cancel does.
     void removeStageSelectWindow();
-    int getCost() const override;
 
     // Closes the topmost window, else does what the status bar's back button does.
     void onBackKey() override;

@@ -5,12 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Director.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "game/platform/CoinDisplay.h"
 #include "game/platform/Host.h"
-#include "game/platform/ItemCost.h"
 #include "game/platform/MovieListener.h"
 #include "game/platform/NativeAdFrame.h"
 #include "game/platform/PlatformSettings.h"
@@ -18,9 +13,6 @@
 #include "game/progress/DataManager.h"
 
 namespace {
-
-const char* const STAGE_SELECT = "StageSelectScene";
-const char* const AREA_SELECT = "AreaSelectScene";
 
 std::shared_ptr<Host>& currentHost() {
     static std::shared_ptr<Host> host;
@@ -58,27 +50,6 @@ void createNativeAd(void (Host::*create)(float, float, float, float),
     if (!host) return;
     const NativeAdFrame frame = NativeAdFrame::of(placement, NativeAdFrame::View::fromDirector());
     (host->*create)(frame.x, frame.y, frame.width, frame.height);
-}
-
-// The running scene's top layer when it is one of the menus that carry a status bar.
-engine::Node* menuLayerOnScreen() {
-    const engine::Director* director = engine::Director::peekInstance();
-    const engine::Scene* scene = director ? director->getRunningScene() : nullptr;
-    engine::Node* layer = scene ? scene->getTopLayer() : nullptr;
-    if (!layer || (layer->getName() != STAGE_SELECT && layer->getName() != AREA_SELECT)) return nullptr;
-    return layer;
-}
-
-CoinDisplay* statusBarOf(const engine::Node& layer) {
-    return dynamic_cast<CoinDisplay*>(layer.getChildByTag(CoinDisplay::TAG));
-}
-
-// The stage select shows the coins left after the items chosen in its stage window.
-int reservedCoins(const engine::Node& layer) {
-    if (layer.getName() != STAGE_SELECT) return 0;
-    if (const auto* cost = dynamic_cast<const ItemCost*>(&layer)) return cost->getCost();
-    engine::log("NativeLauncher: %s has no item cost; showing every coin", STAGE_SELECT);
-    return 0;
 }
 
 }  // namespace
@@ -156,22 +127,15 @@ void NativeLauncher::stopListening(MovieListener& listener) { std::erase(movieLi
 void NativeLauncher::enableHeaderMovieAdBtn() {
     const bool ready = isReadyMovieAd();
     tellListeners([ready](MovieListener& listener) { listener.onMovieReadyChanged(ready); });
-    const engine::Node* layer = menuLayerOnScreen();
-    if (!layer) return;
-    if (CoinDisplay* statusBar = statusBarOf(*layer)) statusBar->enableMovieBtn(isReadyMovieAd());
 }
 
-// The reward is credited and saved whatever is on screen; only a menu's status bar shows it.
+// The reward is credited and saved whatever is on screen; the screens listening show it.
 void NativeLauncher::completeMovieReward() {
     DataManager* data = DataManager::getInstance();
     data->movieRewardAddCoin();
     data->save();
     const int coins = data->getCoin();
     tellListeners([coins](MovieListener& listener) { listener.onMovieRewarded(coins); });
-    const engine::Node* layer = menuLayerOnScreen();
-    if (!layer) return;
-    if (CoinDisplay* statusBar = statusBarOf(*layer))
-        statusBar->showCoins(data->getCoin(), reservedCoins(*layer));
 }
 
 void NativeLauncher::bgmPause() { AudioManager::getInstance()->pauseBgm(); }

@@ -1,4 +1,6 @@
+#include "engine/core/Ref.h"
 #include "engine/nodes/MenuItemSprite.h"
+#include "game/menu/AreaSelectScene.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace {
@@ -93,6 +95,21 @@ TEST_F(StatusBarTest, TheMovieCaptionFadesInWhenAMovieIsReadyAndVanishesAtOnceWh
     EXPECT_EQ(movieButton()->getColor(), engine::Color3B::GRAY);
     EXPECT_FALSE(movieCaption()->isVisible());
     EXPECT_EQ(movieCaption()->getOpacity(), 0);
+}
+
+// The bar on the stage hears the movie's reward; one whose screen was left hears nothing.
+TEST_F(StatusBarTest, TheRewardShowsOnTheBarOnTheStageAndNotOnTheBarOfAScreenLeft) {
+    DataManager::getInstance()->addCoin(10);
+    openMap(0);
+    const engine::RefPtr<HeaderStatusLayer> left(stageSelect()->getStatusBar());
+    driver_->startScene(AreaSelectScene::createScene());
+    frame();
+    NativeLauncher::completeMovieReward();
+    EXPECT_EQ(text("AreaSelectScene/#28/#30/#31"), "13");
+    const auto* count = dynamic_cast<const engine::Label*>(
+        left->getChildByTag(HeaderStatusLayer::TAG_COIN_BG)->getChildByTag(HeaderStatusLayer::TAG_COIN_NUM));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), "10");
 }
 
 // Every third entry from the second on asks for an interstitial; the training line never.

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Label.h"
 #include "game/platform/NativeLauncher.h"
 #include "host/desktop/DesktopHost.h"
 #include "tests/platform/PlatformFixture.h"
-#include "tests/platform/StubMenu.h"
+#include "tests/platform/RecordingMovieListener.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ protected:
     void SetUp() override {
         PlatformFixture::SetUp();
         DataManager::getInstance()->addCoin(10);
-        menu_ = StubMenuLayer::create("AreaSelectScene", 0);
-        show(menu_);
+        screen_ = engine::Layer::create();
+        show(screen_);
         NativeLauncher::setHost(std::make_shared<DesktopHost>());
         log_.clear();
     }
@@ -56,7 +57,8 @@ protected:
         ASSERT_TRUE(NativeLauncher::isReadyMovieAd());
     }
 
-    StubMenuLayer* menu_ = nullptr;
+    engine::Layer* screen_ = nullptr;
+    RecordingMovieListener movie_;
     engine::LogCapture log_;
 };
 
@@ -109,18 +111,18 @@ TEST_F(DesktopHostTest, ACancelledNotificationLeavesTheFile) {
 TEST_F(DesktopHostTest, TheMovieBecomesReadyAfterLoadingAndTellsTheStatusBarOnce) {
     run(DesktopMovieAd::LOAD_SECONDS - 0.2f);
     EXPECT_FALSE(NativeLauncher::isReadyMovieAd());
-    EXPECT_TRUE(menu_->statusBar->movieButton.empty());
+    EXPECT_TRUE(movie_.readiness.empty());
     run(0.3f);
     EXPECT_TRUE(NativeLauncher::isReadyMovieAd());
     run(5);
-    EXPECT_EQ(menu_->statusBar->movieButton, std::vector<bool>{true});
+    EXPECT_EQ(movie_.readiness, std::vector<bool>{true});
 }
 
 TEST_F(DesktopHostTest, APlayedMovieCountsDownOverTheScreenAndThenPays) {
     waitForTheMovie();
     NativeLauncher::playMovieAd();
     EXPECT_FALSE(NativeLauncher::isReadyMovieAd());
-    EXPECT_EQ(menu_->statusBar->movieButton, (std::vector<bool>{true, false}));
+    EXPECT_EQ(movie_.readiness, (std::vector<bool>{true, false}));
     std::vector<std::string> shown = {countdownText()};
     for (int second = 1; second < DesktopMovieAd::COUNTDOWN_SECONDS; ++second) {
         run(1);
@@ -131,14 +133,14 @@ TEST_F(DesktopHostTest, APlayedMovieCountsDownOverTheScreenAndThenPays) {
     run(1);
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_EQ(savedCoins(), 13);
-    EXPECT_EQ(menu_->statusBar->coins, std::vector<std::string>{"13"});
+    EXPECT_EQ(movie_.rewards, std::vector<int>{13});
 }
 
 TEST_F(DesktopHostTest, TheCountdownSwallowsTouches) {
     int touched = 0;
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [&touched](engine::Touch*, engine::Event*) { return ++touched > 0; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, menu_);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, screen_);
     waitForTheMovie();
     NativeLauncher::playMovieAd();
     engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
@@ -175,7 +177,7 @@ TEST_F(DesktopHostTest, TheRewardArrivesWhenTheSceneChangedMeanwhile) {
     waitForTheMovie();
     NativeLauncher::playMovieAd();
     engine::Scene* next = engine::Scene::create();
-    next->addChild(StubMenuLayer::create("GameScene", 0));
+    next->addChild(engine::Layer::create());
     engine::Director::getInstance()->replaceScene(next);
     run(DesktopMovieAd::COUNTDOWN_SECONDS + 0.1f);
     EXPECT_EQ(savedCoins(), 13);

@@ -7,7 +7,7 @@
 #include "game/platform/NativeLauncher.h"
 #include "tests/platform/PlatformFixture.h"
 #include "tests/platform/RecordingHost.h"
-#include "tests/platform/StubMenu.h"
+#include "tests/platform/RecordingMovieListener.h"
 
 namespace {
 
@@ -19,93 +19,69 @@ protected:
     }
 };
 
-struct Screen {
-    const char* layerName;  // nullptr: no scene runs
-    int cost;
-    std::vector<std::string> shown;  // what the status bar is told
-};
-
-// The stage select shows the coins left after its chosen items, the area select all of
-// them; any other screen keeps its display.
-const Screen SCREENS[] = {
-    {"StageSelectScene", 4, {"left 9"}},
-    {"StageSelectScene", 0, {"13"}},
-    {"AreaSelectScene", 4, {"13"}},
-    {"GameScene", 4, {}},
-    {"TitleScene", 0, {}},
-    {"", 0, {}},
-    {nullptr, 0, {}},
-};
-
-TEST_F(MovieRewardTest, TheRewardIsSavedWhateverShowsAndOnlyMenuStatusBarsShowIt) {
-    for (const Screen& screen : SCREENS) {
-        SCOPED_TRACE(screen.layerName ? screen.layerName : "no scene");
-        engine::Director::reset();
+// Whoever listens, no one or several, the reward is credited and saved, and each listener
+// hears the purse after it.
+TEST_F(MovieRewardTest, TheRewardIsSavedAndEachListenerHearsThePurseAfterIt) {
+    for (int count : {0, 1, 2}) {
+        SCOPED_TRACE(count);
         DataManager::getInstance()->reset();
         DataManager::getInstance()->addCoin(10);
-        StubMenuLayer* layer = nullptr;
-        if (screen.layerName) {
-            layer = StubMenuLayer::create(screen.layerName, screen.cost);
-            show(layer);
-        }
+        std::vector<std::unique_ptr<RecordingMovieListener>> listeners;
+        for (int i = 0; i < count; ++i) listeners.push_back(std::make_unique<RecordingMovieListener>());
         NativeLauncher::completeMovieReward();
         EXPECT_EQ(DataManager::getInstance()->getCoin(), 13);
         EXPECT_EQ(savedCoins(), 13);
-        if (layer) {
-            EXPECT_EQ(layer->statusBar->coins, screen.shown);
-        }
+        for (const auto& listener : listeners) EXPECT_EQ(listener->rewards, std::vector<int>{13});
     }
 }
 
-TEST_F(MovieRewardTest, AMenuWithoutItsStatusBarStillGetsTheReward) {
-    show(StubMenuLayer::create("StageSelectScene", 4, false));
+TEST_F(MovieRewardTest, AListenerHearsEachNoticeOnceAndNothingAfterItStopped) {
+    RecordingMovieListener listener;
+    NativeLauncher::listen(listener);  // a second listen changes nothing
     NativeLauncher::completeMovieReward();
+    NativeLauncher::enableHeaderMovieAdBtn();
+    EXPECT_EQ(listener.rewards, std::vector<int>{13});
+    EXPECT_EQ(listener.readiness, std::vector<bool>{false});
+    NativeLauncher::stopListening(listener);
+    NativeLauncher::completeMovieReward();
+    NativeLauncher::enableHeaderMovieAdBtn();
+    EXPECT_EQ(listener.rewards, std::vector<int>{13});
+    EXPECT_EQ(listener.readiness, std::vector<bool>{false});
+}
+
+// A screen told first may take another off the stage (a scene change); the one gone is not told.
+TEST_F(MovieRewardTest, AListenerThatStopsDuringANoticeIsNotToldIt) {
+    struct Leaving : RecordingMovieListener {
+        MovieListener* other = nullptr;
+        void onMovieRewarded(int coins) override {
+            RecordingMovieListener::onMovieRewarded(coins);
+            NativeLauncher::stopListening(*other);
+        }
+    };
+    Leaving first;
+    RecordingMovieListener second;
+    first.other = &second;
+    NativeLauncher::completeMovieReward();
+    EXPECT_EQ(first.rewards, std::vector<int>{13});
+    EXPECT_TRUE(second.rewards.empty());
     EXPECT_EQ(savedCoins(), 13);
 }
 
-// The status bar sits on the top layer; a layer of the same name further up is not it.
-TEST_F(MovieRewardTest, OnlyTheTopLayerOfTheRunningSceneCounts) {
-    StubMenuLayer* bottom = StubMenuLayer::create("GameScene", 0);
-    StubMenuLayer* above = StubMenuLayer::create("AreaSelectScene", 0);
-    show(bottom);
-    bottom->getParent()->addChild(above, 5);
-    NativeLauncher::completeMovieReward();
-    EXPECT_TRUE(above->statusBar->coins.empty());
-    EXPECT_TRUE(bottom->statusBar->coins.empty());
-}
-
-struct ReadyNotice {
-    const char* layerName;
-    bool hostReady;
-    std::vector<bool> button;
-};
-
-const ReadyNotice READY_NOTICES[] = {
-    {"AreaSelectScene", true, {true}},
-    {"AreaSelectScene", false, {false}},
-    {"StageSelectScene", true, {true}},
-    {"GameScene", true, {}},
-};
-
-TEST_F(MovieRewardTest, TheReadyNoticeRefreshesTheMovieButtonOfAMenuFromAFreshCheck) {
-    auto host = std::make_shared<RecordingHost>();
-    NativeLauncher::setHost(host);
-    for (const ReadyNotice& notice : READY_NOTICES) {
-        SCOPED_TRACE(notice.layerName);
-        engine::Director::reset();
-        StubMenuLayer* layer = StubMenuLayer::create(notice.layerName, 0);
-        show(layer);
-        host->movieReady = notice.hostReady;
+TEST_F(MovieRewardTest, TheReadyNoticeCarriesAFreshCheckOfTheHost) {
+    const struct {
+        bool withHost;
+        bool hostReady;
+        bool heard;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.withHost ? "host " : "no host ") + (c.hostReady ? "ready" : "not ready"));
+        auto host = std::make_shared<RecordingHost>();
+        host->movieReady = c.hostReady;
+        NativeLauncher::setHost(c.withHost ? host : nullptr);
+        RecordingMovieListener listener;
         NativeLauncher::enableHeaderMovieAdBtn();
-        EXPECT_EQ(layer->statusBar->movieButton, notice.button);
+        EXPECT_EQ(listener.readiness, std::vector<bool>{c.heard});
     }
-}
-
-TEST_F(MovieRewardTest, WithoutAHostTheReadyNoticeWithdrawsTheButton) {
-    StubMenuLayer* layer = StubMenuLayer::create("AreaSelectScene", 0);
-    show(layer);
-    NativeLauncher::enableHeaderMovieAdBtn();
-    EXPECT_EQ(layer->statusBar->movieButton, std::vector<bool>{false});
 }
 
 }  // namespace
