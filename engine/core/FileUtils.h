@@ -59,6 +59,14 @@ public:
     void setWriteHook(WriteHook hook) { writeHook_ = std::move(hook); }
     // Called after every file written whole: a page flushes its folder to lasting storage there.
     void setWrittenHandler(std::function<void()> handler) { writtenHandler_ = std::move(handler); }
+    // Where the folder is flushed to lasting storage later (a page's IndexedDB), the platform
+    // reports each flush: 0 when it landed, else why not (an errno value). A flush that fails
+    // loses the saves as surely as a failed write.
+    using WriteBackListener = std::function<void(int error)>;
+    void setWriteBackListener(WriteBackListener listener) { writeBackListener_ = std::move(listener); }
+    void reportWriteBack(int error) const {
+        if (writeBackListener_) writeBackListener_(error);
+    }
 
 private:
     bool writeSafely(const char* data, size_t size, const std::string& fullPath) const;
@@ -70,6 +78,7 @@ private:
     mutable int lastWriteError_ = 0;
     WriteHook writeHook_;
     std::function<void()> writtenHandler_;
+    WriteBackListener writeBackListener_;
 };
 
 }  // namespace engine

@@ -61,6 +61,7 @@ bool GameApp::applicationDidFinishLaunching() {
     DataManager::getInstance()->load();
     DataManager::getInstance()->stageLoad();
     PlaySettings::applyFullScreen();
+    FileUtils::getInstance()->setWriteBackListener([](int error) { DataManager::getInstance()->noteWriteBack(error); });
     HouseAdManager::getInstance()->requestInfo();
     SaveNotice::watch();
     Navigation::install(quit_ ? [quit = quit_] { quit(0); } : std::function<void()>{});

@@ -40,11 +40,10 @@ Node* findNamed(Node& root, const std::string& name) {
 
 bool isOnScreen(Vec2 point) { return Director::getInstance()->getVisibleRect().containsPoint(point); }
 
-int savedStars() {
-    const DataManager* data = DataManager::getInstance();
-    int stars = 0;
-    for (int line = 0; line < LINES; ++line) stars += data->getAchievementNum(line);
-    return stars;
+int stars(const DataManager& data) {
+    int count = 0;
+    for (int line = 0; line < LINES; ++line) count += data.getAchievementNum(line);
+    return count;
 }
 
 }  // namespace
@@ -55,10 +54,10 @@ TourPlayer::TourPlayer(Print print, NewScreen onNewScreen, PlayerKind player)
 TourPlayer::~TourPlayer() = default;
 
 std::string TourPlayer::summary() const {
-    const DataManager* data = DataManager::getInstance();
+    const DataManager saved = DataManager::readBack();
     char line[160];
     std::snprintf(line, sizeof line, "tour rounds=%d cleared=%d stars=%d coins=%d tutorial=%d", rounds_,
-                  cleared_, savedStars(), data->getCoin(), data->getTutorial());
+                  cleared_, stars(saved), saved.getCoin(), saved.getTutorial());
     return line;
 }
 

@@ -32,7 +32,8 @@ public:
     TourPlayer(const TourPlayer&) = delete;
     TourPlayer& operator=(const TourPlayer&) = delete;
 
-    // "tour rounds=N cleared=C stars=S coins=K tutorial=T", stars, coins and tutorial as saved.
+    // "tour rounds=N cleared=C stars=S coins=K tutorial=T", stars, coins and tutorial read back
+    // from the save files.
     std::string summary() const;
 
 private:

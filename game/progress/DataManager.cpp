@@ -146,6 +146,13 @@ DataManager::DataManager() {
     lines_[StageManager::SOBU] = {"_sobu", "_soCurStage", {}, 0, {}};
 }
 
+DataManager DataManager::readBack() {
+    DataManager saved;
+    saved.load();
+    saved.stageLoad();
+    return saved;
+}
+
 void DataManager::reset() { *this = DataManager(); }
 
 // Only the first load of a process reads its file: after that the memory is the truth,
@@ -256,16 +263,26 @@ void DataManager::stageSave() {
 }
 
 void DataManager::noteSave(std::optional<SaveFault>& last, const std::string& path, bool written) {
-    if (written) {
+    noteOutcome(last, written ? std::nullopt
+                              : std::optional(SaveFault{path, FileUtils::getInstance()->lastWriteError()}));
+}
+
+void DataManager::noteWriteBack(int error) {
+    noteOutcome(writeBackFault_,
+                error ? std::optional(SaveFault{FileUtils::getInstance()->getWritablePath(), error}) : std::nullopt);
+}
+
+void DataManager::noteOutcome(std::optional<SaveFault>& last, std::optional<SaveFault> fault) {
+    if (!fault) {
         last.reset();
         // Told again only once every file saves: one file's success says nothing of the other.
-        if (!userFault_ && !stageFault_) {
+        if (!userFault_ && !stageFault_ && !writeBackFault_) {
             noticeTaken_ = false;
             notice_.reset();
         }
         return;
     }
-    last = SaveFault{path, FileUtils::getInstance()->lastWriteError()};
+    last = std::move(fault);
     log("save: %s", last->describe().c_str());
     if (!noticeTaken_ && !notice_) notice_ = last;
 }
@@ -278,7 +295,7 @@ std::optional<SaveFault> DataManager::takeSaveNotice() {
 
 std::vector<SaveFault> DataManager::lastSaveFaults() const {
     std::vector<SaveFault> faults;
-    for (const std::optional<SaveFault>& fault : {userFault_, stageFault_}) {
+    for (const std::optional<SaveFault>& fault : {userFault_, stageFault_, writeBackFault_}) {
         if (fault) faults.push_back(*fault);
     }
     return faults;

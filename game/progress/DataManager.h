@@ -24,6 +24,9 @@ public:
     };
 
     static DataManager* getInstance();
+    // What the save files hold now, read as the next launch will read them, for the lines
+    // that report progress: a save that did not land is not reported as kept.
+    static DataManager readBack();
 
     CurrentScene getCurScene() const { return curScene_; }
     void setCurScene(CurrentScene scene) { curScene_ = scene; }
@@ -45,8 +48,12 @@ public:
     // The failure to tell the player of: once after a save fails, then not again until a
     // save has succeeded.
     std::optional<SaveFault> takeSaveNotice();
-    // The files whose last save failed, in the order data, stage.
+    // The files whose last save failed, in the order data, stage, then the folder when its
+    // last flush to lasting storage failed.
     std::vector<SaveFault> lastSaveFaults() const;
+    // The outcome of a flush of the writable folder to lasting storage (0 or an errno value),
+    // which counts as the outcome of a save.
+    void noteWriteBack(int error);
 
     int getCoin() const { return coin_; }
     void addCoin(int n);
@@ -105,6 +112,7 @@ private:
     void extendToStationCount(int area);
     void setAsideBeyondStationCount(int area, const engine::ValueVector& saved);
     void noteSave(std::optional<SaveFault>& last, const std::string& path, bool written);
+    void noteOutcome(std::optional<SaveFault>& last, std::optional<SaveFault> fault);
     void keepCurStageOnLine(int area);
 
     int coin_ = 0;
@@ -118,7 +126,7 @@ private:
     bool userLoaded_ = false;
     bool stagesLoaded_ = false;
     bool hadSave_ = false;
-    std::optional<SaveFault> userFault_, stageFault_;
+    std::optional<SaveFault> userFault_, stageFault_, writeBackFault_;
     std::optional<SaveFault> notice_;
     bool noticeTaken_ = false;
 };

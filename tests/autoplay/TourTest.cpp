@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/core/FileUtils.h"
 #include "game/autoplay/TourPlayer.h"
 #include "game/progress/DataManager.h"
 #include "tests/menu/FrontDoorFixture.h"
@@ -60,4 +62,21 @@ TEST_F(TourTest, TwentyMinutesOfPlayWithTripsAwayKeepTheFilesTrue) {
     data->load();
     data->stageLoad();
     EXPECT_EQ(tour_->summary(), summary);
+}
+
+// Progress a save could not keep is not reported as kept: the summary reads the files, and
+// with the folder taken away they hold nothing.
+TEST_F(TourTest, TheSummaryTellsWhatTheFilesHold) {
+    startTour();
+    run(2);
+    DataManager* data = DataManager::getInstance();
+    data->addCoin(7);
+    data->save();
+    EXPECT_EQ(count("coins"), data->getCoin());
+    const std::string folder = FileUtils::getInstance()->getWritablePath();
+    std::filesystem::remove_all(folder);
+    data->addCoin(5);
+    data->save();
+    EXPECT_EQ(count("coins"), 0);
+    std::filesystem::create_directories(folder);
 }

@@ -96,6 +96,21 @@ TEST_F(FailedSaveTest, OneFileFailingBesideAGoodOneIsToldToo) {
     EXPECT_EQ(notice(), std::vector<std::string>{"保存できませんでした"});
 }
 
+// On the page a save lasts once the folder's flush to the browser's storage lands: a flush
+// that fails is a failed save, and the next one that lands ends it.
+TEST_F(FailedSaveTest, AFailedWriteBackIsAFailedSave) {
+    launch({540, 960});
+    run(2);
+    FileUtils::getInstance()->reportWriteBack(ENOSPC);
+    frame();
+    EXPECT_EQ(notice(), (std::vector<std::string>{"保存できませんでした", "空き容量が足りません"}));
+    EXPECT_NE(GameApp::unsavedProgress().find(FileUtils::getInstance()->getWritablePath() + ": "),
+              std::string::npos)
+        << GameApp::unsavedProgress();
+    FileUtils::getInstance()->reportWriteBack(0);
+    EXPECT_EQ(GameApp::unsavedProgress(), "");
+}
+
 // Saves that cannot land (the save names are taken by folders) end the run with status 3
 // and one line naming the files and the reason, after the quit path tried once more.
 TEST(FailedSaveRun, ARunWhoseLastSaveFailedEndsWithThreeAndSaysWhy) {

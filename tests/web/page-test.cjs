@@ -7,8 +7,9 @@
 // fills the screen upright, the canvas keeps inside a notch's safe area, the share buttons open the share
 // sheet, the browser would install it, a tap wakes its sound, a phone held sideways shows
 // how to hold it, a second tab leaves the
-// saves to the first one until it closes, with the server stopped a
-// reload still opens and plays it, and a new build served after it runs from the next
+// saves to the first one until it closes, a save damaged in IndexedDB is kept aside under
+// its dated name, a write-back the browser refuses is told as a failed save, with the
+// server stopped a reload still opens and plays it, and a new build served after it runs from the next
 // launch with the saves as they were. Every wait is on a condition the page reports
 // (Module.tsumekomiScene, a node found by its path or name, the page's store), never a
 // fixed sleep.
@@ -327,6 +328,57 @@ async function oneTabOwnsTheSaves(browser, owner, url) {
   return second;
 }
 
+// data.plist damaged in IndexedDB while no game runs (the tab away on another page of the
+// site): the next launch keeps the damaged bytes aside under their dated name.
+async function damageTheSaveInTheStore(page, url) {
+  await page.goto(new URL("service-worker.js", url).href);
+  const damaged = await page.evaluate(() => new Promise((done, failed) => {
+    const open = indexedDB.open("/data");
+    open.onerror = () => failed(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction("FILE_DATA", "readwrite").objectStore("FILE_DATA");
+      const read = store.get("/data/data.plist");
+      read.onsuccess = () => {
+        const entry = read.result;
+        entry.contents = new TextEncoder().encode("<plist><dict><key>_coin</key><integ");
+        store.put(entry, "/data/data.plist").onsuccess = () => done(Array.from(entry.contents).join(","));
+      };
+    };
+  }));
+  await page.goto(url);
+  await sceneIs(page, "TitleScene");
+  const files = await savedFiles(page);
+  const aside = Object.keys(files).filter((name) => /^data\.plist\.damaged-\d{8}T\d{6}Z(-\d+)?$/.test(name));
+  check(aside.length === 1 && files[aside[0]] === damaged && files["data.plist"] !== damaged,
+    `data.plist damaged in the store is kept aside as ${aside.join(", ")} with its bytes, and the game plays on`);
+}
+
+// A write-back the browser refuses for want of room: the game says its save failed.
+async function refuseAWriteBack(page) {
+  await page.evaluate(() => {
+    Module.testPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = () => {
+      throw new DOMException("the test's storage is full", "QuotaExceededError");
+    };
+  });
+  await sendToBackground(page);
+  await page.evaluate(() => {
+    IDBObjectStore.prototype.put = Module.testPut;
+    Object.defineProperty(document, "hidden", { value: false, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: "visible", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  const line = async (i) => {
+    const found = await node(page, `SaveNotice/Frame/Line${i}`);
+    return found ? found.text : null;
+  };
+  await until(page, async () => (await line(0)) !== null, "notice of the refused write-back");
+  const said = [await line(0), await line(1)];
+  await shoot(page, shotName("write-back-refused", TALL_PHONE));
+  check(said[0] === "保存できませんでした" && said[1] === "空き容量が足りません",
+    `a write-back refused for want of room says ${said.join(" ")}`);
+}
+
 // Build B: the same page under another build hash (as a rebuilt page would carry), served
 // plain.
 function makeBuildB(folder) {
@@ -435,6 +487,8 @@ async function main() {
     await checkSoundWakes(page);
     await showTheTurnPicture(browser, server.url);
     const taken = await oneTabOwnsTheSaves(browser, page, server.url);
+    await damageTheSaveInTheStore(taken, server.url);
+    await refuseAWriteBack(taken);
     await playOffline(taken, server);
     await takeANewBuild(browser, taken, server.port);
     console.log("page test: every check held");

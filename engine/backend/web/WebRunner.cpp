@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 
@@ -34,7 +35,8 @@ EM_JS(void, mountSavedFolder, (const char* dir), {
 
 EM_JS(int, savedFolderLoaded, (), { return Module.tsumekomiDataLoaded ? 1 : 0; });
 
-// One write-back at a time; saves made meanwhile go with one more after it.
+// One write-back at a time; saves made meanwhile go with one more after it. Each one's
+// outcome goes to the game: 0 landed, 1 the browser's storage is full, 2 any other failure.
 EM_JS(void, flushSavedFolder, (), {
     if (Module.tsumekomiFlushing) {
         Module.tsumekomiFlushAgain = true;
@@ -43,6 +45,8 @@ EM_JS(void, flushSavedFolder, (), {
     Module.tsumekomiFlushing = true;
     const done = function(error) {
         if (error) console.error("saved folder not written back: " + error);
+        const full = error && (error.name === "QuotaExceededError" || /quota/i.test(String(error)));
+        _tsumekomi_write_back_done(!error ? 0 : full ? 1 : 2);
         if (Module.tsumekomiFlushAgain) {
             Module.tsumekomiFlushAgain = false;
             FS.syncfs(false, done);
@@ -200,6 +204,11 @@ void WebRunner::reportScene() {
 }
 
 }  // namespace engine
+
+// Each write-back of the saved folder ends here (see flushSavedFolder).
+extern "C" EMSCRIPTEN_KEEPALIVE void tsumekomi_write_back_done(int outcome) {
+    engine::FileUtils::getInstance()->reportWriteBack(outcome == 0 ? 0 : outcome == 1 ? ENOSPC : EIO);
+}
 
 // The page calls this as each group of files lands.
 extern "C" EMSCRIPTEN_KEEPALIVE void tsumekomi_files_arrived(const char* group) {
