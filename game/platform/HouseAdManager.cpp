@@ -93,10 +93,9 @@ void HouseAdManager::cachePictures(std::vector<Ad>& ads) {
         }
         if (!fetched_.insert(ad.imagePath).second) continue;
         if (FileUtils::getInstance()->isFileExist(ad.imagePath)) {
-            if (HouseAdPicture::isUsable(ad.imagePath)) {
-                log("fileあり");
-                continue;
-            }
+            const HouseAdPicture::Verdict verdict = HouseAdPicture::examine(ad.imagePath, launchPixels_);
+            if (verdict == HouseAdPicture::Verdict::Usable) log("fileあり");
+            if (verdict != HouseAdPicture::Verdict::Damaged) continue;
             HouseAdPicture::drop(ad.imagePath);
         }
         waiting_.push_back({ad.imageUrl, ad.imagePath});
@@ -130,7 +129,7 @@ void HouseAdManager::onPicture(const HttpResponse& response, const std::string& 
     launchBytes_ -= reserved - std::min(reserved, response.body.size());
     if (!response.succeeded) {
         log("house ad picture not fetched: %s", response.error.c_str());
-    } else if (HouseAdPicture::save(response.body, path)) {
+    } else if (HouseAdPicture::save(response.body, path, launchPixels_)) {
         HouseAdPicture::trimCache(namedPictures());
     }
     fetchNext();
@@ -178,6 +177,7 @@ void HouseAdManager::reset() {
     waiting_.clear();
     transfers_ = 0;
     launchBytes_ = 0;
+    launchPixels_ = PixelBudget(MAX_LAUNCH_PIXELS);
     ++generation_;
     endpoint_.clear();
     setEndpoint(TSUMEKOMI_HOUSE_ADS);

@@ -8,6 +8,7 @@
 #include "game/platform/HouseAd.h"
 #include "game/platform/HouseAdBanner.h"
 #include "game/platform/HouseAdReply.h"
+#include "game/platform/PixelBudget.h"
 #include "game/platform/PopUp.h"
 
 namespace engine {
@@ -17,7 +18,8 @@ struct HttpResponse;
 // The maker's other apps, promoted on the title, the settings and pause windows and the
 // loading screen. One info request per launch; the pictures are cached in the writable
 // folder under their file names and fetched again only when the cached one is damaged.
-// Whatever the server says, a launch fetches two pictures at a time and 16 MB in all.
+// Whatever the server says, a launch fetches two pictures at a time and 16 MB in all, and
+// decodes no more than MAX_LAUNCH_PIXELS of them.
 class HouseAdManager {
 public:
     static constexpr const char* INFO_PATH = "/tsumekomiTrain/info.php";
@@ -26,6 +28,8 @@ public:
     static constexpr size_t MAX_PICTURE_BYTES = 4 * 1024 * 1024;
     static constexpr int MAX_TRANSFERS = 2;
     static constexpr size_t MAX_LAUNCH_BYTES = 16 * 1024 * 1024;
+    // Eight pictures of the largest size decoded, whatever the server says.
+    static constexpr int64_t MAX_LAUNCH_PIXELS = 32 * 1024 * 1024;
 
     static HouseAdManager* getInstance();
 
@@ -76,5 +80,6 @@ private:
     std::deque<Fetch> waiting_;
     int transfers_ = 0;
     size_t launchBytes_ = 0;  // received, or reserved by a transfer under way
+    PixelBudget launchPixels_{MAX_LAUNCH_PIXELS};
     int generation_ = 0;      // a reset's mark: replies of an earlier launch count for nothing
 };

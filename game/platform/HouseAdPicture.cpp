@@ -39,10 +39,10 @@ std::string HouseAdPicture::cachePath(const std::string& fileName) {
 
 namespace {
 
-// The picture, when it passes the check and decodes; else nothing, with the reason logged.
-std::optional<Image> decodeWithinBudget(const std::vector<uint8_t>& bytes, const std::string& path) {
+// The picture's header, when it passes the check; else nothing, with the reason logged. The
+// size is read from the header, before a pixel is decoded.
+std::optional<PictureCheck::Header> checkedHeader(const std::vector<uint8_t>& bytes, const std::string& path) {
     std::string error;
-    // The size is read from the header, before a pixel is decoded.
     const std::optional<PictureCheck::Header> header = PictureCheck::check(
         bytes, path, &error, int64_t{HouseAdPicture::MAX_SIDE} * HouseAdPicture::MAX_SIDE);
     if (header && (header->width > HouseAdPicture::MAX_SIDE || header->height > HouseAdPicture::MAX_SIDE))
@@ -51,6 +51,19 @@ std::optional<Image> decodeWithinBudget(const std::vector<uint8_t>& bytes, const
         log("house ad picture refused: %s", error.c_str());
         return std::nullopt;
     }
+    return header;
+}
+
+// Whether the launch's pixels cover decoding that picture; spent when they do.
+bool spendPixels(const PictureCheck::Header& header, const std::string& path, PixelBudget& pixels) {
+    if (pixels.spend(int64_t{header.width} * header.height)) return true;
+    log("house ad picture refused: %s, %d x %d pixels, is beyond this launch's %lld decoded pixels",
+        path.c_str(), header.width, header.height, static_cast<long long>(pixels.total()));
+    return false;
+}
+
+std::optional<Image> decoded(const std::vector<uint8_t>& bytes, const std::string& path) {
+    std::string error;
     std::optional<Image> image = decodeImage(bytes, path, &error);
     if (!image) log("house ad picture not decoded: %s", error.c_str());
     return image;
@@ -58,9 +71,12 @@ std::optional<Image> decodeWithinBudget(const std::vector<uint8_t>& bytes, const
 
 }  // namespace
 
-bool HouseAdPicture::isUsable(const std::string& path) {
+HouseAdPicture::Verdict HouseAdPicture::examine(const std::string& path, PixelBudget& pixels) {
     const std::optional<std::vector<uint8_t>> bytes = FileUtils::getInstance()->getDataFromFile(path);
-    return bytes && decodeWithinBudget(*bytes, path);
+    const std::optional<PictureCheck::Header> header = bytes ? checkedHeader(*bytes, path) : std::nullopt;
+    if (!header) return Verdict::Damaged;
+    if (!spendPixels(*header, path, pixels)) return Verdict::BeyondBudget;
+    return decoded(*bytes, path) ? Verdict::Usable : Verdict::Damaged;
 }
 
 void HouseAdPicture::drop(const std::string& path) {
@@ -97,8 +113,10 @@ void HouseAdPicture::trimCache(const std::set<std::string>& named) {
     }
 }
 
-bool HouseAdPicture::save(const std::vector<uint8_t>& bytes, const std::string& path) {
-    const std::optional<Image> image = decodeWithinBudget(bytes, path);
+bool HouseAdPicture::save(const std::vector<uint8_t>& bytes, const std::string& path, PixelBudget& pixels) {
+    const std::optional<PictureCheck::Header> header = checkedHeader(bytes, path);
+    const std::optional<Image> image =
+        header && spendPixels(*header, path, pixels) ? decoded(bytes, path) : std::nullopt;
     if (!image) return false;
     const std::filesystem::path target(path);
     // The temporary name keeps the extension the writer reads and starts with a dot, which

@@ -74,9 +74,9 @@ protected:
         driver_.reset();
         HouseAdManager::getInstance()->reset();
     }
-    void writePictures(int count) {
+    void writePictures(int count, int side = 8) {
         for (int i = 0; i < count; ++i)
-            ASSERT_TRUE(writeImage(Image(8, 8), site_ / ("p" + std::to_string(i) + ".png")));
+            ASSERT_TRUE(writeImage(Image(side, side), site_ / ("p" + std::to_string(i) + ".png")));
     }
     template <typename Done>
     bool launch(const std::string& info, std::vector<std::string> modes, Done done) {
@@ -138,4 +138,20 @@ TEST_F(HouseAdBudgetTest, TheCacheDropsDamageAndStaysWithinItsBudget) {
     EXPECT_TRUE(decodeImage(*FileUtils::getInstance()->getDataFromFile(cache_ / "p0.png"), "p0.png"));
     EXPECT_EQ(cachedCount(), static_cast<int>(HouseAdPicture::MAX_CACHED));
     EXPECT_TRUE(std::filesystem::exists(cache_ / "p1.png"));
+}
+
+// Nine pictures of the largest size, small files all: the launch decodes eight and refuses
+// the ninth in one line, caching nothing of it.
+TEST_F(HouseAdBudgetTest, APictureBeyondTheLaunchsPixelsIsRefused) {
+    const int side = HouseAdPicture::MAX_SIDE;
+    const int fit = static_cast<int>(HouseAdManager::MAX_LAUNCH_PIXELS / (int64_t{side} * side));
+    writePictures(fit + 1, side);
+    const std::string refusal = "is beyond this launch's " + std::to_string(HouseAdManager::MAX_LAUNCH_PIXELS) +
+                                " decoded pixels";
+    ASSERT_TRUE(launch("{" + adsJson(fit + 1) + "}", {}, [&] { return driver_->log().contains(refusal); }));
+    ASSERT_TRUE(LocalServer::runFramesUntil([&] { return cachedCount() == fit; }));
+    int frames = 0;
+    LocalServer::runFramesUntil([&] { return ++frames > 30; });
+    EXPECT_EQ(cachedCount(), fit);
+    EXPECT_EQ(driver_->log().count(refusal), 1);
 }
