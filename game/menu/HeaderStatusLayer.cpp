@@ -89,8 +89,14 @@ void HeaderStatusLayer::showPurse() { showCoins(DataManager::getInstance()->getC
 
 void HeaderStatusLayer::showCoins(int n) {
     const int reserved = StageManager::getInstance()->getItemCost();
-    showCount(reserved > 0 ? "残り " + std::to_string(n - reserved) : std::to_string(n));
+    if (reserved > 0) {
+        showCount("残り " + std::to_string(n - reserved));
+    } else {
+        updateCoin(n);
+    }
 }
+
+void HeaderStatusLayer::updateCoin(int n) { showCount(std::to_string(n)); }
 
 // Between the plate's coin and the movie button, however long the words.
 void HeaderStatusLayer::showCount(const std::string& words) {

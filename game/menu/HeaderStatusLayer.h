@@ -36,6 +36,8 @@ public:
     void showCoin();
     void createPrevBtn();
     void createMovieBtn();
+    // Shows n coins.
+    void updateCoin(int n);
     // Offers or withdraws the rewarded-movie button.
     void enableMovieBtn(bool enable);
     // The purse as the shop sees it: what will be left once the items chosen are paid.

@@ -302,6 +302,8 @@ void LineMapLayer::dropItems() {
     showCoinsChanged();
 }
 
+int LineMapLayer::getCost() const { return StageManager::getInstance()->getItemCost(); }
+
 void LineMapLayer::showCoinsChanged() const {
     if (surroundings_.coinsChanged) surroundings_.coinsChanged();
 }

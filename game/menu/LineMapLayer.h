@@ -74,6 +74,8 @@ public:
     // the key was used up here (a blocker running counts), false to let the screen go back.
     virtual bool closeTopWindow();
 
+    // The price of the items chosen in the stage window, kept in the session.
+    int getCost() const;
     const LineMapTable& getTable() const { return table_; }
     const std::vector<StageData>& getStages() const { return stages_; }
     // Stations on the map: those of the stage file that have a place in the table.

@@ -91,7 +91,7 @@ void StageSelectScene::showStageSelectTutorial() {
     if (data->getCoin() > 0) return;
     data->addCoin(5);
     data->save();
-    getStatusBar()->showPurse();
+    getStatusBar()->updateCoin(data->getCoin());
 }
 
 void StageSelectScene::addLineMap(LineMapLayer* line) {
@@ -113,6 +113,11 @@ void StageSelectScene::onBackKey() {
     LineMapLayer* line = getLineMap();
     if (line && line->closeTopWindow()) return;
     getStatusBar()->pressBack();
+}
+
+int StageSelectScene::getCost() const {
+    const LineMapLayer* line = getLineMap();
+    return line ? line->getCost() : 0;
 }
 
 LineMapLayer* StageSelectScene::getLineMap() const { return getChildByTag<LineMapLayer>(TAG_LINE_MAP); }

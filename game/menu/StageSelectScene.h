@@ -30,6 +30,7 @@ public:
     bool isStageWindow() const;
     // Discards the stage window as its cancel does.
     void removeStageSelectWindow();
+    int getCost() const;
 
     // Closes the topmost window, else does what the status bar's back button does.
     void onBackKey() override;

@@ -71,6 +71,8 @@ TEST_F(StageWindowTest, WithFourteenCoinsTheShopReservesWhatTheCoinsCoverAndNoMo
     EXPECT_TRUE(ticked("ScoreUpItem"));
     EXPECT_TRUE(flags(false, true, false));
     EXPECT_EQ(StageManager::getInstance()->getItemCost(), 5);
+    EXPECT_EQ(map().getCost(), 5);
+    EXPECT_EQ(stageSelect()->getCost(), 5);
     EXPECT_EQ(DataManager::getInstance()->getCoin(), 14);
 }
 
