@@ -18,6 +18,7 @@
 #include "game/round/GameScene.h"
 #include "game/session/StageManager.h"
 #include "host/desktop/DesktopHost.h"
+#include "host/desktop/ReplayPlayback.h"
 #include "host/desktop/RoundRecording.h"
 
 using namespace engine;
@@ -34,6 +35,7 @@ struct GameOptions {
     PlayerKind player = PlayerKind::Planner;
     bool gallery = false;
     std::string recordFile;
+    std::string replayFile;
 
     void addTo(CommandLine& commandLine) {
         commandLine.addOption(
@@ -53,6 +55,12 @@ struct GameOptions {
                               "write each round to FILE as it ends, to replay it move by move",
                               [this](const std::string& value) {
                                   recordFile = value;
+                                  return !value.empty();
+                              });
+        commandLine.addOption("--replay", "FILE",
+                              "play a round recorded with --record and print its round line",
+                              [this](const std::string& value) {
+                                  replayFile = value;
                                   return !value.empty();
                               });
         commandLine.addFlag("--gallery", "show the engine's gallery of every node kind instead of the game",
@@ -136,6 +144,27 @@ std::unique_ptr<TourPlayer> startTour(AppRunner& runner, bool demo, PlayerKind p
         player);
 }
 
+// --replay FILE alone: the recording decides the round and who plays it.
+Scene* startReplay(AppRunner& runner, const GameOptions& options, std::unique_ptr<ReplayPlayback>& playback) {
+    if (options.round || options.autoplay || !runner.getOptions().scriptFile.empty()) {
+        std::fprintf(stderr, "tsumekomi: --replay plays its recording alone: leave out --round, --autoplay and --script\n");
+        runner.requestQuit(2);
+        return nullptr;
+    }
+    playback = ReplayPlayback::open(options.replayFile, [&runner](const std::string& line, int status) {
+        printLine(line);
+        // A window stays on the final board; a headless run has nothing more to show.
+        if (runner.isHeadless() || status != 0) runner.requestQuit(status);
+    });
+    Scene* scene = playback ? playback->createScene() : nullptr;
+    if (!scene) {
+        runner.requestQuit(2);
+        return nullptr;
+    }
+    if (runner.isHeadless()) runner.runUntilQuit();
+    return scene;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +174,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<AutoPlayer> autoplayer;
     std::unique_ptr<TourPlayer> tour;
     std::unique_ptr<RoundRecording> recording;
+    std::unique_ptr<ReplayPlayback> playback;
 
     runner.setWindowTitle(GameApp::VIEW_TITLE);
     GameApp app(
@@ -153,6 +183,7 @@ int main(int argc, char** argv) {
             if (!options.recordFile.empty() && !recording)
                 recording = std::make_unique<RoundRecording>(options.recordFile);
             if (options.gallery) return GalleryScene::createScene();
+            if (!options.replayFile.empty()) return startReplay(runner, options, playback);
             const AppRunner::Options& engineOptions = runner.getOptions();
             // A machine with no display watches the autoplay player: a round, or the whole game.
             const bool demo =
@@ -193,7 +224,7 @@ int main(int argc, char** argv) {
         [&runner](int status) { runner.requestQuit(status); },
         [&runner] { return !runner.isHeadless() || !runner.getOptions().scriptFile.empty(); });
     // The splash needs nothing of the rest: it is on screen before the rest loads.
-    app.startBare([&options] { return !options.round && !options.gallery; },
+    app.startBare([&options] { return !options.round && !options.gallery && options.replayFile.empty(); },
                   [&runner, &options] {
                       if (options.gallery) return true;
                       const std::string fault = DataFilesCheck::firstFault();
@@ -212,6 +243,7 @@ int main(int argc, char** argv) {
     if (tour) printLine(tour->summary());
     tour.reset();
     autoplayer.reset();
+    playback.reset();
     NativeLauncher::setHost(nullptr);
     return status;
 }
