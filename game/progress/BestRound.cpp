@@ -1,5 +1,8 @@
 #include "game/progress/BestRound.h"
 
+#include <ctime>
+
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "game/play/RoundRecordText.h"
 #include "game/progress/KeptFile.h"
@@ -7,6 +10,9 @@
 using namespace engine;
 
 namespace {
+
+// "best-LINE-STATION", the name of the station's files without their ending.
+std::string stemOf(int line, int station) { return "best-" + std::to_string(line) + "-" + std::to_string(station); }
 
 KeptFile fileOf(int line, int station) {
     return KeptFile(BestRound::fileName(line, station), RoundRecordText::MAX_BYTES,
@@ -20,7 +26,7 @@ KeptFile fileOf(int line, int station) {
 }  // namespace
 
 std::string BestRound::fileName(int line, int station) {
-    return "best-" + std::to_string(line) + "-" + std::to_string(station) + ".txt";
+    return stemOf(line, station) + ".txt";
 }
 
 bool BestRound::keep(const RoundRecord& record) {
@@ -49,6 +55,23 @@ std::optional<RoundRecord> BestRound::read(int line, int station, std::string& p
         return std::nullopt;
     }
     return record;
+}
+
+std::optional<std::string> BestRound::exportCopy(int line, int station, std::string& problem) {
+    const std::optional<RoundRecord> record = read(line, station, problem);
+    if (!record) return std::nullopt;
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char date[16];
+    std::strftime(date, sizeof date, "%Y%m%d", &utc);
+    FileUtils* files = FileUtils::getInstance();
+    const std::string path = files->getWritablePath() + stemOf(line, station) + "-" + date + ".txt";
+    if (!files->writeStringToFile(RoundRecordText::write(*record), path)) {
+        problem = path + ": cannot be written";
+        return std::nullopt;
+    }
+    return path;
 }
 
 bool BestRound::exists(int line, int station) { return fileOf(line, station).present(); }

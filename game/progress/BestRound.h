@@ -16,6 +16,9 @@ public:
     static bool keep(const RoundRecord& record);
     // Nothing, with `problem` saying why, when the station has none or it does not read.
     static std::optional<RoundRecord> read(int line, int station, std::string& problem);
+    // Writes a copy of the station's best round beside it as best-LINE-STATION-DATE.txt (the
+    // UTC date), to go with a bug report; its full path, or nothing with `problem`.
+    static std::optional<std::string> exportCopy(int line, int station, std::string& problem);
     // Whether the station has a best round file, even one that may not read.
     static bool exists(int line, int station);
 };

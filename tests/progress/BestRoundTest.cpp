@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
@@ -42,6 +43,18 @@ TEST_F(BestRoundTest, ANewBestIsReadBackAndThePreviousOneStaysAsItsCopy) {
     EXPECT_FALSE(BestRound::exists(1, 5));
     EXPECT_EQ(BestRound::read(1, 4, problem), recordScoring(1200)) << problem;
     EXPECT_EQ(dir.read("best-1-4.txt.bak"), RoundRecordText::write(recordScoring(900)));
+}
+
+TEST_F(BestRoundTest, AnExportIsADatedCopyBesideTheBestAndNeedsABestThatReads) {
+    std::string problem;
+    EXPECT_FALSE(BestRound::exportCopy(1, 4, problem));
+    EXPECT_FALSE(problem.empty());
+    ASSERT_TRUE(BestRound::keep(recordScoring(900)));
+    const std::optional<std::string> path = BestRound::exportCopy(1, 4, problem);
+    ASSERT_TRUE(path) << problem;
+    const std::string name = path->substr(dir.path().size());
+    EXPECT_TRUE(std::regex_match(name, std::regex("best-1-4-20[0-9]{6}\\.txt"))) << name;
+    EXPECT_EQ(dir.read(name), dir.read("best-1-4.txt"));
 }
 
 TEST_F(BestRoundTest, ARoundTooLongToKeepLeavesThePreviousBest) {
