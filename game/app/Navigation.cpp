@@ -1,6 +1,7 @@
 #include "game/app/Navigation.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ShippedFiles.h"
@@ -9,6 +10,8 @@
 #include "game/menu/LoadingScene.h"
 #include "game/menu/StageSelectScene.h"
 #include "game/menu/TitleScene.h"
+#include "game/play/RoundProof.h"
+#include "game/play/RoundRecordFile.h"
 #include "game/progress/BestRound.h"
 #include "game/round/GameScene.h"
 #include "game/round/ReplayRound.h"
@@ -43,6 +46,7 @@ const char* filesOf(Destination destination) {
         case Destination::ROUND:
         case Destination::TRAINING_ROUND:
         case Destination::BEST_REPLAY:
+        case Destination::PROOF_REPLAY:
             return FileGroup::PLAY;
         default:
             return nullptr;
@@ -82,6 +86,14 @@ bool Navigation::showNow(Destination destination) {
             std::string problem;
             const std::optional<RoundRecord> best = BestRound::read(stages->getArea(), stages->getStage(), problem);
             return showReplay(best, "ベスト", problem);
+        }
+        case Destination::PROOF_REPLAY: {
+            const StageManager* stages = StageManager::getInstance();
+            const std::string file = RoundProof::fileOf(stages->getArea(), stages->getStage());
+            std::string problem;
+            const std::optional<RoundRecord> proof =
+                RoundRecordFile::load(FileUtils::getInstance()->fullPathForFilename(file), problem);
+            return showReplay(proof, "お手本", file + ": " + problem);
         }
         case Destination::QUIT:
             if (!leaveGame) return false;

@@ -16,6 +16,7 @@
 #include "engine/core/actions/RotateYBy.h"
 #include "engine/core/actions/Sequence.h"
 #include "engine/core/actions/Spawn.h"
+#include "engine/media/FileOffer.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
@@ -25,7 +26,10 @@
 #include "game/menu/LineMapWindows.h"
 #include "game/menu/MenuText.h"
 #include "game/platform/NativeLauncher.h"
+#include "game/play/ReplayVerdict.h"
+#include "game/play/RoundProof.h"
 #include "game/progress/AudioManager.h"
+#include "game/progress/BestRound.h"
 #include "game/progress/DataManager.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"
@@ -60,7 +64,7 @@ bool LineMapLayer::init(const LineMapTable& table) {
     showMapGuidance();
     openNextStage();
     // The window opens once the map is on its screen.
-    if (reopens) scheduleOnce([this](float) { showStageWindow(); }, 0, "ReopenStageWindow");
+    if (reopens) scheduleOnce([this](float) { openStageWindow(true); }, 0, "ReopenStageWindow");
     return true;
 }
 
@@ -250,10 +254,13 @@ void LineMapLayer::onStationTap(int stage) {
 
 void LineMapLayer::showStageWindow() { openStageWindow(); }
 
-bool LineMapLayer::openStageWindow() {
-    const int stage = StageManager::getInstance()->getStage();
+bool LineMapLayer::openStageWindow(bool keepsChoice) {
+    const StageManager* stages = StageManager::getInstance();
+    const int stage = stages->getStage();
     if (!getParent() || stage < 0 || stage >= stationCount()) return false;
-    StageWindow* window = StageWindow::create(stageWindowContent(), stageWindowCallbacks());
+    StageWindow::Content content = stageWindowContent();
+    if (keepsChoice) content.ticked = {stages->getIsAddTime(), stages->getIsScoreUp(), stages->getIsRareBlock()};
+    StageWindow* window = StageWindow::create(std::move(content), stageWindowCallbacks());
     if (!window) return false;
     addChild(window, TAG_STAGE_WINDOW, TAG_STAGE_WINDOW);
     return true;
@@ -270,6 +277,9 @@ StageWindow::Content LineMapLayer::stageWindowContent() const {
     content.bestScore = data->getBestScore(stages->getArea(), stage);
     content.coins = data->getCoin();
     content.barHeight = surroundings_.barHeight;
+    content.showsReplays = true;
+    content.proven = FileUtils::getInstance()->isFileExist(RoundProof::fileOf(stages->getArea(), stage));
+    content.hasBest = BestRound::exists(stages->getArea(), stage);
     return content;
 }
 
@@ -285,7 +295,29 @@ StageWindow::Callbacks LineMapLayer::stageWindowCallbacks() {
     };
     callbacks.play = [this] { playRound(Destination::ROUND); };
     callbacks.cancelled = [this] { dropItems(); };
+    callbacks.playProof = [this] { playReplay(Destination::PROOF_REPLAY); };
+    callbacks.playBest = [this] { playReplay(Destination::BEST_REPLAY); };
+    callbacks.exportBest = [this] { exportBest(); };
     return callbacks;
+}
+
+// The window stays beneath: a closed replay brings the map back with it open again.
+void LineMapLayer::playReplay(Destination replay) {
+    if (!SceneRouter::go(replay)) LineMapWindows::showMessage(*this, ReplayVerdict::REFUSED_TEXT);
+}
+
+// The copy's path in one line; on a page, whose folder the player cannot open, a download.
+void LineMapLayer::exportBest() {
+    const StageManager* stages = StageManager::getInstance();
+    std::string problem;
+    const std::optional<std::string> path = BestRound::exportCopy(stages->getArea(), stages->getStage(), problem);
+    if (!path) {
+        log("export: %s", problem.c_str());
+        LineMapWindows::showMessage(*this, "書き出せませんでした");
+        return;
+    }
+    const std::string name = path->substr(path->rfind('/') + 1);
+    LineMapWindows::showMessage(*this, offerFile(*path, name) ? name : *path);
 }
 
 void LineMapLayer::chooseItems(const StageWindow::Choice& choice) {

@@ -85,8 +85,9 @@ public:
     virtual bool hasStar(int stage, int star) const;
 
 protected:
-    // The current station's window, unless the map is off screen; whether it opened.
-    bool openStageWindow();
+    // The current station's window, unless the map is off screen; whether it opened. Back
+    // from a replay it keeps the items chosen before.
+    bool openStageWindow(bool keepsChoice = false);
     // What the stage window shows and what its buttons do; the training line changes both.
     virtual StageWindow::Content stageWindowContent() const;
     virtual StageWindow::Callbacks stageWindowCallbacks();
@@ -109,6 +110,9 @@ private:
     int currentStage() const;
     void chooseItems(const StageWindow::Choice& choice);
     void dropItems();
+    // A replay of the current station, or the words for one that does not play back.
+    void playReplay(Destination replay);
+    void exportBest();
     void showCoinsChanged() const;
 
     LineMapTable table_{};

@@ -18,6 +18,7 @@
 #include "game/session/StageManager.h"
 #include "game/ui/ModalLayer.h"
 #include "game/ui/PressedButton.h"
+#include "game/ui/ShrinkToFit.h"
 #include "game/ui/WindowFrame.h"
 
 using namespace engine;
@@ -88,6 +89,8 @@ void LineMapWindows::showMessage(LineMapLayer& layer, const std::string& text) {
     Scale9Sprite* frame = frameOn(*modal, 122, screenCentre() + Vec2(0, 40));
     Label* words = MenuText::create(text, 35, MenuText::RED);
     words->setPosition(LineMapWindows::WIDTH / 2, 61);
+    // A file's path or a long sentence still stands on its one line.
+    ShrinkToFit::width(*words, LineMapWindows::WIDTH - 40);
     frame->addChild(words);
     LineMapLayer* map = &layer;
     MenuItemSprite* close = PressedButton::create("stage_select/close_btn.png", [map](Ref*) {

@@ -16,6 +16,7 @@
 #include "game/session/StageManager.h"
 #include "game/ui/ConditionText.h"
 #include "game/ui/Config.h"
+#include "game/ui/PillButton.h"
 #include "game/ui/PressedButton.h"
 #include "game/ui/ShrinkToFit.h"
 
@@ -30,6 +31,7 @@ const StageWindow::Item StageWindow::ITEMS[ITEM_COUNT] = {
 namespace {
 
 const Color4F RULE_NAVY(0, 0, 45 / 255.0f, 1);
+const Color4B REPLAY_BLUE(40, 110, 200, 255);
 // How close a text may come to the window picture's edge, inside its frame.
 constexpr float PANEL_MARGIN = 15;
 // The picture's outline runs this far in from its sides; a rule stops at it.
@@ -72,6 +74,10 @@ bool StageWindow::init(Content content, Callbacks callbacks) {
     addConditions();
     addStars();
     addShop();
+    for (int item = 0; item < ITEM_COUNT; ++item) {
+        if (content_.ticked[item]) setTicked(item, true);
+    }
+    if (content_.showsReplays) addReplays();
     addButtons();
     return true;
 }
@@ -154,8 +160,15 @@ void StageWindow::addStars() {
     }
     Label* score =
         MenuText::create("ベストスコア:" + Config::numberFormat(content_.bestScore), 30, MenuText::NAVY);
-    score->setAnchorPoint({0.5f, 0});
-    score->setPosition(w / 2, 195);
+    if (content_.showsReplays) {
+        // Its replay buttons stand at its right.
+        score->setAnchorPoint({0, 0});
+        score->setPosition(PANEL_MARGIN + 20, 195);
+        ShrinkToFit::width(*score, w - 2 * PANEL_MARGIN - 20 - 230);
+    } else {
+        score->setAnchorPoint({0.5f, 0});
+        score->setPosition(w / 2, 195);
+    }
     background_->addChild(score);
     addRule(180);
 }
@@ -255,6 +268,41 @@ void StageWindow::addButtons() {
     menu->setName("PlayBtnMenu");
     menu->setPosition(0, 0);
     addChild(menu);
+}
+
+void StageWindow::addReplays() {
+    const float w = widthOf(*background_);
+    const auto button = [](const char* text, float width, const char* name,
+                               const std::function<void()>& callback) {
+        MenuItemSprite* item = PillButton::create(text, width, REPLAY_BLUE, [callback](Ref*) {
+            AudioManager::getInstance()->clickSe();
+            if (callback) callback();
+        });
+        item->setName(name);
+        return item;
+    };
+    Menu* menu = Menu::create();
+    menu->setName("ReplayMenu");
+    menu->setPosition(0, 0);
+    background_->addChild(menu);
+    if (content_.proven) {
+        Label* mark = MenuText::create("実証済み", 24, MenuText::RED);
+        mark->setName("ProvenMark");
+        mark->setRotation(-12);
+        mark->setPosition(w - 62, 380);
+        background_->addChild(mark);
+        MenuItemSprite* proof = button("お手本", 110, "ProofBtn", callbacks_.playProof);
+        proof->setPosition(w - PANEL_MARGIN - 65, 640);
+        menu->addChild(proof);
+    }
+    MenuItemSprite* exporter = button("書き出し", 112, "ExportBtn", callbacks_.exportBest);
+    exporter->setPosition(w - PANEL_MARGIN - 66, 210);
+    MenuItemSprite* best = button("ベスト", 96, "BestBtn", callbacks_.playBest);
+    best->setPosition(exporter->getPositionX() - 56 - 8 - 48, 210);
+    for (MenuItemSprite* item : {best, exporter}) {
+        item->setEnabled(content_.hasBest);
+        menu->addChild(item);
+    }
 }
 
 void StageWindow::addRule(float y) {

@@ -45,6 +45,13 @@ public:
         bool canCancel = true;
         // The height of the bar over the screen the window hangs under.
         float barHeight = 0;
+        // The items ticked as it opens: the window back from a replay as it was left.
+        std::array<bool, ITEM_COUNT> ticked{};
+        // Whether it offers replays at all, whether the station ships its proof (a round that
+        // wins all three stars), whether the player has a best round of it.
+        bool showsReplays = false;
+        bool proven = false;
+        bool hasBest = false;
     };
 
     struct Choice {
@@ -58,6 +65,9 @@ public:
         std::function<void()> coinsShort;  // an item the coins left cannot pay for was tapped
         std::function<void()> play;
         std::function<void()> cancelled;  // after the window left its parent
+        std::function<void()> playProof;
+        std::function<void()> playBest;
+        std::function<void()> exportBest;
     };
 
     static StageWindow* create(Content content, Callbacks callbacks);
@@ -82,6 +92,8 @@ private:
     void addShop();
     void addItem(int item);
     void addButtons();
+    // The proven mark by the stars, お手本, ベスト and 書き出し.
+    void addReplays();
     void addRule(float y);
     bool isOnItem(int item, const engine::Touch& touch) const;
     bool isTicked(int item) const { return choice_.ticked[item]; }

@@ -16,8 +16,9 @@ using namespace engine;
 namespace {
 
 constexpr float MARGIN = 16;
-constexpr float BAR_HEIGHT = 12;
-constexpr float TITLE_WIDTH = 150;
+constexpr float BAR_HEIGHT = 10;
+// Room for the title: ベスト or お手本.
+constexpr float TITLE_WIDTH = 84;
 const Color4B SPEED_BLUE(40, 110, 200, 255);
 const Color4B SKIP_ORANGE(235, 120, 30, 255);
 const Color4B CLOSE_GREY(95, 105, 135, 255);
@@ -35,52 +36,52 @@ ReplayControls::ReplayControls(Node& round, int z, const std::string& title, Cal
     band->setName("Band");
     layer_->addChild(band);
 
-    const float barY = BAND_HEIGHT - 28;
-    Label* name = GameLabel::create(title, 24, Color4B(255, 255, 255, 255));
-    name->setAnchorPoint({0, 0.5f});
-    name->setPosition(MARGIN, barY);
-    band->addChild(name);
-    barWidth_ = visible.size.width - TITLE_WIDTH - 2 * MARGIN;
+    const float barY = BAND_HEIGHT - 16;
+    barWidth_ = visible.size.width - 2 * MARGIN;
     LayerColor* track = LayerColor::create(Color4B(255, 255, 255, 70), barWidth_, BAR_HEIGHT);
-    track->setPosition(MARGIN + TITLE_WIDTH, barY - BAR_HEIGHT / 2);
+    track->setPosition(MARGIN, barY - BAR_HEIGHT / 2);
     track->setName("ProgressBar");
     band->addChild(track);
     fill_ = LayerColor::create(Color4B(255, 200, 40, 255), 0, BAR_HEIGHT);
     fill_->setName("Played");
     track->addChild(fill_);
 
+    const float buttonsY = PillButton::HEIGHT / 2 + 8;
+    Label* name = GameLabel::create(title, 24, Color4B(255, 255, 255, 255));
+    name->setAnchorPoint({0, 0.5f});
+    name->setPosition(MARGIN, buttonsY);
+    band->addChild(name);
     Menu* menu = Menu::create();
     menu->setName("Buttons");
     menu->setPosition(0, 0);
     band->addChild(menu);
-    const float buttonsY = PillButton::HEIGHT / 2 + 14;
-    addSpeedButtons(*menu, buttonsY);
+    addSpeedButtons(*menu, MARGIN + TITLE_WIDTH, buttonsY);
     const auto press = [](const std::function<void()>& what) {
         return [what](Ref*) {
             AudioManager::getInstance()->clickSe();
             what();
         };
     };
-    MenuItemSprite* close = PillButton::create("とじる", 110, CLOSE_GREY, press(callbacks_.close));
+    MenuItemSprite* close = PillButton::create("とじる", 96, CLOSE_GREY, press(callbacks_.close));
     close->setName("CloseBtn");
-    close->setPosition(visible.size.width - MARGIN - 55, buttonsY);
+    close->setPosition(visible.size.width - MARGIN - 48, buttonsY);
     menu->addChild(close);
-    skip_ = PillButton::create("スキップ", 130, SKIP_ORANGE, press(callbacks_.skip));
+    skip_ = PillButton::create("スキップ", 112, SKIP_ORANGE, press(callbacks_.skip));
     skip_->setName("SkipBtn");
-    skip_->setPosition(close->getPositionX() - 55 - 12 - 65, buttonsY);
+    skip_->setPosition(close->getPositionX() - 48 - 10 - 56, buttonsY);
     menu->addChild(skip_);
     showSpeed(SPEEDS[0]);
 }
 
-void ReplayControls::addSpeedButtons(Node& menu, float y) {
+void ReplayControls::addSpeedButtons(Node& menu, float x, float y) {
     for (int i = 0; i < 3; ++i) {
         const int speed = SPEEDS[i];
-        MenuItemSprite* button = PillButton::create("x" + std::to_string(speed), 72, SPEED_BLUE, [this, speed](Ref*) {
+        MenuItemSprite* button = PillButton::create("x" + std::to_string(speed), 64, SPEED_BLUE, [this, speed](Ref*) {
             AudioManager::getInstance()->clickSe();
             callbacks_.speed(speed);
         });
         button->setName("Speed" + std::to_string(speed));
-        button->setPosition(MARGIN + 36 + static_cast<float>(i) * 84, y);
+        button->setPosition(x + 32 + static_cast<float>(i) * 72, y);
         menu.addChild(button);
         speeds_[i] = button;
     }

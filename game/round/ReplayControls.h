@@ -17,7 +17,7 @@ class ReplayControls {
 public:
     static constexpr const char* NAME = "ReplayControls";
     static constexpr int SPEEDS[3] = {1, 2, 4};
-    static constexpr float BAND_HEIGHT = 124;
+    static constexpr float BAND_HEIGHT = 90;
 
     struct Callbacks {
         std::function<void(int speed)> speed;
@@ -36,7 +36,7 @@ public:
     ModalLayer& layer() const { return *layer_; }
 
 private:
-    void addSpeedButtons(engine::Node& menu, float y);
+    void addSpeedButtons(engine::Node& menu, float x, float y);
 
     Callbacks callbacks_;
     ModalLayer* layer_ = nullptr;

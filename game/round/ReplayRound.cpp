@@ -18,9 +18,12 @@
 using namespace engine;
 
 Scene* ReplayRound::createScene(const RoundRecord& record, const std::string& title, std::string& problem) {
-    const std::optional<Round> replayed =
-        RoundReplay(ComboTable::shared(), BLOCKS_TABLE).play(record, problem);
-    if (!replayed || !problem.empty()) return nullptr;
+    std::string why;
+    const std::optional<Round> replayed = RoundReplay(ComboTable::shared(), BLOCKS_TABLE).play(record, why);
+    if (!replayed || !why.empty()) {
+        problem = why;
+        return nullptr;
+    }
     clearLastError();
     ReplayRound* round = createRef<ReplayRound>(record, title, replayed->steps());
     if (!round) problem = lastError();

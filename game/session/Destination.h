@@ -10,5 +10,6 @@ enum class Destination {
     ROUND,           // a new round of the current station
     TRAINING_ROUND,  // the training round of the current training station
     BEST_REPLAY,     // the player's best round of the current station, played back
+    PROOF_REPLAY,    // the current station's shipped proof that its stars can be won, played back
     QUIT,            // leaves the game, saving first
 };

@@ -94,6 +94,7 @@ StageWindow::Content TutorialStageLayer::stageWindowContent() const {
     content.itemTakesTouch = {false, atShoppingStage(), false};
     content.ticksStay = true;
     content.canCancel = false;
+    content.showsReplays = false;
     return content;
 }
 
