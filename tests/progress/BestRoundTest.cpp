@@ -38,7 +38,12 @@ TEST_F(BestRoundTest, ANewBestIsReadBackAndThePreviousOneStaysAsItsCopy) {
     EXPECT_FALSE(BestRound::exists(1, 4));
     EXPECT_FALSE(BestRound::read(1, 4, problem));
     ASSERT_TRUE(BestRound::keep(recordScoring(900)));
+    // The page flushes its folder to lasting storage after every file written whole.
+    int flushes = 0;
+    FileUtils::getInstance()->setWrittenHandler([&flushes] { ++flushes; });
     ASSERT_TRUE(BestRound::keep(recordScoring(1200)));
+    FileUtils::getInstance()->setWrittenHandler(nullptr);
+    EXPECT_EQ(flushes, 2);  // the previous one as the copy, then the new one
     EXPECT_TRUE(BestRound::exists(1, 4));
     EXPECT_FALSE(BestRound::exists(1, 5));
     EXPECT_EQ(BestRound::read(1, 4, problem), recordScoring(1200)) << problem;
