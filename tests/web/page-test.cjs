@@ -158,13 +158,28 @@ async function useThePhoneSwitches(page) {
 }
 
 // During the round's free play the screen is kept awake; the pause window lets it go and
-// resuming takes it again.
+// resuming takes it again; hidden, the page lets it go, and back the round waits paused
+// without it until resumed.
 async function checkTheScreenStaysAwake(page) {
   const held = async (n) => (await phoneCalls(page)).awake === n;
+  const setHidden = (hidden) =>
+    page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { value: h, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
   await until(page, () => held(1), "wake lock during the round");
   await follow(page, ["PauseBtn"], () => held(0));
   await follow(page, ["ResumeBtn"], () => held(1));
   check(true, "a wake lock is held while the round's clock runs, let go behind the pause window and taken again on resume");
+  await setHidden(true);
+  const hidden = await held(0);
+  await setHidden(false);
+  await until(page, async () => Boolean(await named(page, "ResumeBtn")), "pause window after the trip away");
+  await nextFrames(page, 10);
+  const backPaused = await held(0);
+  await follow(page, ["ResumeBtn"], () => held(1));
+  check(hidden && backPaused, "hidden, the page lets the wake lock go; back, the paused round waits without it until resumed");
 }
 
 // A rewarded movie played from the status bar: the countdown runs, the reward lands.
