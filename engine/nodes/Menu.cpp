@@ -29,17 +29,26 @@ bool Menu::init(const std::vector<MenuItem*>& items) {
 
 bool Menu::canPress(const MenuItem* item, Vec2 worldPoint) const {
     return item->getParent() == this && item->isEnabled() && isShownInTree(item) &&
-           item->containsWorldPoint(worldPoint) && isInsideEnclosingViews(item, worldPoint);
+           isInTouchArea(*item, worldPoint) && isInsideEnclosingViews(item, worldPoint);
 }
 
 MenuItem* Menu::itemAt(Vec2 worldPoint) const {
-    // Topmost first: the item drawn last covers the others.
+    // A touch on a picture presses it, topmost first (the item drawn last covers the
+    // others); one beside every picture goes to the nearest centre whose area it is in.
+    MenuItem* nearest = nullptr;
+    float nearestDistance = 0;
     const auto& children = getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         auto* item = dynamic_cast<MenuItem*>(*child);
-        if (item && canPress(item, worldPoint)) return item;
+        if (!item || !canPress(item, worldPoint)) continue;
+        if (item->containsWorldPoint(worldPoint)) return item;
+        const float distance = touchAreaOf(*item).getCentre().distance(worldPoint);
+        if (!nearest || distance < nearestDistance) {
+            nearest = item;
+            nearestDistance = distance;
+        }
     }
-    return nullptr;
+    return nearest;
 }
 
 bool Menu::onTouchBegan(const Touch& touch) {

@@ -10,9 +10,9 @@ namespace engine {
 class EventListenerTouchOneByOne;
 class Touch;
 
-// Holds menu items and presses them: a touch that begins on an enabled, visible item is
-// claimed (and swallowed); the item looks selected while the finger is on it and is
-// activated when the touch ends on it. Anchor and position (0, 0).
+// Holds menu items and presses them: a touch that begins on an enabled, visible item's
+// touch area (see touchAreaOf) is claimed (and swallowed); the item looks selected while
+// the finger is on it and is activated when the touch ends on it. Anchor and position (0, 0).
 class Menu : public Layer {
 public:
     // Null items are skipped, so a list may end in nullptr.

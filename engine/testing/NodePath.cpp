@@ -27,4 +27,10 @@ Node* NodePath::find(Node* root, const std::string& path) {
     return node;
 }
 
+std::string NodePath::stepOf(const Node& node) {
+    if (!node.getName().empty()) return node.getName();
+    if (node.getTag() != -1) return "#" + std::to_string(node.getTag());
+    return node.getClassName();
+}
+
 }  // namespace engine

@@ -12,6 +12,9 @@ class Node;
 class NodePath {
 public:
     static Node* find(Node* root, const std::string& path);
+    // The step naming the node: its name, else "#" and its tag, else its class (which
+    // only describes it, find takes no class).
+    static std::string stepOf(const Node& node);
 };
 
 }  // namespace engine

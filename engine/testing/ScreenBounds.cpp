@@ -10,6 +10,7 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/testing/NodePath.h"
 
 namespace engine {
 
@@ -24,12 +25,6 @@ bool isPictureOrText(const Node& node) {
            dynamic_cast<const ProgressTimer*>(&node);
 }
 
-std::string stepName(const Node& node) {
-    if (!node.getName().empty()) return node.getName();
-    if (node.getTag() != -1) return "#" + std::to_string(node.getTag());
-    return node.getClassName();
-}
-
 bool inside(const Rect& box, const Rect& area) {
     return box.getMinX() >= area.getMinX() - SLACK && box.getMaxX() <= area.getMaxX() + SLACK &&
            box.getMinY() >= area.getMinY() - SLACK && box.getMaxY() <= area.getMaxY() + SLACK;
@@ -40,7 +35,7 @@ public:
     explicit Walk(const std::set<std::string>& mayBleed) : mayBleed_(mayBleed) {}
 
     void visit(const Node& node, const std::string& path) {
-        if (!node.isVisible() || mayBleed_.contains(stepName(node))) return;
+        if (!node.isVisible() || mayBleed_.contains(NodePath::stepOf(node))) return;
         // What a clipping scroll view holds shows only through its viewport, judged instead.
         const auto* scroll = dynamic_cast<const ScrollView*>(&node);
         const bool clips = scroll && scroll->isClippingToBounds();
@@ -50,7 +45,7 @@ public:
             if (!inside(box, area_)) faults.push_back({path, box});
         }
         if (clips) return;
-        for (const Node* child : node.getChildren()) visit(*child, path + "/" + stepName(*child));
+        for (const Node* child : node.getChildren()) visit(*child, path + "/" + NodePath::stepOf(*child));
     }
 
     std::vector<ScreenBounds::Fault> faults;
@@ -65,7 +60,7 @@ private:
 std::vector<ScreenBounds::Fault> ScreenBounds::outside(const Node& root,
                                                        const std::set<std::string>& mayBleed) {
     Walk walk(mayBleed);
-    walk.visit(root, stepName(root));
+    walk.visit(root, NodePath::stepOf(root));
     return walk.faults;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/nodes/DrawNode.h"
+#include "engine/nodes/HitTest.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
@@ -209,7 +210,7 @@ void StageWindow::addItem(int item) {
 }
 
 bool StageWindow::isOnItem(int item, const Touch& touch) const {
-    return items_[item]->getBoundingBox().containsPoint(background_->convertToNodeSpace(touch.getLocation()));
+    return isInTouchArea(*items_[item], touch.getLocation());
 }
 
 void StageWindow::toggleItem(int item) {

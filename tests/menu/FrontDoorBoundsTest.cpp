@@ -6,6 +6,7 @@
 #include "game/menu/TitleScene.h"
 #include "tests/menu/FrontDoorFixture.h"
 #include "tests/support/PhoneShapes.h"
+#include "tests/support/ThumbTargets.h"
 
 using namespace engine;
 
@@ -42,13 +43,16 @@ TEST_P(FrontDoorBoundsTest, TheTitleShowsItsButtonsAndItsSettingsWindowInFull) {
     // The station, the car and its doors, the platform and its passengers fill the screen
     // and run on past its edges; the sign, the logo and the buttons must not.
     expectAllInside(*topLayer(), {"#4", "#5", "#6", "#7", "#8", "#9", "#10", "#11", "#12"});
+    expectThumbSized(*topLayer());
     ASSERT_TRUE(tap("TitleScene/#17/SettingBtn"));
     expectAllInside(*find("TitleScene/#67"));
+    expectThumbSized(*find("TitleScene/#67"));
 }
 
 TEST_P(FrontDoorBoundsTest, TheAreaSelectShowsItsPanelsInFull) {
     show(AreaSelectScene::createScene());
     expectAllInside(*topLayer(), {"#18"});
+    expectThumbSized(*topLayer());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FrontDoorBoundsTest, ::testing::ValuesIn(PHONE_SHAPES));

@@ -4,6 +4,7 @@
 #include "engine/testing/ScreenBounds.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/PhoneShapes.h"
+#include "tests/support/ThumbTargets.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ TEST_P(MenuBoundsTest, EveryLineMapShowsItsStationsTrainAndStatusBarInFull) {
         openHalfWay(area);
         expectInside(*driver_->getRunningScene());
         expectStationsInside();
+        expectThumbSized(*driver_->getRunningScene());
     }
 }
 
@@ -59,18 +61,22 @@ TEST_P(MenuBoundsTest, TheStageWindowAndTheSmallWindowsFitTheScreen) {
     run(0.5f);
     expectInside(*stageWindow());
     expectInside(*stageSelect()->getStatusBar());
+    expectThumbSized(*stageWindow());
 
     ASSERT_TRUE(driver_->tapNode("StageSelectScene/#20/#27/Background/ScoreUpItem"));
     expectInside(grownSmallWindow());  // the movie offer
+    expectThumbSized(*smallWindow());
     map().removeChildByTag(LineMapLayer::TAG_SMALL_WINDOW);
     map().showCoinShortWindow();
     expectInside(grownSmallWindow());
+    expectThumbSized(*smallWindow());
     map().removeChildByTag(LineMapLayer::TAG_SMALL_WINDOW);
     StageManager::getInstance()->setStage(3);
     map().showReviewWindow();
     const engine::Node* review = map().getChildByTag(LineMapLayer::TAG_REVIEW_WINDOW);
     ASSERT_NE(review, nullptr);
     expectInside(*review);
+    expectThumbSized(*review);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuBoundsTest, ::testing::ValuesIn(PHONE_SHAPES));

@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,45 @@ TEST_F(MenuTouch, MenusAndItemsPassTheirLookOnToTheirPictures) {
     EXPECT_EQ(dump["enabled"], Value(true));
 }
 
+// Small buttons take touches over a thumb's square; the nearer centre wins between two.
+TEST_F(MenuTouch, SmallItemsTakeTouchesAroundThemAndTheNearerCentreWins) {
+    // 40 x 40 at x 100 and x 160 (areas 68..132 and 128..192); a wide one of 200 x 40 at
+    // x 300 (200..400) beside a 20 x 20 one at x 420 (area 388..452); all at y 100.
+    std::map<std::string, int> presses;
+    auto add = [&](const char* name, Vec2 at, Size size) {
+        auto* item = MenuItemSprite::create(picture(size.width, size.height), nullptr,
+                                            [&presses, name](Ref*) { ++presses[name]; });
+        item->setPosition(at);
+        menu_->addChild(item);
+    };
+    add("left", {100, 100}, {40, 40});
+    add("right", {160, 100}, {40, 40});
+    add("wide", {300, 100}, {200, 40});
+    add("small", {420, 100}, {20, 20});
+    add("empty", {600, 100}, {0, 0});
+    const struct {
+        Vec2 at;
+        const char* pressed;  // nullptr: none
+    } cases[] = {
+        {{100, 131.5f}, "left"},   // above the picture, inside the area
+        {{100, 133}, nullptr},      // above the area
+        {{69, 69}, "left"},         // the area's corner
+        {{129, 100}, "left"},       // where the areas overlap, nearer the left centre
+        {{131, 100}, "right"},      // and nearer the right one
+        {{395, 100}, "wide"},       // on a picture, though nearer the small centre
+        {{405, 100}, "small"},      // beside it, in the small area
+        {{420, 131}, "small"},
+        {{600, 100}, nullptr},      // an item of no size takes nothing
+    };
+    for (const auto& c : cases) {
+        presses.clear();
+        tap(c.at);
+        const std::map<std::string, int> expected =
+            c.pressed ? std::map<std::string, int>{{c.pressed, 1}} : std::map<std::string, int>{};
+        EXPECT_EQ(presses, expected) << c.at.x << "," << c.at.y;
+    }
+}
+
 class ToggleTouch : public MenuTouch {
 protected:
     void SetUp() override {
@@ -206,8 +246,8 @@ TEST_F(ToggleTouch, ShowsOnlyTheSelectedEntryAtItsSize) {
     EXPECT_EQ(toggle_->getChildren()[0], toggle_->getSelectedItem());
     toggle_->setSelectedIndex(7);
     EXPECT_EQ(toggle_->getSelectedIndex(), 1u);
-    // Entry 1 is only 30 high: a tap 20 above the centre misses it.
-    tap(kToggle + Vec2(0, 20));
+    // Entry 1 is only 30 high, so it takes touches 32 above and below its centre, no further.
+    tap(kToggle + Vec2(0, 33));
     EXPECT_TRUE(seenIndex_.empty());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/testing/ScreenBounds.h"
 #include "tests/round/ShippedRound.h"
 #include "tests/support/PhoneShapes.h"
+#include "tests/support/ThumbTargets.h"
 
 using namespace engine;
 
@@ -36,6 +37,7 @@ protected:
 
 TEST_P(RoundBoundsTest, TheRoundShowsEveryControlInFull) {
     expectAllInside(*shipped->driver.getRunningScene());
+    expectThumbSized(*shipped->driver.getRunningScene());
 }
 
 TEST_P(RoundBoundsTest, ThePauseWindowFitsTheScreen) {
@@ -44,6 +46,7 @@ TEST_P(RoundBoundsTest, ThePauseWindowFitsTheScreen) {
     const Node* window = round->getChildByTag(GameScene::TAG_PAUSE_WINDOW);
     ASSERT_NE(window, nullptr);
     expectAllInside(*window);
+    expectThumbSized(*window);
 }
 
 TEST_P(RoundBoundsTest, TheResultWindowFitsTheScreen) {
@@ -51,6 +54,7 @@ TEST_P(RoundBoundsTest, TheResultWindowFitsTheScreen) {
     const Node* window = round->getChildByTag(GameScene::TAG_RESULT_WINDOW);
     ASSERT_NE(window, nullptr);
     expectAllInside(*window);
+    expectThumbSized(*window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RoundBoundsTest, ::testing::ValuesIn(PHONE_SHAPES));

@@ -1,5 +1,6 @@
 #include "engine/testing/ScreenBounds.h"
 #include "game/tutorial/ScriptWindow.h"
+#include "tests/support/ThumbTargets.h"
 #include "tests/tutorial/TutorialFixture.h"
 
 namespace {
@@ -19,6 +20,7 @@ protected:
             const auto faults = engine::ScreenBounds::outside(*part);
             EXPECT_TRUE(faults.empty()) << engine::ScreenBounds::describe(faults);
         }
+        expectThumbSized(*ok);
         ++windows_;
     }
     int windows_ = 0;
