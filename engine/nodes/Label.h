@@ -41,6 +41,8 @@ public:
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     void setTextColor(const Color4B& color);
+    // Font, colours, outline and glow as set.
+    const TextStyle& getStyle() const { return style_; }
     void enableOutline(const Color4B& color, int width);
     // A soft halo of this colour behind the glyphs.
     void enableGlow(const Color4B& color);

@@ -36,7 +36,10 @@ constexpr Route ROUTES[] = {
 };
 
 Label* whiteText(const std::string& words, float size) {
-    return GameLabel::create(words, size, Color4B(255, 255, 255, 255));
+    Label* label = GameLabel::create(words, size, Color4B(255, 255, 255, 255));
+    // White alone fades into the light panels.
+    label->enableOutline(Color4B(40, 40, 40, 255), 2);
+    return label;
 }
 
 std::string count(int done, int all) {

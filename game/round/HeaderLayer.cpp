@@ -56,13 +56,17 @@ Node* HeaderLayer::background() const { return getChildByTag(RoundTags::TAG_HEAD
 void HeaderLayer::showStationName(std::string name, std::string nameEn) {
     Node* bg = background();
     const Size size = bg->getContentSize();
+    // White alone fades into the light parts of the header's picture.
+    const Color4B outline(40, 40, 40, 255);
     Label* label = Label::createWithTTF(name, GAME_FONT, 34);
     label->setTextColor(Color4B(255, 255, 255, 255));
+    label->enableOutline(outline, 2);
     label->setAnchorPoint({0, 1});
     label->setPosition(size.width / 2 + 23, size.height - 2);
     bg->addChild(label);
     Label* english = Label::createWithTTF(nameEn, GAME_FONT, 18);
     english->setTextColor(Color4B(255, 255, 255, 255));
+    english->enableOutline(outline, 2);
     english->setAnchorPoint({0, 1});
     english->setPosition(label->getPositionX(), label->getPositionY() - label->getContentSize().height + 9);
     bg->addChild(english);
@@ -109,6 +113,7 @@ void HeaderLayer::showTimer(int seconds) {
     number->setName("TimerNum");
     number->enableGlow(Color4B(255, 160, 40, 255));
     number->setTextColor(Color4B(255, 160, 40, 255));
+    number->enableOutline(Color4B(90, 40, 0, 255), 2);
     number->setAnchorPoint({1, 0});
     number->setPosition(size.width - 23, bar->getPositionY() + bar->getContentSize().height / 2 - 2);
     bg->addChild(number);

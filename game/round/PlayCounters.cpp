@@ -35,7 +35,7 @@ void PlayCounters::showPlayData() {
         label->setPosition(position);
         round_.addChild(label, tag, tag);
     };
-    counter(Color4B(13, 174, 255, 255),
+    counter(Color4B(0, 120, 215, 255),
             {comboBg->getPositionX() - 4, comboBg->getPositionY() - comboBg->getContentSize().height / 2 - 7},
             RoundTags::TAG_COMBO_NUM);
     counter(Color4B(255, 26, 26, 255),

@@ -6,7 +6,7 @@
 #include "game/menu/TitleScene.h"
 #include "tests/menu/FrontDoorFixture.h"
 #include "tests/support/PhoneShapes.h"
-#include "tests/support/ThumbTargets.h"
+#include "tests/support/ScreenChecks.h"
 
 using namespace engine;
 
@@ -44,15 +44,18 @@ TEST_P(FrontDoorBoundsTest, TheTitleShowsItsButtonsAndItsSettingsWindowInFull) {
     // and run on past its edges; the sign, the logo and the buttons must not.
     expectAllInside(*topLayer(), {"#4", "#5", "#6", "#7", "#8", "#9", "#10", "#11", "#12"});
     expectThumbSized(*topLayer());
+    expectReadable(*topLayer(), driver());
     ASSERT_TRUE(tap("TitleScene/#17/SettingBtn"));
     expectAllInside(*find("TitleScene/#67"));
     expectThumbSized(*find("TitleScene/#67"));
+    expectReadable(*find("TitleScene/#67"), driver());
 }
 
 TEST_P(FrontDoorBoundsTest, TheAreaSelectShowsItsPanelsInFull) {
     show(AreaSelectScene::createScene());
     expectAllInside(*topLayer(), {"#18"});
     expectThumbSized(*topLayer());
+    expectReadable(*topLayer(), driver());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FrontDoorBoundsTest, ::testing::ValuesIn(PHONE_SHAPES));

@@ -4,7 +4,7 @@
 #include "engine/testing/ScreenBounds.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/PhoneShapes.h"
-#include "tests/support/ThumbTargets.h"
+#include "tests/support/ScreenChecks.h"
 
 namespace {
 
@@ -51,6 +51,7 @@ TEST_P(MenuBoundsTest, EveryLineMapShowsItsStationsTrainAndStatusBarInFull) {
         expectInside(*driver_->getRunningScene());
         expectStationsInside();
         expectThumbSized(*driver_->getRunningScene());
+        expectReadable(*driver_->getRunningScene(), *driver_);
     }
 }
 
@@ -62,21 +63,25 @@ TEST_P(MenuBoundsTest, TheStageWindowAndTheSmallWindowsFitTheScreen) {
     expectInside(*stageWindow());
     expectInside(*stageSelect()->getStatusBar());
     expectThumbSized(*stageWindow());
+    expectReadable(*stageWindow(), *driver_);
 
     ASSERT_TRUE(driver_->tapNode("StageSelectScene/#20/#27/Background/ScoreUpItem"));
     expectInside(grownSmallWindow());  // the movie offer
     expectThumbSized(*smallWindow());
+    expectReadable(*smallWindow(), *driver_);
     map().removeChildByTag(LineMapLayer::TAG_SMALL_WINDOW);
     map().showCoinShortWindow();
     expectInside(grownSmallWindow());
     expectThumbSized(*smallWindow());
+    expectReadable(*smallWindow(), *driver_);
     map().removeChildByTag(LineMapLayer::TAG_SMALL_WINDOW);
     StageManager::getInstance()->setStage(3);
     map().showReviewWindow();
-    const engine::Node* review = map().getChildByTag(LineMapLayer::TAG_REVIEW_WINDOW);
+    engine::Node* review = map().getChildByTag(LineMapLayer::TAG_REVIEW_WINDOW);
     ASSERT_NE(review, nullptr);
     expectInside(*review);
     expectThumbSized(*review);
+    expectReadable(*review, *driver_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuBoundsTest, ::testing::ValuesIn(PHONE_SHAPES));

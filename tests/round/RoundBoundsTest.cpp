@@ -5,7 +5,7 @@
 #include "engine/testing/ScreenBounds.h"
 #include "tests/round/ShippedRound.h"
 #include "tests/support/PhoneShapes.h"
-#include "tests/support/ThumbTargets.h"
+#include "tests/support/ScreenChecks.h"
 
 using namespace engine;
 
@@ -38,23 +38,26 @@ protected:
 TEST_P(RoundBoundsTest, TheRoundShowsEveryControlInFull) {
     expectAllInside(*shipped->driver.getRunningScene());
     expectThumbSized(*shipped->driver.getRunningScene());
+    expectReadable(*shipped->driver.getRunningScene(), shipped->driver);
 }
 
 TEST_P(RoundBoundsTest, ThePauseWindowFitsTheScreen) {
     round->pauseGame();
     shipped->driver.advanceSeconds(1);
-    const Node* window = round->getChildByTag(GameScene::TAG_PAUSE_WINDOW);
+    Node* window = round->getChildByTag(GameScene::TAG_PAUSE_WINDOW);
     ASSERT_NE(window, nullptr);
     expectAllInside(*window);
     expectThumbSized(*window);
+    expectReadable(*window, shipped->driver);
 }
 
 TEST_P(RoundBoundsTest, TheResultWindowFitsTheScreen) {
     shipped->driver.advanceSeconds(round->play().timeLeft() + 8);
-    const Node* window = round->getChildByTag(GameScene::TAG_RESULT_WINDOW);
+    Node* window = round->getChildByTag(GameScene::TAG_RESULT_WINDOW);
     ASSERT_NE(window, nullptr);
     expectAllInside(*window);
     expectThumbSized(*window);
+    expectReadable(*window, shipped->driver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RoundBoundsTest, ::testing::ValuesIn(PHONE_SHAPES));

@@ -1,6 +1,6 @@
 #include "engine/testing/ScreenBounds.h"
 #include "game/tutorial/ScriptWindow.h"
-#include "tests/support/ThumbTargets.h"
+#include "tests/support/ScreenChecks.h"
 #include "tests/tutorial/TutorialFixture.h"
 
 namespace {
@@ -21,6 +21,7 @@ protected:
             EXPECT_TRUE(faults.empty()) << engine::ScreenBounds::describe(faults);
         }
         expectThumbSized(*ok);
+        expectReadable(*ok, driver());
         ++windows_;
     }
     int windows_ = 0;
