@@ -33,6 +33,8 @@ namespace {
 
 const Color4F RULE_NAVY(0, 0, 45 / 255.0f, 1);
 const Color4B REPLAY_BLUE(40, 110, 200, 255);
+// ベスト and 書き出し at the right of the best score, a gap between them.
+constexpr float BEST_WIDTH = 96, EXPORT_WIDTH = 112, REPLAY_GAP = 8;
 // How close a text may come to the window picture's edge, inside its frame.
 constexpr float PANEL_MARGIN = 15;
 // The picture's outline runs this far in from its sides; a rule stops at it.
@@ -165,7 +167,7 @@ void StageWindow::addStars() {
         // Its replay buttons stand at its right.
         score->setAnchorPoint({0, 0});
         score->setPosition(PANEL_MARGIN + 20, 195);
-        ShrinkToFit::width(*score, w - 2 * PANEL_MARGIN - 20 - 230);
+        ShrinkToFit::width(*score, w - 2 * PANEL_MARGIN - 20 - BEST_WIDTH - EXPORT_WIDTH - 3 * REPLAY_GAP);
     } else {
         score->setAnchorPoint({0.5f, 0});
         score->setPosition(w / 2, 195);
@@ -296,10 +298,10 @@ void StageWindow::addReplays() {
         proof->setPosition(w - PANEL_MARGIN - 65, 640);
         menu->addChild(proof);
     }
-    MenuItemSprite* exporter = button("書き出し", 112, "ExportBtn", callbacks_.exportBest);
-    exporter->setPosition(w - PANEL_MARGIN - 66, 210);
-    MenuItemSprite* best = button("ベスト", 96, "BestBtn", callbacks_.playBest);
-    best->setPosition(exporter->getPositionX() - 56 - 8 - 48, 210);
+    MenuItemSprite* exporter = button("書き出し", EXPORT_WIDTH, "ExportBtn", callbacks_.exportBest);
+    exporter->setPosition(w - PANEL_MARGIN - EXPORT_WIDTH / 2 - 10, 210);
+    MenuItemSprite* best = button("ベスト", BEST_WIDTH, "BestBtn", callbacks_.playBest);
+    best->setPosition(exporter->getPositionX() - EXPORT_WIDTH / 2 - REPLAY_GAP - BEST_WIDTH / 2, 210);
     for (MenuItemSprite* item : {best, exporter}) {
         item->setEnabled(content_.hasBest);
         menu->addChild(item);
