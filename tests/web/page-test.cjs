@@ -162,19 +162,13 @@ async function useThePhoneSwitches(page) {
 // without it until resumed.
 async function checkTheScreenStaysAwake(page) {
   const held = async (n) => (await phoneCalls(page)).awake === n;
-  const setHidden = (hidden) =>
-    page.evaluate((h) => {
-      Object.defineProperty(document, "hidden", { value: h, configurable: true });
-      Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
-      document.dispatchEvent(new Event("visibilitychange"));
-    }, hidden);
   await until(page, () => held(1), "wake lock during the round");
   await follow(page, ["PauseBtn"], () => held(0));
   await follow(page, ["ResumeBtn"], () => held(1));
   check(true, "a wake lock is held while the round's clock runs, let go behind the pause window and taken again on resume");
-  await setHidden(true);
+  await setHidden(page, true);
   const hidden = await held(0);
-  await setHidden(false);
+  await setHidden(page, false);
   await until(page, async () => Boolean(await named(page, "ResumeBtn")), "pause window after the trip away");
   await nextFrames(page, 10);
   const backPaused = await held(0);
@@ -206,15 +200,20 @@ async function shootTheRound(page) {
   await page.setViewport(PHONE);
 }
 
+// The page hidden or shown again, as the browser tells it when the phone shows another app.
+function setHidden(page, hidden) {
+  return page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { value: h, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
 // The page hidden, as when the phone shows another app: the game saves and the folder is
 // written back to IndexedDB.
 async function sendToBackground(page) {
   const flushes = await page.evaluate(() => Module.tsumekomiFlushes);
-  await page.evaluate(() => {
-    Object.defineProperty(document, "hidden", { value: true, configurable: true });
-    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
-    document.dispatchEvent(new Event("visibilitychange"));
-  });
+  await setHidden(page, true);
   await page.waitForFunction((n) => Module.tsumekomiFlushes > n && !Module.tsumekomiFlushing, { timeout: STEP_MS }, flushes);
 }
 
@@ -328,11 +327,7 @@ async function oneTabOwnsTheSaves(browser, owner, url) {
   await second.goto(url);
   await sceneIs(second, "FolderInUseScene");
   await shoot(second, shotName("second-tab", TALL_PHONE));
-  await second.evaluate(() => {
-    Object.defineProperty(document, "hidden", { value: true, configurable: true });
-    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
-    document.dispatchEvent(new Event("visibilitychange"));
-  });
+  await setHidden(second, true);
   await nextFrames(second, 30);
   const writes = await second.evaluate(() => Module.tsumekomiFlushes);
   check(writes === 0, "a second tab says the game plays elsewhere and writes nothing to the store");
@@ -379,10 +374,8 @@ async function refuseAWriteBack(page) {
   await sendToBackground(page);
   await page.evaluate(() => {
     IDBObjectStore.prototype.put = Module.testPut;
-    Object.defineProperty(document, "hidden", { value: false, configurable: true });
-    Object.defineProperty(document, "visibilityState", { value: "visible", configurable: true });
-    document.dispatchEvent(new Event("visibilitychange"));
   });
+  await setHidden(page, false);
   const line = async (i) => {
     const found = await node(page, `SaveNotice/Frame/Line${i}`);
     return found ? found.text : null;
