@@ -3,24 +3,11 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "game/round/GameScene.h"
-#include "game/session/StageManager.h"
 
 using namespace engine;
 
-namespace {
-
-Scene* stationRound() {
-    StageManager* stages = StageManager::getInstance();
-    stages->reset();
-    stages->setArea(0);
-    stages->setStage(0);
-    return GameScene::createScene();
-}
-
-}  // namespace
-
 AutoplayedRound::AutoplayedRound(Size frameSize, uint32_t seed, bool window)
-    : session_(frameSize, stationRound, seed, window),
+    : session_(frameSize, GameSession::firstStationRound, seed, window),
       player_([this](const std::string&) { finished_ = true; }) {}
 
 GameScene* AutoplayedRound::round() const {

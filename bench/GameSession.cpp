@@ -1,6 +1,8 @@
 #include "bench/GameSession.h"
 
 #include "engine/core/Log.h"
+#include "game/round/GameScene.h"
+#include "game/session/StageManager.h"
 
 using namespace engine;
 
@@ -18,4 +20,12 @@ GameSession::GameSession(Size frameSize, GameApp::FirstScene firstScene, uint32_
 std::string GameSession::failure() {
     const auto& lines = driver_.log().lines();
     return "the game did not start" + (lines.empty() ? std::string() : ": " + lines.back());
+}
+
+Scene* GameSession::firstStationRound() {
+    StageManager* stages = StageManager::getInstance();
+    stages->reset();
+    stages->setArea(0);
+    stages->setStage(0);
+    return GameScene::createScene();
 }

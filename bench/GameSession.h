@@ -15,6 +15,8 @@
 class GameSession {
 public:
     GameSession(engine::Size frameSize, GameApp::FirstScene firstScene, uint32_t seed = 1, bool window = false);
+    // A first scene: the round of line 0, station 0, no items.
+    static engine::Scene* firstStationRound();
 
     // False when the start-up or the first scene failed.
     bool isLaunched() const { return launched_; }

@@ -45,10 +45,10 @@ XvfbDisplay::~XvfbDisplay() {
     restore("SDL_VIDEODRIVER", savedDriver_);
 }
 
-bool XvfbDisplay::isInstalled() {
+bool XvfbDisplay::isOnPath(const char* program) {
     std::istringstream path(environment("PATH").value_or(""));
     for (std::string dir; std::getline(path, dir, ':');) {
-        if (!dir.empty() && access((dir + "/Xvfb").c_str(), X_OK) == 0) return true;
+        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
     }
     return false;
 }

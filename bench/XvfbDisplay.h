@@ -15,7 +15,8 @@ public:
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
     // Whether an Xvfb program is on the PATH.
-    static bool isInstalled();
+    static bool isInstalled() { return isOnPath("Xvfb"); }
+    static bool isOnPath(const char* program);
     bool isRunning() const { return pid_ > 0; }
     // Processor seconds the server has used so far (drawing the window is partly its work).
     double cpuSeconds() const;

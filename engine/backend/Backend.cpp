@@ -80,6 +80,8 @@ void Backend::touchMove(Vec2 at) { dispatcher().touchMoved(clampToVisible(at)); 
 
 void Backend::touchUp(Vec2 at) { dispatcher().touchEnded(clampToVisible(at)); }
 
+void Backend::touchFollow(Vec2 at) { dispatcher().touchFollowed(clampToVisible(at)); }
+
 void Backend::scrollWheel(Vec2 at, float notches) { dispatcher().mouseScrolled(at, notches); }
 
 void Backend::pressBack() {

@@ -38,6 +38,8 @@ public:
     void touchDown(Vec2 at, Touch::Kind kind) override;
     void touchMove(Vec2 at) override;
     void touchUp(Vec2 at) override;
+    // The held touch's newest place between steps, for drawing (see touchFollowed).
+    void touchFollow(Vec2 at);
     void scrollWheel(Vec2 at, float notches);
     void pressBack() override;
     void enterBackground() override;

@@ -84,6 +84,13 @@ void WindowBackend::takeWindowSize(int pointsWide, int pointsHigh) {
 }
 
 bool WindowBackend::handleEvents() {
+    inputReadAt_ = std::chrono::steady_clock::now();
+    // Those kept between steps first, in order: the game sees them at this step.
+    while (!waiting_.empty()) {
+        const SDL_Event event = waiting_.front();
+        waiting_.pop_front();
+        if (!handleEvent(event)) return false;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (!handleEvent(event)) return false;
@@ -123,6 +130,40 @@ bool WindowBackend::handleEvent(const SDL_Event& event) {
             touchUp(toDesign(event.button.x, event.button.y));
             break;
     }
+    return true;
+}
+
+std::optional<Vec2> WindowBackend::heldTouchMove(const SDL_Event& event) const {
+    if (event.type != SDL_MOUSEMOTION || !mouseDown_) return std::nullopt;
+    return toDesign(event.motion.x, event.motion.y);
+}
+
+void WindowBackend::presentBetweenSteps() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) waiting_.push_back(event);
+    inputReadAt_ = std::chrono::steady_clock::now();
+    const bool presented = followDrag();
+    if (tickObserver_) tickObserver_(inputReadAt_, presented);
+}
+
+bool WindowBackend::followDrag() {
+    std::optional<Vec2> newest;
+    for (const SDL_Event& waiting : waiting_) {
+        // A touch that begins or ends does so at the step; until then nothing is followed.
+        const Uint32 type = waiting.type;
+        if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP || type == SDL_FINGERDOWN ||
+            type == SDL_FINGERUP)
+            break;
+        if (const std::optional<Vec2> at = heldTouchMove(waiting)) newest = at;
+    }
+    Director& director = *Director::getInstance();
+    if (!newest || !director.isAnimating() || isInBackground()) return false;
+    touchFollow(*newest);
+    frame_.clear();
+    director.drawScene(frame_);
+    if (frame_ == shown_) return false;
+    std::swap(frame_, shown_);
+    present();
     return true;
 }
 
@@ -175,7 +216,9 @@ void WindowBackend::drawFrame(float dt) {
         mustPresent_ = true;
     }
     // Drawing and presenting is most of the window's cost; minimised, nobody sees it.
-    if (mustPresent_ && !isInBackground()) present();
+    const bool presenting = mustPresent_ && !isInBackground();
+    if (presenting) present();
+    if (tickObserver_) tickObserver_(inputReadAt_, presenting);
 }
 
 void WindowBackend::stepUnseen(float dt) {
@@ -203,7 +246,14 @@ void WindowBackend::waitForNextFrame(float dt) {
         nextFrameAt_ = now;
         return;
     }
-    SDL_Delay(static_cast<uint32_t>(nextFrameAt_ - now));
+    waitUntil(nextFrameAt_ - dt * 500.0);
+    presentBetweenSteps();
+    waitUntil(nextFrameAt_);
+}
+
+void WindowBackend::waitUntil(double ticks) {
+    const auto now = static_cast<double>(SDL_GetTicks64());
+    if (ticks > now) SDL_Delay(static_cast<uint32_t>(ticks - now));
 }
 
 }  // namespace engine

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/FrameRecord.h"
@@ -14,7 +18,8 @@ namespace engine {
 // screen's own pixels where the window's points are larger (the frame is in pixels). The mouse is the
 // finger, its wheel scrolls what lies under it, Esc the back key, F12 saves a screenshot into the writable
 // folder; minimising sends the app to the background. A frame is put on screen only when it differs from
-// the one shown, and none while minimised.
+// the one shown, and none while minimised. The screen is shown twice a step: halfway between
+// two steps a drag that moved is drawn at its newest place, the events waiting for the step.
 class WindowBackend : public Backend {
 public:
     explicit WindowBackend(Size frameSize);
@@ -26,11 +31,20 @@ public:
     SDL_Window* getSdlWindow() const { return window_; }
     // Frames put on screen so far.
     unsigned getPresentedFrames() const { return presentedFrames_; }
+    // Told at each tick of the present clock (a step, or halfway between two) when the input
+    // it drew was read and whether a frame went on screen (benchmarks).
+    using TickObserver = std::function<void(std::chrono::steady_clock::time_point inputRead, bool presented)>;
+    void setTickObserver(TickObserver observer) { tickObserver_ = std::move(observer); }
+    // Between two steps: the events that came are kept for the next step, in order, and a
+    // held touch that moved among them is followed (touchFollow), drawn and put on screen.
+    void presentBetweenSteps();
 
 protected:
     void runFrame(float dt) override;
     // One event; false once the player has closed the window.
     virtual bool handleEvent(const SDL_Event& event);
+    // Where the event moves the held touch to, in design points; nullopt when it does not.
+    virtual std::optional<Vec2> heldTouchMove(const SDL_Event& event) const;
     // One frame, drawn and put on screen when it changed, without waiting for the next.
     void drawFrame(float dt);
     // One frame that nobody will see: the game moves on, nothing is drawn.
@@ -44,6 +58,9 @@ private:
     // mouse comes in points.
     void takeWindowSize(int pointsWide, int pointsHigh);
     void waitForNextFrame(float dt);
+    static void waitUntil(double ticks);
+    // Draws the held touch at its newest place among the waiting events; whether it presented.
+    bool followDrag();
     void present();
 
     SDL_Window* window_ = nullptr;
@@ -56,6 +73,9 @@ private:
     double nextFrameAt_ = 0;   // SDL ticks, ms
     bool videoStarted_ = false;
     bool mouseDown_ = false;
+    std::deque<SDL_Event> waiting_;  // came between steps, for the next one
+    std::chrono::steady_clock::time_point inputReadAt_;
+    TickObserver tickObserver_;
 };
 
 }  // namespace engine

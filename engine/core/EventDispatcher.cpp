@@ -134,6 +134,21 @@ void EventDispatcher::touchMoved(Vec2 at) {
     purge();
 }
 
+void EventDispatcher::touchFollowed(Vec2 at) {
+    if (!touching_) return;
+    Touch newest = touch_;
+    newest.moveTo(at);
+    ++dispatchDepth_;
+    Event event;
+    const auto claimed = claimed_;
+    for (auto* listener : claimed) {
+        if (!listener->removed_ && listener->onTouchFollowed && isClaimed(listener))
+            listener->onTouchFollowed(&newest, &event);
+    }
+    --dispatchDepth_;
+    purge();
+}
+
 void EventDispatcher::touchEnded(Vec2 at) {
     if (!touching_) return;
     touch_.moveTo(at);

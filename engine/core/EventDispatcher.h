@@ -30,6 +30,9 @@ public:
     void touchMoved(Vec2 at);
     void touchEnded(Vec2 at);
     void touchCancelled();
+    // Where the touch is now, between steps: its claimants' onTouchFollowed see a copy of
+    // the touch there; the touch itself is left for touchMoved.
+    void touchFollowed(Vec2 at);
     // The mouse wheel: offered to the listeners in the order of a touch until one uses it.
     void mouseScrolled(Vec2 at, float notches);
     // `keeper` goes on with the current touch alone: every other listener that claimed it

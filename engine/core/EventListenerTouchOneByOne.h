@@ -25,6 +25,9 @@ public:
     std::function<void(Touch*, Event*)> onTouchMoved;
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
+    // The newest place of a claimed touch between two steps, for drawing only: the touch
+    // itself moves at the next step (onTouchMoved), so nothing the rules see changes here.
+    std::function<void(Touch*, Event*)> onTouchFollowed;
     // A mouse-wheel turn at a point, in notches (positive: away from the player); returns
     // whether the listener used it, which keeps it from the listeners below.
     std::function<bool(Vec2 at, float notches)> onMouseScroll;

@@ -49,6 +49,8 @@ void BlockObj::addEventListener() {
         listener_->onDragged(
             *this, getParent() ? getParent()->convertToNodeSpace(t->getLocation()) : t->getLocation());
     };
+    // Between steps only the picture and its preview follow; the round's moves come at steps.
+    listener->onTouchFollowed = listener->onTouchMoved;
     listener->onTouchEnded = [this](Touch*, Event*) { listener_->onDropped(*this); };
     listener->onTouchCancelled = [this](Touch*, Event*) { listener_->onCancelled(*this); };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);

@@ -186,3 +186,44 @@ TEST_F(WindowBackendTest, F12SavesAScreenshotIntoTheDataFolderAndQuitEnds) {
     push(quit);
     EXPECT_FALSE(window.handleEvents());
 }
+
+// Between two steps only the drag's picture moves: the events wait for the step, in order.
+TEST_F(WindowBackendTest, BetweenStepsADragIsFollowedOnScreenAndItsEventsWaitForTheStep) {
+    auto* square = LayerColor::create({255, 0, 0, 255}, 10, 10);
+    Director::getInstance()->getRunningScene()->addChild(square);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    listener->onTouchFollowed = [this, square](Touch* t, Event*) {
+        seen.push_back("followed " + text(t));
+        square->setPosition(t->getLocation());
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, square);
+    window.step();
+    const auto presentedBetweenSteps = [this] {
+        const unsigned before = window.getPresentedFrames();
+        window.presentBetweenSteps();
+        return window.getPresentedFrames() - before;
+    };
+
+    mouse(SDL_MOUSEMOTION, 100, 100);  // no touch held: nothing to follow
+    EXPECT_EQ(presentedBetweenSteps(), 0u);
+    mouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+    EXPECT_EQ(presentedBetweenSteps(), 0u);  // the touch begins at the step
+    ASSERT_TRUE(window.handleEvents());
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 384,512"}));
+
+    seen.clear();
+    mouse(SDL_MOUSEMOTION, 0, 960);
+    mouse(SDL_MOUSEMOTION, 270, 0);
+    EXPECT_EQ(presentedBetweenSteps(), 1u);
+    EXPECT_EQ(presentedBetweenSteps(), 0u);  // the same place again: the frame on screen stands
+    mouse(SDL_MOUSEMOTION, 540, 960);
+    mouse(SDL_MOUSEBUTTONUP, 540, 960);
+    mouse(SDL_MOUSEMOTION, 0, 0);            // after the touch's end: not its place
+    EXPECT_EQ(presentedBetweenSteps(), 1u);
+    EXPECT_EQ(seen, (std::vector<std::string>{"followed 384,1024", "followed 384,1024", "followed 672,0"}));
+
+    seen.clear();
+    ASSERT_TRUE(window.handleEvents());
+    EXPECT_EQ(seen, (std::vector<std::string>{"moved 96,0", "moved 384,1024", "moved 672,0", "ended 672,0"}));
+}

@@ -129,3 +129,28 @@ TEST_F(TouchDispatch, ANodeOutsideTheRunningSceneHearsNothing) {
     tap();
     EXPECT_EQ(began(), (Log{"B2", "B", "B1", "C"}));
 }
+
+TEST_F(TouchDispatch, AFollowReachesTheClaimersThatAskAndLeavesTheTouchForItsMove) {
+    listeners_["B2"]->onTouchBegan = [](Touch*, Event*) { return false; };
+    std::vector<Touch> followed, moved;
+    for (const char* name : {"B2", "B", "A"}) {
+        listeners_[name]->onTouchFollowed = [&followed](Touch* t, Event*) { followed.push_back(*t); };
+    }
+    listeners_["B"]->onTouchMoved = [&moved](Touch* t, Event*) { moved.push_back(*t); };
+    dispatcher()->touchFollowed({150, 100});  // no touch yet
+    EXPECT_TRUE(followed.empty());
+
+    dispatcher()->touchBegan({100, 100});
+    dispatcher()->touchFollowed({150, 100});
+    dispatcher()->touchMoved({160, 100});
+    dispatcher()->touchEnded({160, 100});
+    dispatcher()->touchFollowed({170, 100});  // the touch is over
+    ASSERT_EQ(followed.size(), 2u);           // B and A claimed it; B2 did not
+    for (const Touch& t : followed) {
+        EXPECT_EQ(t.getLocation(), Vec2(150, 100));
+        EXPECT_EQ(t.getPreviousLocation(), Vec2(100, 100));
+    }
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].getPreviousLocation(), Vec2(100, 100));  // the follow moved a copy
+    EXPECT_EQ(moved[0].getLocation(), Vec2(160, 100));
+}

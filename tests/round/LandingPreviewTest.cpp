@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/backend/Backend.h"
 #include "game/progress/PlaySettings.h"
 #include "game/round/LandingPreview.h"
 #include "game/round/PassengerHand.h"
@@ -122,4 +123,28 @@ TEST_F(LandingPreviewTest, AFingerLiftsThePassengerAboveItselfAndTheDropFollows)
         EXPECT_EQ(cellsHeldBy(id), sorted({{1, 1}, {2, 1}, {3, 1}, {1, 2}}));
         TearDown();
     }
+}
+
+// Between two steps the passenger and its preview follow the newest touch, but the round
+// takes no move until the step.
+TEST_F(LandingPreviewTest, BetweenStepsOnlyThePictureFollowsTheTouch) {
+    start(CAR_5X4, {1});
+    BlockObj* block = waiting();
+    const int id = block->id();
+    const Size box = block->getContentSize();
+    down(waitingCentre());
+    frame();
+    int moves = 0;
+    GameScene::setMoveObserver([&moves](const Round&, const RoundMove&) { ++moves; });
+    const Vec2 to = cellCorner(1, 1) + Vec2(box.width / 2, box.height / 2);
+    driver().getBackend()->touchFollow(to);
+    EXPECT_EQ(block->getPosition(), cellCorner(1, 1));
+    EXPECT_EQ(sorted(round_->preview().marked()), sorted({{1, 1}, {2, 1}, {3, 1}, {1, 2}}));
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(round_->play().held(), id);
+    up(to);
+    frame();
+    GameScene::setMoveObserver({});
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(cellsHeldBy(id), sorted({{1, 1}, {2, 1}, {3, 1}, {1, 2}}));
 }

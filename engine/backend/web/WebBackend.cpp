@@ -46,10 +46,22 @@ bool WebBackend::handleEvent(const SDL_Event& event) {
     }
 }
 
-void WebBackend::handleFinger(const SDL_TouchFingerEvent& finger) {
+std::optional<Vec2> WebBackend::heldTouchMove(const SDL_Event& event) const {
+    if (event.type == SDL_FINGERMOTION) {
+        if (finger_ != event.tfinger.fingerId) return std::nullopt;
+        return fingerPoint(event.tfinger);
+    }
+    if (event.type == SDL_MOUSEMOTION && event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+    return WindowBackend::heldTouchMove(event);
+}
+
+Vec2 WebBackend::fingerPoint(const SDL_TouchFingerEvent& finger) {
     const Size frame = Director::getInstance()->getFrameSize();
-    const Vec2 at =
-        Director::getInstance()->convertFrameToDesign({finger.x * frame.width, finger.y * frame.height});
+    return Director::getInstance()->convertFrameToDesign({finger.x * frame.width, finger.y * frame.height});
+}
+
+void WebBackend::handleFinger(const SDL_TouchFingerEvent& finger) {
+    const Vec2 at = fingerPoint(finger);
     if (finger.type == SDL_FINGERDOWN) {
         if (finger_) return;  // one touch at a time: a second finger is ignored
         finger_ = finger.fingerId;

@@ -20,10 +20,12 @@ public:
 
 protected:
     bool handleEvent(const SDL_Event& event) override;
+    std::optional<Vec2> heldTouchMove(const SDL_Event& event) const override;
     void runFrame(float dt) override;
 
 private:
     void handleFinger(const SDL_TouchFingerEvent& finger);
+    static Vec2 fingerPoint(const SDL_TouchFingerEvent& finger);
 
     std::optional<SDL_FingerID> finger_;  // the one finger that is the touch
     bool drawStep_ = true;

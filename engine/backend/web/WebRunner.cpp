@@ -186,9 +186,13 @@ void WebRunner::followAway() {
 void WebRunner::runFrame() {
     turned_ = phoneTurned();
     followAway();
-    backend_->handleEvents();
     const int steps = clock_.stepsAt(emscripten_get_now() / 1000.0);
-    if (steps == 0) return;
+    // Touches reach the game at its steps; between them only a drag's picture follows.
+    if (steps == 0) {
+        backend_->presentBetweenSteps();
+        return;
+    }
+    backend_->handleEvents();
     backend_->runSteps(steps);
     countSteppedFrame();
     reportScene();
