@@ -1,7 +1,6 @@
 #include "game/round/ReplayRound.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/actions/MoveTo.h"
 #include "game/data/ComboTable.h"
@@ -30,16 +29,15 @@ Scene* ReplayRound::createScene(const RoundRecord& record, const std::string& ti
     return round ? Scene::createWith(round, BandColor::ROUND) : nullptr;
 }
 
-bool ReplayRound::init(RoundRecord record, std::string title, int lastStep) {
+bool ReplayRound::init(RoundRecord record, const std::string& title, int lastStep) {
     record_ = std::move(record);
-    title_ = std::move(title);
     lastStep_ = std::max(lastStep, 1);
     // The start is the doors' to make, as in any round.
     if (!record_.moves.empty() && record_.moves.front().move.kind == RoundMove::Kind::Start) next_ = 1;
     if (!GameScene::init()) return false;
     if (Node* pause = getChildByTag(TAG_PAUSE_MENU)) pause->setVisible(false);
     controls_ = std::make_unique<ReplayControls>(
-        *this, TAG_CONTROLS, title_,
+        *this, TAG_CONTROLS, title,
         ReplayControls::Callbacks{[this](int speed) { setSpeed(speed); }, [this] { skip(); }, [this] { close(); }});
     return true;
 }

@@ -20,7 +20,8 @@ public:
     // Nothing, with `problem`, when the record does not replay to its recorded end on the
     // game's data.
     static engine::Scene* createScene(const RoundRecord& record, const std::string& title, std::string& problem);
-    bool init(RoundRecord record, std::string title, int lastStep);
+    // `lastStep`: the step the round ends at, the progress bar's whole length.
+    bool init(RoundRecord record, const std::string& title, int lastStep);
     const char* getClassName() const override { return "ReplayRound"; }
 
     void update(float dt) override;
@@ -47,7 +48,6 @@ private:
     void travel(BlockObj& block, size_t lift);
 
     RoundRecord record_;
-    std::string title_;
     int lastStep_ = 1;
     size_t next_ = 0;
     int speed_ = 1;
