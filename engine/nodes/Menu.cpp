@@ -51,10 +51,27 @@ MenuItem* Menu::itemAt(Vec2 worldPoint) const {
     return nearest;
 }
 
+// Buttons laid out side by side in menus of their own (one per station, say) share the
+// nearer-centre rule: one beside its picture leaves the touch to a sibling menu's item
+// under it or nearer, which is asked next.
+bool Menu::isBetterInSiblingMenu(const MenuItem& item, Vec2 worldPoint) const {
+    if (!getParent() || item.containsWorldPoint(worldPoint)) return false;
+    const float distance = touchAreaOf(item).getCentre().distance(worldPoint);
+    for (const Node* sibling : getParent()->getChildren()) {
+        const auto* menu = dynamic_cast<const Menu*>(sibling);
+        if (!menu || menu == this || !menu->isEnabled() || !isShownInTree(menu)) continue;
+        const MenuItem* other = menu->itemAt(worldPoint);
+        if (other && (other->containsWorldPoint(worldPoint) ||
+                      touchAreaOf(*other).getCentre().distance(worldPoint) < distance))
+            return true;
+    }
+    return false;
+}
+
 bool Menu::onTouchBegan(const Touch& touch) {
     if (!enabled_ || pressed_) return false;
     MenuItem* item = itemAt(touch.getLocation());
-    if (!item) return false;
+    if (!item || isBetterInSiblingMenu(*item, touch.getLocation())) return false;
     pressed_ = item;
     item->selected();
     return true;

@@ -35,6 +35,7 @@ private:
     void onTouchEnded(const Touch& touch);
     void onTouchCancelled();
     MenuItem* itemAt(Vec2 worldPoint) const;
+    bool isBetterInSiblingMenu(const MenuItem& item, Vec2 worldPoint) const;
     bool canPress(const MenuItem* item, Vec2 worldPoint) const;
 
     RefPtr<MenuItem> pressed_;

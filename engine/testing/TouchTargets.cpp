@@ -86,21 +86,23 @@ std::vector<TouchTargets::Miss> TouchTargets::misses(const Node& root) {
     const std::vector<Target> targets = targetsBelow(root);
     const Rect visible = Director::getInstance()->getVisibleRect();
     EventDispatcher* touches = Director::getInstance()->getEventDispatcher();
-    std::vector<Miss> found;
+    // Every item's probes are asked of all: one item's edge may lie in a neighbour's area.
+    std::vector<Vec2> probes;
     for (const Target& target : targets) {
         const Vec2 centre = target.area.getCentre();
         const Vec2 reach(target.area.size.width / 2 - 0.5f, target.area.size.height / 2 - 0.5f);
         for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                const Vec2 at = centre + Vec2(dx * reach.x, dy * reach.y);
-                const auto expected = expectedAt(targets, at);
-                if (!visible.containsPoint(at) || !expected || *expected != &target) continue;
-                touches->touchBegan(at);
-                const std::string taken = takerOf(targets);
-                touches->touchCancelled();
-                if (taken != target.path) found.push_back({target.path, at, taken});
-            }
+            for (int dy = -1; dy <= 1; ++dy) probes.push_back(centre + Vec2(dx * reach.x, dy * reach.y));
         }
+    }
+    std::vector<Miss> found;
+    for (const Vec2 at : probes) {
+        const auto expected = expectedAt(targets, at);
+        if (!visible.containsPoint(at) || !expected || !*expected) continue;
+        touches->touchBegan(at);
+        const std::string taken = takerOf(targets);
+        touches->touchCancelled();
+        if (taken != (*expected)->path) found.push_back({(*expected)->path, at, taken});
     }
     return found;
 }

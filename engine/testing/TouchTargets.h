@@ -25,7 +25,8 @@ public:
     // The items a touch could press now, in drawing order.
     static std::vector<const MenuItem*> pressable(const Node& root);
     // Touches the middle, the corners and the middle of each side of every item's touch
-    // area (half a point inside) and lists where another item or nothing took the touch.
+    // area (half a point inside) and lists where the touch did not reach the item the rule
+    // gives it.
     static std::vector<Miss> misses(const Node& root);
     // One line per miss, for a test's failure message.
     static std::string describe(const std::vector<Miss>& misses);

@@ -211,6 +211,28 @@ TEST_F(MenuTouch, SmallItemsTakeTouchesAroundThemAndTheNearerCentreWins) {
     }
 }
 
+TEST_F(MenuTouch, SideBySideMenusShareTheNearerCentreRule) {
+    // One 40 x 40 button a menu, at x 100 and x 160 (areas 68..132 and 128..192), the
+    // right menu drawn on top; a third menu elsewhere holds a picture under the overlap.
+    std::vector<std::string> pressed;
+    auto add = [&](const char* name, Vec2 at, Size size, int z) {
+        auto* item = MenuItemSprite::create(picture(size.width, size.height), nullptr,
+                                            [&pressed, name](Ref*) { pressed.push_back(name); });
+        item->setPosition(at);
+        scene_->addChild(Menu::create(item), z);
+        return item;
+    };
+    add("left", {100, 100}, {40, 40}, 2);
+    add("right", {160, 100}, {40, 40}, 3);
+    auto* under = add("under", {130, 40}, {10, 10}, 1);
+    tap({129, 100});
+    tap({131, 100});
+    tap({130, 69});  // in all three areas, nearest the small one's centre
+    under->setPosition(130, 100);
+    tap({130, 100});  // on its picture
+    EXPECT_EQ(pressed, (std::vector<std::string>{"left", "right", "under", "under"}));
+}
+
 class ToggleTouch : public MenuTouch {
 protected:
     void SetUp() override {
