@@ -21,7 +21,7 @@ protected:
             EXPECT_TRUE(faults.empty()) << engine::ScreenBounds::describe(faults);
         }
         expectThumbSized(*ok);
-        expectReadable(*ok, driver());
+        expectReadable(*frame, driver());
         ++windows_;
     }
     int windows_ = 0;
