@@ -134,15 +134,19 @@ def platform_floor(doc, w, h, edge=0):
 @picture("pzl/ph_bg.jpg", 768, PLATFORM_H, group="round")
 def platform(doc):
     platform_floor(doc, doc.w, doc.h)
-    # painted waiting spots: the pool (245 x 210) and the next slot (147 x 126) on its left
+    # the painted pool (245 x 210); the next slot is painted where the round puts it, either side
     cx = doc.w / 2
     pool_top = PLATFORM_H - 330
     doc.add(rect(cx - 122, pool_top, 244, 210, r=26, fill="#ffffff", opacity=0.35,
                  stroke="#ffffff", stroke_width=5, stroke_dasharray="18 12"))
-    nx = cx - 122.5 - 5 - 147
-    doc.add(rect(nx, pool_top + 84, 147, 126, r=20, fill="#ffffff", opacity=0.25,
+
+
+# The next slot (147 x 126) with NEXT under it, as painted on the platform.
+@picture("pzl/next_slot.png", 151, 176, group="round")
+def next_slot(doc):
+    doc.add(rect(2, 2, 147, 126, r=20, fill="#ffffff", opacity=0.25,
                  stroke="#ffffff", stroke_width=4, stroke_dasharray="14 10"))
-    doc.add(text(nx + 73, pool_top + 250, "NEXT", 26, fill="#ffffff", stroke="#cfc4b2", sw=3))
+    doc.add(text(75, 168, "NEXT", 26, fill="#ffffff", stroke="#cfc4b2", sw=3))
 
 
 @picture("pzl/shadow.png", 768, 36, group="round")

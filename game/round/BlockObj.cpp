@@ -44,6 +44,8 @@ bool BlockObj::init(int id, const PassengerKind& kind, PassengerListener& listen
 
 void BlockObj::addEventListener() {
     auto* listener = EventListenerTouchOneByOne::create();
+    // A touch a passenger takes is not also a tap on what lies below it.
+    listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(*t); };
     listener->onTouchMoved = [this](Touch* t, Event*) {
         listener_->onDragged(
@@ -106,13 +108,21 @@ void BlockObj::placeInPool(const Vec2& position, const Rect& poolBox) {
 }
 
 void BlockObj::lift(const Vec2& location, float raise) {
+    hold();
+    carry(location, raise);
+}
+
+void BlockObj::hold() {
     setLocalZOrder(RoundTags::TAG_BLOCK_DRAGGED);
     beforePoint_ = getPosition();
+    touchBlockAction();
+    AudioManager::getInstance()->playSe("se/button65.mp3");
+}
+
+void BlockObj::carry(const Vec2& location, float raise) {
     setScale(1.0f);
     raise_ = raise;
     followTouch(location);
-    touchBlockAction();
-    AudioManager::getInstance()->playSe("se/button65.mp3");
 }
 
 void BlockObj::followTouch(const Vec2& location) {

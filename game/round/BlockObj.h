@@ -48,6 +48,10 @@ public:
     // Lifted under the touch: drawn above the others, at full size; `raise` points above
     // the touch (its lowest edge there), else centred under it.
     void lift(const engine::Vec2& location, float raise);
+    // Held where it stands (a tap): drawn above the others and wobbling.
+    void hold();
+    // A held passenger at full size at `location`, as `lift` puts it.
+    void carry(const engine::Vec2& location, float raise);
     void followTouch(const engine::Vec2& location);
     // The drag is over: drawn as a resting passenger again.
     void settle();

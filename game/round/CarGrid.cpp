@@ -104,6 +104,17 @@ bool CarGrid::collides(const BlockObj& block, const CarModel& car) const {
     return false;
 }
 
+std::optional<CellIndex> CarGrid::cellAt(const Vec2& point) const {
+    for (int r = 0; r < rows_ && !cellSprites_.empty(); ++r) {
+        for (int k = 0; k < columns_; ++k) {
+            const Sprite* cell = cellSprite(k, r);
+            if (Rect(cell->getParent()->convertToWorldSpace(cell->getPosition()), Size(CELL, CELL)).containsPoint(point))
+                return CellIndex{k, r};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<CellIndex> CarGrid::snapCell(const BlockObj& block) const {
     const Rect box = block.getBoundingBox();
     std::optional<CellIndex> chosen;

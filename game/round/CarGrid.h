@@ -50,6 +50,8 @@ public:
     bool contains(const BlockObj& block) const;
     // Whether a cell's central 10 x 10 square of the passenger touches a taken cell of `car`.
     bool collides(const BlockObj& block, const CarModel& car) const;
+    // The cell under a point of the round, if any.
+    std::optional<CellIndex> cellAt(const engine::Vec2& point) const;
     // The cell a drop would snap to: the nearest cell under the passenger.
     std::optional<CellIndex> snapCell(const BlockObj& block) const;
     // Where a passenger standing on the cell is drawn (its lower-left corner).

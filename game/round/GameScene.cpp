@@ -27,6 +27,7 @@
 #include "game/progress/BestRound.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/PlaySettings.h"
+#include "game/progress/PlaySettings.h"
 #include "game/round/BlockObj.h"
 #include "game/round/CarDoors.h"
 #include "game/round/CarGrid.h"
@@ -153,12 +154,12 @@ bool GameScene::build() {
     const StageEntry& stage = round_->stage();
     doors_ = std::make_unique<CarDoors>(*this, (stage.width * CarGrid::CELL + 2 * CarGrid::MARGIN) / 2);
     grid_ = std::make_unique<CarGrid>(*this, carPicture(), stage.width, stage.height);
-    platform_ = std::make_unique<Platform>(*this);
+    platform_ = std::make_unique<Platform>(*this, PlaySettings::leftHanded());
     counters_ = std::make_unique<PlayCounters>(*this);
     stars_ = std::make_unique<StarSlots>(*this);
     preview_ = std::make_unique<LandingPreview>(*this, TAG_PREVIEW);
     rewards_ = std::make_unique<RewardTexts>(*this);
-    hand_ = std::make_unique<PassengerHand>(*this, *grid_, *preview_, *platform_);
+    hand_ = std::make_unique<PassengerHand>(*this, *grid_, *preview_, *platform_, PlaySettings::tapOnly());
     pauseWindow_ = std::make_unique<PauseWindow>(
         *this, PauseWindow::Callbacks{[this] { setIsPause(true); }, [this] { resumeGame(); }});
     return true;
@@ -486,7 +487,7 @@ void GameScene::createNextTrainBtn() {
         apply({RoundMove::Kind::SendCar});
     });
     item->setName("NextTrainBtn");
-    item->setPosition(trash->getPositionX() + 15, trash->getPositionY() - trash->getContentSize().height / 2 -
+    item->setPosition(trash->getPositionX() + 15 * platform_->trashSide(), trash->getPositionY() - trash->getContentSize().height / 2 -
                                                       item->getContentSize().height / 2 - 5);
     Menu* menu = Menu::create(item);
     menu->setPosition(0, 0);

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Log.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/PlaySettings.h"
@@ -15,8 +18,40 @@
 using namespace engine;
 
 PassengerHand::PassengerHand(GameScene& scene, const CarGrid& grid, LandingPreview& preview,
-                             const Platform& platform)
-    : scene_(scene), grid_(grid), preview_(preview), platform_(platform) {}
+                             const Platform& platform, bool tapOnly)
+    : scene_(scene), grid_(grid), preview_(preview), platform_(platform), tapOnly_(tapOnly) {
+    if (tapOnly_) listenForTaps();
+}
+
+// Taps no passenger took reach the round's own layer, below everything on it.
+void PassengerHand::listenForTaps() {
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](Touch* touch, Event*) {
+        if (round().held() < 0) return false;
+        tapWhileHolding(scene_.convertToNodeSpace(touch->getLocation()));
+        return true;
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, &scene_);
+}
+
+// A first tap on a cell shows the passenger over it, a second one there lets it go; a tap
+// elsewhere lets it go there: the pool turns it (and it stays held), the police box throws it.
+void PassengerHand::tapWhileHolding(const Vec2& point) {
+    BlockObj* held = scene_.spriteOf(round().held());
+    if (!held) return;
+    const std::optional<CellIndex> cell = grid_.cellAt(point);
+    if (cell && cell != aimed_) {
+        aimed_ = cell;
+        held->carry(point, 0);
+        showPreview(*held);
+        return;
+    }
+    aimed_.reset();
+    if (!cell) held->carry(point, 0);
+    if (letGo(*held) != RoundMove::Kind::Mirror) return;
+    held->hold();
+    take({RoundMove::Kind::Lift, held->id()});
+}
 
 const Round& PassengerHand::round() const { return static_cast<const GameScene&>(scene_).play(); }
 
@@ -28,6 +63,10 @@ bool PassengerHand::take(const RoundMove& move) {
 }
 
 bool PassengerHand::onPickedUp(BlockObj& block, const Vec2& location, Touch::Kind kind) {
+    if (tapOnly_ && round().held() >= 0) {
+        tapWhileHolding(location);
+        return true;
+    }
     const int id = block.id();
     if (id == round().next()) {
         block.showNotYetText();
@@ -43,7 +82,13 @@ bool PassengerHand::onPickedUp(BlockObj& block, const Vec2& location, Touch::Kin
     // While the car changes the waiting passenger still follows the finger, to be told why it
     // cannot board when it is let go.
     if (refusal != Refusal::None && (refusal != Refusal::CarAway || id != round().waiting())) return false;
-    block.lift(location, raiseFor(kind));
+    if (!tapOnly_) {
+        block.lift(location, raiseFor(kind));
+    } else if (refusal == Refusal::None) {
+        block.hold();
+    } else {
+        sayCarAway(block);
+    }
     if (refusal == Refusal::None) scene_.apply(lift);
     return true;
 }
@@ -53,6 +98,7 @@ float PassengerHand::raiseFor(Touch::Kind kind) const {
 }
 
 void PassengerHand::onDragged(BlockObj& block, const Vec2& location) {
+    if (tapOnly_) return;
     block.followTouch(location);
     if (round().held() == block.id()) {
         showPreview(block);
@@ -91,32 +137,44 @@ void PassengerHand::showPreview(const BlockObj& block) {
 // A drop in the car snaps to the nearest cell; over the pool the waiting passenger turns
 // round, over the police box it is thrown; anything else puts it back.
 void PassengerHand::onDropped(BlockObj& block) {
+    if (tapOnly_) return;
+    if (round().held() == block.id()) {
+        letGo(block);
+        return;
+    }
+    block.settle();
+    preview_.hide();
+    if (round().isCarAway()) refuseWhileCarAway(block);
+}
+
+std::optional<RoundMove::Kind> PassengerHand::letGo(BlockObj& block) {
     block.settle();
     preview_.hide();
     const int id = block.id();
-    if (round().held() != id) {
-        if (round().isCarAway()) refuseWhileCarAway(block);
-        return;
-    }
-    bool taken = false;
+    const auto tryMove = [this](RoundMove move) { return take(move) ? std::optional(move.kind) : std::nullopt; };
+    std::optional<RoundMove::Kind> taken;
     const char* why = nullptr;
     if (const std::optional<RoundMove> drop = dropMove(block, &why)) {
-        taken = take(*drop);
+        taken = tryMove(*drop);
     } else if (grid_.contains(block)) {
         debugLog("%s", why);
     } else if (platform_.isBlockPool(block) && id == round().waiting()) {
-        taken = take({RoundMove::Kind::Mirror, id});
+        taken = tryMove({RoundMove::Kind::Mirror, id});
     } else if (platform_.isTrashBox(block)) {
-        taken = take({RoundMove::Kind::Throw, id});
+        taken = tryMove({RoundMove::Kind::Throw, id});
     } else {
         debugLog("マス領域外");
     }
-    if (!taken) take({RoundMove::Kind::PutBack, id});
+    return taken ? taken : tryMove({RoundMove::Kind::PutBack, id});
 }
 
 // A passenger let go while the car is away shakes back to where it was, saying why.
 void PassengerHand::refuseWhileCarAway(BlockObj& block) {
     block.moveBeforePoint(false);
+    sayCarAway(block);
+}
+
+void PassengerHand::sayCarAway(BlockObj& block) {
     block.shakeNo();
     FloatingText text{GameScene::WAIT_FOR_CAR, 24, Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 255), 3, 40, false};
     scene_.removeChildByTag(RoundTags::TAG_NOT_YET);
@@ -128,6 +186,7 @@ void PassengerHand::refuseWhileCarAway(BlockObj& block) {
 }
 
 void PassengerHand::onCancelled(BlockObj& block) {
+    if (tapOnly_) return;
     preview_.hide();
     if (round().held() == block.id()) {
         scene_.apply({RoundMove::Kind::PutBack, block.id()});

@@ -2,11 +2,12 @@
 
 #include <optional>
 
+#include "game/round/CarGrid.h"
+
 #include "engine/core/Touch.h"
 #include "game/play/RoundMove.h"
 #include "game/round/PassengerListener.h"
 
-class CarGrid;
 class GameScene;
 class LandingPreview;
 class Platform;
@@ -14,14 +15,19 @@ class Round;
 
 // The player's hand on the passengers: a touch picks one up, drags it over its landing
 // preview and lets it go into the car, onto the pool, into the police box or back where it
-// was. Every move it makes goes through the scene's apply.
+// was. With tap-only play nothing is held down: a tap holds a passenger, a tap on a cell
+// shows where it would land and a second one there drops it, a tap on the pool turns it, on
+// the police box throws it, anywhere else puts it back. Every move goes through the scene's
+// apply.
 class PassengerHand : public PassengerListener {
 public:
     // A finger lifts the passenger this far above itself (its lowest edge there), so the
     // cells it lines up stay in sight; a mouse pointer keeps it centred.
     static constexpr float FINGER_LIFT = 110;
 
-    PassengerHand(GameScene& scene, const CarGrid& grid, LandingPreview& preview, const Platform& platform);
+    // `tapOnly` plays by taps alone.
+    PassengerHand(GameScene& scene, const CarGrid& grid, LandingPreview& preview, const Platform& platform,
+                  bool tapOnly);
 
     bool onPickedUp(BlockObj& block, const engine::Vec2& location, engine::Touch::Kind kind) override;
     void onDragged(BlockObj& block, const engine::Vec2& location) override;
@@ -33,14 +39,21 @@ private:
     const Round& round() const;
     // Applies the move unless the round refuses it; a drop clicks as it lands.
     bool take(const RoundMove& move);
+    // Lets the held passenger go where it is drawn; the move taken, nullopt for none.
+    std::optional<RoundMove::Kind> letGo(BlockObj& block);
+    void listenForTaps();
+    void tapWhileHolding(const engine::Vec2& point);
     // The drop a release here would make; nullopt (and why, for the log) when it would not land.
     std::optional<RoundMove> dropMove(const BlockObj& block, const char** why = nullptr) const;
     void showPreview(const BlockObj& block);
     float raiseFor(engine::Touch::Kind kind) const;
     void refuseWhileCarAway(BlockObj& block);
+    void sayCarAway(BlockObj& block);
 
     GameScene& scene_;
     const CarGrid& grid_;
     LandingPreview& preview_;
     const Platform& platform_;
+    const bool tapOnly_;
+    std::optional<CellIndex> aimed_;  // the cell a first tap chose; a second tap there drops
 };

@@ -25,7 +25,7 @@ Vec2 centreOf(const BlockObj& block) {
 }
 }  // namespace
 
-Platform::Platform(Node& layer) : layer_(layer) {}
+Platform::Platform(Node& layer, bool leftHanded) : layer_(layer), leftHanded_(leftHanded) {}
 
 void Platform::createBlockPool() {
     const Rect visible = Director::getInstance()->getVisibleRect();
@@ -33,16 +33,22 @@ void Platform::createBlockPool() {
     pool->setPosition(visible.getMidX(), visible.getMinY() + 120 + POOL_H / 2);
     layer_.addChild(pool, RoundTags::TAG_POOL, RoundTags::TAG_POOL);
     Sprite* slot = blankArea(SLOT_W, SLOT_H);
-    slot->setPosition(pool->getPositionX() - POOL_W / 2 - SLOT_W / 2 - 5,
+    slot->setPosition(pool->getPositionX() - trashSide() * (POOL_W / 2 + SLOT_W / 2 + 5),
                       visible.getMinY() + 120 + SLOT_H / 2);
     layer_.addChild(slot, RoundTags::TAG_NEXT_SLOT, RoundTags::TAG_NEXT_SLOT);
+    // Painted on the platform, on whichever side the slot stands.
+    Sprite* painted = Sprite::create("pzl/next_slot.png");
+    painted->setName("NextSlotPainting");
+    painted->setAnchorPoint({0.5f, 1});
+    painted->setPosition(slot->getPositionX(), slot->getPositionY() + SLOT_H / 2 + 2);
+    layer_.addChild(painted, RoundTags::TAG_PLATFORM);
 }
 
 void Platform::createTrashBox() {
     Node* pool = layer_.getChildByTag(RoundTags::TAG_POOL);
     Sprite* trash = Sprite::create("pzl/delete_btn00.png");
     const Size size = trash->getContentSize();
-    trash->setPosition(pool->getPositionX() + POOL_W / 2 + size.width / 2 - 30,
+    trash->setPosition(pool->getPositionX() + trashSide() * (POOL_W / 2 + size.width / 2 - 30),
                        pool->getPositionY() + POOL_H / 2 - size.height / 2 + 50);
     layer_.addChild(trash, RoundTags::TAG_TRASH, RoundTags::TAG_TRASH);
 }

@@ -7,11 +7,15 @@ class Node;
 }
 class BlockObj;
 
-// The platform drawn: the pool with the waiting passenger, the next slot and the police box.
+// The platform drawn: the pool with the waiting passenger, the next slot and the police box,
+// the slot on the pool's left and the box on its right, or mirrored for the left hand.
 class Platform {
 public:
     // The platform stands on `layer`, the round's own.
-    explicit Platform(engine::Node& layer);
+    Platform(engine::Node& layer, bool leftHanded);
+
+    // +1 where the police box stands right of the pool, -1 where it stands left.
+    float trashSide() const { return leftHanded_ ? -1.0f : 1.0f; }
 
     void createBlockPool();
     void createTrashBox();
@@ -24,4 +28,5 @@ public:
 
 private:
     engine::Node& layer_;
+    bool leftHanded_;
 };

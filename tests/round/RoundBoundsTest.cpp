@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include <cmath>
+
 #include "engine/testing/ScreenBounds.h"
+#include "game/progress/PlaySettings.h"
 #include "tests/round/ShippedRound.h"
 #include "tests/support/PhoneShapes.h"
 #include "tests/support/ScreenChecks.h"
@@ -39,6 +42,25 @@ TEST_P(RoundBoundsTest, TheRoundShowsEveryControlInFull) {
     expectAllInside(*shipped->driver.getRunningScene());
     expectThumbSized(*shipped->driver.getRunningScene());
     expectReadable(*shipped->driver.getRunningScene(), shipped->driver);
+}
+
+// Left-handed, the platform row is mirrored: police box and next-car button on the pool's
+// left, the next slot on its right, all of it on screen.
+TEST_P(RoundBoundsTest, TheLeftHandedPlatformShowsEveryControlInFull) {
+    PlaySettings::setLeftHanded(true);
+    shipped->driver.startScene(GameScene::createScene());
+    shipped->driver.advanceSeconds(4);
+    const Scene* scene = shipped->driver.getRunningScene();
+    expectAllInside(*scene);
+    expectThumbSized(*scene);
+    const auto x = [this](const std::string& path) {
+        const Node* node = shipped->driver.findNode(path);
+        return node ? ScenarioDriver::centreOf(*node).x : NAN;
+    };
+    const float pool = x("GameScene/#34");
+    EXPECT_LT(x("GameScene/#45"), pool);
+    EXPECT_LT(x("GameScene/#47/NextTrainBtn"), pool);
+    EXPECT_GT(x("GameScene/#35"), pool);
 }
 
 TEST_P(RoundBoundsTest, ThePauseWindowFitsTheScreen) {
