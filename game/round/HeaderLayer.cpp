@@ -56,19 +56,22 @@ Node* HeaderLayer::background() const { return getChildByTag(RoundTags::TAG_HEAD
 void HeaderLayer::showStationName(std::string name, std::string nameEn) {
     Node* bg = background();
     const Size size = bg->getContentSize();
-    // White alone fades into the light parts of the header's picture.
+    // White alone fades into the light parts of the header's picture. The outline pads each
+    // box by its width, so the boxes move out by as much to keep the letters where they were.
     const Color4B outline(40, 40, 40, 255);
+    const int width = 2;
     Label* label = Label::createWithTTF(name, GAME_FONT, 34);
     label->setTextColor(Color4B(255, 255, 255, 255));
-    label->enableOutline(outline, 2);
+    label->enableOutline(outline, width);
     label->setAnchorPoint({0, 1});
-    label->setPosition(size.width / 2 + 23, size.height - 2);
+    label->setPosition(size.width / 2 + 23 - width, size.height - 2 + width);
     bg->addChild(label);
     Label* english = Label::createWithTTF(nameEn, GAME_FONT, 18);
     english->setTextColor(Color4B(255, 255, 255, 255));
-    english->enableOutline(outline, 2);
+    english->enableOutline(outline, width);
     english->setAnchorPoint({0, 1});
-    english->setPosition(label->getPositionX(), label->getPositionY() - label->getContentSize().height + 9);
+    english->setPosition(label->getPositionX(),
+                         label->getPositionY() - label->getContentSize().height + 9 + 2 * width);
     bg->addChild(english);
 }
 
