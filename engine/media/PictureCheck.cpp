@@ -61,6 +61,8 @@ uint64_t declaredPngData(uint64_t width, uint64_t height, int depth, int colourT
 std::string inflateWithin(const std::vector<uint8_t>& bytes, uint64_t declared) {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return "cannot inflate";
+    // Only the count matters here; the decoder checks the stream's checksum itself.
+    inflateValidate(&stream, 0);
     std::vector<uint8_t> scratch(64 * 1024);
     std::string fault;
     int result = Z_OK;

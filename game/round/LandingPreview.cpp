@@ -29,15 +29,19 @@ LandingPreview::LandingPreview(Node& round, int z) : canvas_(DrawNode::create())
 }
 
 void LandingPreview::show(const CarGrid& grid, const std::vector<CellIndex>& cells, bool fits) {
+    const Node* container = grid.getContainer();
+    const Node* round = canvas_->getParent();
+    // The cells' corners in the round's space: the car may stand anywhere on its slide.
+    const Vec2 origin = round->convertToNodeSpace(container->convertToWorldSpace(grid.cellPosition(0, 0)));
+    const Drawn drawn{origin, grid.columns(), grid.rows()};
+    // A drag moves many times within a cell: redraw only when the drawing would differ.
+    if (shown_ && drawn == drawn_ && cells == marked_ && fits == fits_) return;
+    drawn_ = drawn;
     marked_ = cells;
     fits_ = fits;
     shown_ = true;
     canvas_->clear();
     canvas_->setVisible(true);
-    const Node* container = grid.getContainer();
-    const Node* round = canvas_->getParent();
-    // The cells' corners in the round's space: the car may stand anywhere on its slide.
-    const Vec2 origin = round->convertToNodeSpace(container->convertToWorldSpace(grid.cellPosition(0, 0)));
     const auto corner = [&](int column, int row) { return origin + Vec2(CELL * column, CELL * row); };
     for (int r = 0; r < grid.rows(); ++r) {
         for (int k = 0; k < grid.columns(); ++k) outline(*canvas_, corner(k, r), 0, 1, GRID_LINE);

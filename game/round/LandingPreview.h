@@ -28,7 +28,16 @@ public:
     bool marksFit() const { return fits_; }
 
 private:
+    // Where the car's cells were drawn and how many.
+    struct Drawn {
+        engine::Vec2 origin;
+        int columns = 0;
+        int rows = 0;
+        bool operator==(const Drawn&) const = default;
+    };
+
     engine::DrawNode* canvas_;  // a child of the round
+    Drawn drawn_;
     std::vector<CellIndex> marked_;
     bool fits_ = false;
     bool shown_ = false;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/backend/Backend.h"
+#include "engine/nodes/DrawNode.h"
 #include "game/progress/PlaySettings.h"
 #include "game/round/LandingPreview.h"
 #include "game/round/PassengerHand.h"
@@ -147,4 +148,34 @@ TEST_F(LandingPreviewTest, BetweenStepsOnlyThePictureFollowsTheTouch) {
     GameScene::setMoveObserver({});
     EXPECT_EQ(moves, 1);
     EXPECT_EQ(cellsHeldBy(id), sorted({{1, 1}, {2, 1}, {3, 1}, {1, 2}}));
+}
+
+// The preview is drawn again only when it would differ: a drag within the cell keeps the
+// drawing, while a car that slides under a held passenger takes its outline along.
+TEST_F(LandingPreviewTest, ThePreviewKeepsItsDrawingUntilTheCarOrTheMarkMoves) {
+    start(CAR_5X4, {1});
+    const Size box = waiting()->getContentSize();
+    const Vec2 to = cellCorner(1, 1) + Vec2(box.width / 2, box.height / 2);
+    down(waitingCentre());
+    frame();
+    move(to);
+    frame();
+    const auto* canvas = round_->getChildByName<DrawNode>("LandingPreview");
+    ASSERT_NE(canvas, nullptr);
+    const std::vector<Vertex> drawn = canvas->getVertices();
+    ASSERT_FALSE(drawn.empty());
+    move(to + Vec2(3, 2));
+    frame();
+    EXPECT_EQ(canvas->getVertices(), drawn);
+
+    Node* car = round_->carGrid().getContainer();
+    car->setPosition(car->getPosition() + Vec2(5, 0));
+    move(to + Vec2(4, 2));
+    frame();
+    EXPECT_EQ(sorted(round_->preview().marked()), sorted({{1, 1}, {2, 1}, {3, 1}, {1, 2}}));
+    const std::vector<Vertex>& moved = canvas->getVertices();
+    ASSERT_EQ(moved.size(), drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(moved[i].position, drawn[i].position + Vec2(5, 0));
+    up(to);
+    frame();
 }
