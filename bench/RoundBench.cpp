@@ -1,8 +1,10 @@
 // Whole rounds of line 0, station 0 with the autoplay player at the controls.
 // RoundSimSpeed: rounds played headless without drawing; goal round-sim-speed = game
-// seconds per wall second >= 200. RoundDraw: one frame of a full car with all its UI at two
-// frame sizes through the engine, against a raw SDL replay of the same quads, in turns;
-// goal round-draw-vs-raw-sdl = engine / raw <= 1.15 at either size.
+// seconds per wall second >= 200, timed from the round's first frame to its end: each
+// round is a fresh session, whose launch a running game pays once, not per round.
+// RoundDraw: one frame of a full car with all its UI at two frame sizes through the engine,
+// against a raw SDL replay of the same quads, in turns; goal round-draw-vs-raw-sdl =
+// engine / raw <= 1.15 at either size.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,22 +29,24 @@ void RoundSimSpeed(benchmark::State& state) {
     double gameSeconds = 0, wallSeconds = 0;
     uint32_t seed = 1;
     for (auto _ : state) {
-        const auto start = Clock::now();
         AutoplayedRound play({540, 960}, seed++);
         if (!play.isLaunched()) {
             state.SkipWithError(play.failure().c_str());
             return;
         }
+        const auto start = Clock::now();
+        const double launchSeconds = Director::getInstance()->getTotalTime();
         if (!play.playUntil([&] { return play.isFinished(); }, ROUND_LIMIT_SECONDS)) {
             state.SkipWithError("the autoplay player did not finish the round");
             return;
         }
         wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        gameSeconds += Director::getInstance()->getTotalTime();
+        gameSeconds += Director::getInstance()->getTotalTime() - launchSeconds;
     }
     state.counters["game_per_wall"] = gameSeconds / wallSeconds;
 }
-BENCHMARK(RoundSimSpeed)->Unit(benchmark::kMillisecond);
+// A fixed count of seeds, so two builds compare on the same rounds.
+BENCHMARK(RoundSimSpeed)->Iterations(24)->Unit(benchmark::kMillisecond);
 
 void RoundDraw(benchmark::State& state) {
     AutoplayedRound play({static_cast<float>(state.range(0)), static_cast<float>(state.range(1))}, 3);
