@@ -36,7 +36,14 @@ private:
         bool operator==(const Drawn&) const = default;
     };
 
-    engine::DrawNode* canvas_;  // a child of the round
+    void drawLines(const Drawn& drawn);
+    void drawMarks(const std::vector<CellIndex>& cells, bool fits);
+    // A cell's lower-left corner as the lines were last drawn.
+    engine::Vec2 corner(int column, int row) const;
+
+    // Children of the round: the car's cell lines, and the marks drawn over them.
+    engine::DrawNode* lines_;
+    engine::DrawNode* marks_;
     Drawn drawn_;
     std::vector<CellIndex> marked_;
     bool fits_ = false;

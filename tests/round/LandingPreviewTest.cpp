@@ -151,7 +151,7 @@ TEST_F(LandingPreviewTest, BetweenStepsOnlyThePictureFollowsTheTouch) {
 }
 
 // The preview is drawn again only when it would differ: a drag within the cell keeps the
-// drawing, while a car that slides under a held passenger takes its outline along.
+// drawing, while a car that slides under a held passenger takes its lines and marks along.
 TEST_F(LandingPreviewTest, ThePreviewKeepsItsDrawingUntilTheCarOrTheMarkMoves) {
     start(CAR_5X4, {1});
     const Size box = waiting()->getContentSize();
@@ -160,22 +160,28 @@ TEST_F(LandingPreviewTest, ThePreviewKeepsItsDrawingUntilTheCarOrTheMarkMoves) {
     frame();
     move(to);
     frame();
-    const auto* canvas = round_->getChildByName<DrawNode>("LandingPreview");
-    ASSERT_NE(canvas, nullptr);
-    const std::vector<Vertex> drawn = canvas->getVertices();
-    ASSERT_FALSE(drawn.empty());
+    std::vector<const DrawNode*> canvases;
+    std::vector<std::vector<Vertex>> drawn;
+    for (const char* name : {"LandingPreview", "LandingPreviewMarks"}) {
+        canvases.push_back(round_->getChildByName<DrawNode>(name));
+        ASSERT_NE(canvases.back(), nullptr) << name;
+        drawn.push_back(canvases.back()->getVertices());
+        ASSERT_FALSE(drawn.back().empty()) << name;
+    }
     move(to + Vec2(3, 2));
     frame();
-    EXPECT_EQ(canvas->getVertices(), drawn);
+    for (size_t c = 0; c < canvases.size(); ++c) EXPECT_EQ(canvases[c]->getVertices(), drawn[c]);
 
     Node* car = round_->carGrid().getContainer();
     car->setPosition(car->getPosition() + Vec2(5, 0));
     move(to + Vec2(4, 2));
     frame();
     EXPECT_EQ(sorted(round_->preview().marked()), sorted({{1, 1}, {2, 1}, {3, 1}, {1, 2}}));
-    const std::vector<Vertex>& moved = canvas->getVertices();
-    ASSERT_EQ(moved.size(), drawn.size());
-    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(moved[i].position, drawn[i].position + Vec2(5, 0));
+    for (size_t c = 0; c < canvases.size(); ++c) {
+        const std::vector<Vertex>& moved = canvases[c]->getVertices();
+        ASSERT_EQ(moved.size(), drawn[c].size());
+        for (size_t i = 0; i < moved.size(); ++i) EXPECT_EQ(moved[i].position, drawn[c][i].position + Vec2(5, 0));
+    }
     up(to);
     frame();
 }
