@@ -613,20 +613,19 @@ void GameScene::showResult() {
 void GameScene::updateStageData() {
     const int area = stageManager_->getArea();
     const int stage = stageManager_->getStage();
-    if (dataManager_->getClearState(area, stage) != CLEARED) {
-        dataManager_->addCoin(1);
-        dataManager_->save();
-    }
+    int coins = dataManager_->getClearState(area, stage) != CLEARED ? 1 : 0;
     dataManager_->setClearState(area, stage, CLEARED);
     if (round_->score() > dataManager_->getBestScore(area, stage)) keepBestRound();
     dataManager_->setBestScore(area, stage, round_->score());
     for (int i = 0; i < 3; ++i) {
         if (!round_->hasStar(i)) continue;
-        if (!dataManager_->getAchievement(area, stage, i)) {
-            dataManager_->addCoin(1);
-            dataManager_->save();
-        }
+        if (!dataManager_->getAchievement(area, stage, i)) ++coins;
         dataManager_->setAchievement(area, stage, i);
+    }
+    // One write for all the coins: each save writes the file and its copy.
+    if (coins > 0) {
+        dataManager_->addCoin(coins);
+        dataManager_->save();
     }
     if (stage + 1 < stageManager_->getMaxStage() && dataManager_->getClearState(area, stage + 1) == LOCKED) {
         dataManager_->setClearState(area, stage + 1, OPENED);
