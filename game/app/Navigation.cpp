@@ -14,7 +14,7 @@
 #include "game/play/RoundRecordFile.h"
 #include "game/progress/BestRound.h"
 #include "game/round/GameScene.h"
-#include "game/round/ReplayRound.h"
+#include "game/replay/ReplayRound.h"
 #include "game/session/FileGroup.h"
 #include "game/session/StageManager.h"
 #include "game/tutorial/TutorialGameScene.h"

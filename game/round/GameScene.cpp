@@ -159,7 +159,7 @@ bool GameScene::build() {
     stars_ = std::make_unique<StarSlots>(*this);
     preview_ = std::make_unique<LandingPreview>(*this, TAG_PREVIEW);
     rewards_ = std::make_unique<RewardTexts>(*this);
-    hand_ = std::make_unique<PassengerHand>(*this, *grid_, *preview_, *platform_, PlaySettings::tapOnly());
+    hand_ = std::make_unique<PassengerHand>(*this, *this, *grid_, *preview_, *platform_, PlaySettings::tapOnly());
     pauseWindow_ = std::make_unique<PauseWindow>(
         *this, PauseWindow::Callbacks{[this] { setIsPause(true); }, [this] { resumeGame(); }});
     return true;
@@ -391,7 +391,7 @@ Vec2 GameScene::carFloor(float drop) const {
 void GameScene::showCarClosed(bool closed) {
     removeChildByName(CAR_CLOSED_SIGN);
     if (!closed) return;
-    Label* sign = Label::createWithTTF(WAIT_FOR_CAR, GAME_FONT, 28);
+    Label* sign = Label::createWithTTF(PassengerHand::WAIT_FOR_CAR, GAME_FONT, 28);
     sign->setTextColor(Color4B(255, 255, 255, 255));
     sign->enableOutline(Color4B(30, 40, 70, 255), 4);
     sign->setName(CAR_CLOSED_SIGN);

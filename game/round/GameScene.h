@@ -12,6 +12,7 @@
 #include "game/play/Round.h"
 #include "game/play/RoundRecorder.h"
 #include "game/round/CarDoors.h"
+#include "game/round/HandTable.h"
 #include "game/round/RoundResult.h"
 #include "game/round/RoundTags.h"
 #include "game/session/BackKeyHandler.h"
@@ -36,12 +37,10 @@ class StarSlots;
 // The puzzle round's scene: it applies moves (from the player's hand, PassengerHand) to the
 // round's rules (Round) and plays what happened on its views. The car, the platform, the counters, the
 // stars, the header and the windows only show what they are told.
-class GameScene : public engine::Layer, public RoundTags, public BackKeyHandler {
+class GameScene : public engine::Layer, public RoundTags, public BackKeyHandler, public HandTable {
 public:
     static constexpr int DOOR_ACTION_TAG = CarDoors::ACTION_TAG;
     static const std::vector<std::vector<int>>& BLOCKS_TABLE;
-    // Said while the car changes: on its doors, and by a passenger let go meanwhile.
-    static constexpr const char* WAIT_FOR_CAR = "次の車両を待ってね";
 
     // Every move a round's scene applies, with the round's step it was applied at.
     using MoveObserver = std::function<void(const Round& round, const RoundMove& move)>;
@@ -59,13 +58,13 @@ public:
     static const std::string& lastError();
 
     // The round's rules and state, as the screen shows them.
-    const Round& play() const { return *round_; }
+    const Round& play() const override { return *round_; }
     Round& play() { return *round_; }
     // The passenger's sprite, nullptr once it is gone.
-    BlockObj* spriteOf(int id) const;
+    BlockObj* spriteOf(int id) const override;
     const CarGrid& carGrid() const { return *grid_; }
     const LandingPreview& preview() const { return *preview_; }
-    void apply(const RoundMove& move);
+    void apply(const RoundMove& move) override;
 
     // Flow.
     void startGame();

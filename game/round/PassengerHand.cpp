@@ -6,20 +6,22 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Log.h"
+#include "game/play/Round.h"
 #include "game/progress/AudioManager.h"
 #include "game/progress/PlaySettings.h"
 #include "game/round/BlockObj.h"
 #include "game/round/CarGrid.h"
 #include "game/round/FloatingText.h"
-#include "game/round/GameScene.h"
+#include "game/round/HandTable.h"
 #include "game/round/LandingPreview.h"
 #include "game/round/Platform.h"
+#include "game/round/RoundTags.h"
 
 using namespace engine;
 
-PassengerHand::PassengerHand(GameScene& scene, const CarGrid& grid, LandingPreview& preview,
+PassengerHand::PassengerHand(Node& round, HandTable& table, const CarGrid& grid, LandingPreview& preview,
                              const Platform& platform, bool tapOnly)
-    : scene_(scene), grid_(grid), preview_(preview), platform_(platform), tapOnly_(tapOnly) {
+    : scene_(round), table_(table), grid_(grid), preview_(preview), platform_(platform), tapOnly_(tapOnly) {
     if (tapOnly_) listenForTaps();
 }
 
@@ -37,7 +39,7 @@ void PassengerHand::listenForTaps() {
 // A first tap on a cell shows the passenger over it, a second one there lets it go; a tap
 // elsewhere lets it go there: the pool turns it (and it stays held), the police box throws it.
 void PassengerHand::tapWhileHolding(const Vec2& point) {
-    BlockObj* held = scene_.spriteOf(round().held());
+    BlockObj* held = table_.spriteOf(round().held());
     if (!held) return;
     const std::optional<CellIndex> cell = grid_.cellAt(point);
     if (cell && cell != aimed_) {
@@ -53,12 +55,12 @@ void PassengerHand::tapWhileHolding(const Vec2& point) {
     take({RoundMove::Kind::Lift, held->id()});
 }
 
-const Round& PassengerHand::round() const { return static_cast<const GameScene&>(scene_).play(); }
+const Round& PassengerHand::round() const { return table_.play(); }
 
 bool PassengerHand::take(const RoundMove& move) {
     if (round().refusalOf(move) != Refusal::None) return false;
     if (move.kind == RoundMove::Kind::Drop) AudioManager::getInstance()->playSe("se/button47.mp3");
-    scene_.apply(move);
+    table_.apply(move);
     return true;
 }
 
@@ -89,7 +91,7 @@ bool PassengerHand::onPickedUp(BlockObj& block, const Vec2& location, Touch::Kin
     } else {
         sayCarAway(block);
     }
-    if (refusal == Refusal::None) scene_.apply(lift);
+    if (refusal == Refusal::None) table_.apply(lift);
     return true;
 }
 
@@ -176,7 +178,7 @@ void PassengerHand::refuseWhileCarAway(BlockObj& block) {
 
 void PassengerHand::sayCarAway(BlockObj& block) {
     block.shakeNo();
-    FloatingText text{GameScene::WAIT_FOR_CAR, 24, Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 255), 3, 40, false};
+    FloatingText text{WAIT_FOR_CAR, 24, Color4B(255, 255, 255, 255), Color4B(0, 0, 0, 255), 3, 40, false};
     scene_.removeChildByTag(RoundTags::TAG_NOT_YET);
     text.showAt(&scene_,
                 block.getPosition() + Vec2(block.getContentSize().width * block.getScaleX() / 2,
@@ -189,7 +191,7 @@ void PassengerHand::onCancelled(BlockObj& block) {
     if (tapOnly_) return;
     preview_.hide();
     if (round().held() == block.id()) {
-        scene_.apply({RoundMove::Kind::PutBack, block.id()});
+        table_.apply({RoundMove::Kind::PutBack, block.id()});
     } else if (round().isCarAway()) {
         block.settle();
         block.moveBeforePoint(false);

@@ -8,7 +8,7 @@
 #include "game/play/RoundMove.h"
 #include "game/round/PassengerListener.h"
 
-class GameScene;
+class HandTable;
 class LandingPreview;
 class Platform;
 class Round;
@@ -17,16 +17,19 @@ class Round;
 // preview and lets it go into the car, onto the pool, into the police box or back where it
 // was. With tap-only play nothing is held down: a tap holds a passenger, a tap on a cell
 // shows where it would land and a second one there drops it, a tap on the pool turns it, on
-// the police box throws it, anywhere else puts it back. Every move goes through the scene's
+// the police box throws it, anywhere else puts it back. Every move goes through the table's
 // apply.
 class PassengerHand : public PassengerListener {
 public:
     // A finger lifts the passenger this far above itself (its lowest edge there), so the
     // cells it lines up stay in sight; a mouse pointer keeps it centred.
     static constexpr float FINGER_LIFT = 110;
+    // Said while the car changes: on its doors, and by a passenger let go meanwhile.
+    static constexpr const char* WAIT_FOR_CAR = "次の車両を待ってね";
 
     // `tapOnly` plays by taps alone.
-    PassengerHand(GameScene& scene, const CarGrid& grid, LandingPreview& preview, const Platform& platform,
+    // `round` is the layer the passengers stand on; `table` takes the moves.
+    PassengerHand(engine::Node& round, HandTable& table, const CarGrid& grid, LandingPreview& preview, const Platform& platform,
                   bool tapOnly);
 
     bool onPickedUp(BlockObj& block, const engine::Vec2& location, engine::Touch::Kind kind) override;
@@ -50,7 +53,8 @@ private:
     void refuseWhileCarAway(BlockObj& block);
     void sayCarAway(BlockObj& block);
 
-    GameScene& scene_;
+    engine::Node& scene_;
+    HandTable& table_;
     const CarGrid& grid_;
     LandingPreview& preview_;
     const Platform& platform_;

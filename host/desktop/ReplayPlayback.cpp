@@ -6,7 +6,7 @@
 #include "game/play/ReplayVerdict.h"
 #include "game/play/RoundRecordFile.h"
 #include "game/play/RoundSummary.h"
-#include "game/round/ReplayRound.h"
+#include "game/replay/ReplayRound.h"
 #include "game/session/StageManager.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include "game/play/RoundRecordText.h"
 #include "game/progress/BestRound.h"
 #include "game/round/GameScene.h"
-#include "game/round/ReplayRound.h"
+#include "game/replay/ReplayRound.h"
 #include "game/round/ScoreBreakdown.h"
 #include "tests/menu/MenuFixture.h"
 

@@ -4,8 +4,8 @@
 #include "game/menu/StageSelectScene.h"
 #include "game/play/RoundRecordText.h"
 #include "game/progress/PlaySettings.h"
-#include "game/round/ReplayControls.h"
-#include "game/round/ReplayRound.h"
+#include "game/replay/ReplayControls.h"
+#include "game/replay/ReplayRound.h"
 #include "game/round/ScoreBreakdown.h"
 #include "tests/round/AutoplayedRoundFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/round/ReplayRound.h"
+#include "game/replay/ReplayRound.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -7,7 +7,7 @@
 #include "game/play/RoundReplay.h"
 #include "game/round/BlockObj.h"
 #include "game/round/CarGrid.h"
-#include "game/round/ReplayControls.h"
+#include "game/replay/ReplayControls.h"
 #include "game/round/ScoreBreakdown.h"
 #include "game/session/SceneRouter.h"
 #include "game/session/StageManager.h"

@@ -1,4 +1,4 @@
-#include "game/round/ReplayControls.h"
+#include "game/replay/ReplayControls.h"
 
 #include <algorithm>
 
