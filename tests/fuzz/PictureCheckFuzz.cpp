@@ -16,12 +16,15 @@ namespace {
 
 using engine::PictureCheck;
 
-// The bytes the PNG's image data inflates to, counted up to `cap` and no further.
+// The bytes the PNG's image data (its IDAT chunks before IEND) inflates to, counted up to
+// `cap` and no further.
 uint64_t inflatedUpTo(const std::vector<uint8_t>& png, uint64_t cap) {
     std::vector<uint8_t> data;
     for (size_t at = 8; at + 12 <= png.size();) {
         const uint32_t length = uint32_t{png[at]} << 24 | uint32_t{png[at + 1]} << 16 | png[at + 2] << 8 | png[at + 3];
         if (length > png.size() - at - 12) break;
+        // A decoder reads nothing after the end chunk.
+        if (std::memcmp(&png[at + 4], "IEND", 4) == 0) break;
         if (std::memcmp(&png[at + 4], "IDAT", 4) == 0) data.insert(data.end(), &png[at + 8], &png[at + 8 + length]);
         at += 12 + length;
     }
