@@ -136,3 +136,5 @@ std::optional<CellIndex> CarGrid::snapCell(const BlockObj& block) const {
 void CarGrid::hideGuide() {
     if (Node* guide = body_ ? body_->getChildByName(GUIDE_NAME) : nullptr) guide->setVisible(false);
 }
+
+float CarGrid::floorY() const { return container_->getChildByTag(TAG_CAR_PICTURE)->getBoundingBox().getMinY(); }

@@ -37,6 +37,8 @@ public:
     engine::Layer* build(bool offscreen);
     engine::Layer* getContainer() const { return container_; }
     engine::Sprite* getBody() const { return body_; }
+    // The lowest edge of the car's picture, in the container's space.
+    float floorY() const;
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     // The cell sprites go with their car.

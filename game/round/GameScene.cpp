@@ -1,5 +1,6 @@
 #include "game/round/GameScene.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Director.h"
@@ -66,9 +67,12 @@ GameScene::MoveObserver& moveObserver() {
 }
 
 const char* const CAR_CLOSED_SIGN = "CarClosedSign";
-// Under the cells, on the closed doors: the full car's banner, then the sign below it.
+// Under the cells, on the closed doors: the full car's banner, then the sign below it, both
+// kept off the car's floor when the cells reach low.
 constexpr float FULL_BANNER_DROP = 70;
 constexpr float CLOSED_SIGN_DROP = 170;
+constexpr float SIGN_ABOVE_FLOOR = 50;
+constexpr float BANNER_ABOVE_FLOOR = 140;
 
 bool refused(const RoundEvents& events) { return events.size() == 1 && events.front().kind == Kind::Refused; }
 }  // namespace
@@ -312,7 +316,7 @@ void GameScene::playEvent(const RoundEvent& event) {
             enableNextTrainBtn(false);
             audioManager_->playSe("se/flash2.mp3");
             buzz(FULL_CAR_BUZZ_MS);
-            rewards_->fullCar(carFloor(FULL_BANNER_DROP));
+            rewards_->fullCar(onCarDoors(FULL_BANNER_DROP, BANNER_ABOVE_FLOOR));
             doors_->closeDoorNextTrain();
             showCarClosed(true);
             break;
@@ -382,9 +386,10 @@ void GameScene::showPlaced(BlockObj& block, const RoundEvent& event) {
                              TAG_FLOATING_SCORE);
 }
 
-Vec2 GameScene::carFloor(float drop) const {
+Vec2 GameScene::onCarDoors(float belowCells, float aboveFloor) const {
     const Rect body = grid_->getBody()->getBoundingBox();
-    return grid_->getBody()->getParent()->convertToWorldSpace({body.getMidX(), body.getMinY() - drop});
+    const float y = std::max(body.getMinY() - belowCells, grid_->floorY() + aboveFloor);
+    return grid_->getBody()->getParent()->convertToWorldSpace({body.getMidX(), y});
 }
 
 // While the car changes a sign on its doors says the board takes nobody.
@@ -395,7 +400,7 @@ void GameScene::showCarClosed(bool closed) {
     sign->setTextColor(Color4B(255, 255, 255, 255));
     sign->enableOutline(Color4B(30, 40, 70, 255), 4);
     sign->setName(CAR_CLOSED_SIGN);
-    sign->setPosition(carFloor(CLOSED_SIGN_DROP));
+    sign->setPosition(onCarDoors(CLOSED_SIGN_DROP, SIGN_ABOVE_FLOOR));
     addChild(sign, TAG_NEXT_TRAIN_MENU);
 }
 

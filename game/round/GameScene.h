@@ -122,8 +122,9 @@ private:
     void playEvent(const RoundEvent& event);
     void showPlaced(BlockObj& block, const RoundEvent& event);
     void showComboFormed(const RoundEvent& event);
-    // The point `drop` design points under the middle of the cells' lowest row.
-    engine::Vec2 carFloor(float drop) const;
+    // A point on the closed doors: `belowCells` under the middle of the cells' lowest row, but
+    // at least `aboveFloor` over the car's floor.
+    engine::Vec2 onCarDoors(float belowCells, float aboveFloor) const;
     void showCarClosed(bool closed);
     void showComboBroken(const RoundEvent& event);
     void showThrown(BlockObj& block);
